@@ -1,0 +1,31 @@
+# The two everyday commands: `make run` and `make test`. Both install what is
+# missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+BUILD    ?= build
+SANITIZE ?= 0
+CMAKE_FLAGS = -G Ninja -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/app/quorvel95
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+bench: deps
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
+	@cmake --build build-bench
+	build-bench/bench/quorvel-bench
+
+clean:
+	rm -rf build build-asan build-bench
