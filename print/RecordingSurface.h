@@ -1,0 +1,63 @@
+#pragma once
+// A drawing surface that draws nothing and records every call in order, with
+// its arguments in logical units and the mapping mode in force. It keeps the
+// mapping state like a real surface, so saved and restored states and the
+// values that the calls return are those a real surface would give.
+
+#include <string>
+#include <vector>
+
+#include "platform/DrawingSurface.h"
+
+struct TSurfaceCall {
+    enum Kind {
+        SaveDC,
+        RestoreDC,
+        SetMapMode,
+        SetViewportExt,
+        SetWindowExt,
+        IntersectClipRect,
+        Rectangle,
+        TextOut,
+    };
+    Kind kind;
+    int mapMode;   // the mode in force when the call was made
+    int value;     // SaveDC's level, RestoreDC's argument, SetMapMode's new mode
+    TSize extent;  // SetViewportExt, SetWindowExt
+    TRect rect;    // IntersectClipRect, Rectangle
+    int x;         // TextOut
+    int y;
+    std::string text;
+};
+
+class TRecordingDC : public TDC {
+public:
+    int SaveDC() override;
+    bool RestoreDC(int savedDC = -1) override;
+    int SetMapMode(int mode) override;
+    bool SetViewportExt(const TSize& extent, TSize* oldExtent = nullptr) override;
+    bool SetWindowExt(const TSize& extent, TSize* oldExtent = nullptr) override;
+    int IntersectClipRect(const TRect& rect) override;
+    bool Rectangle(int left, int top, int right, int bottom) override;
+    bool TextOut(int x, int y, const char* text, int count = -1) override;
+
+    const std::vector<TSurfaceCall>& Calls() const { return calls; }
+    int MapMode() const { return state.mapMode; }
+    // One line per call, e.g. `TextOut 20 -15 "Quorvel Report" MM_LOENGLISH`.
+    std::string Listing() const;
+
+private:
+    struct State {
+        int mapMode = MM_TEXT;
+        TSize viewportExt{1, 1};
+        TSize windowExt{1, 1};
+    };
+    TSurfaceCall& Record(TSurfaceCall::Kind kind);
+
+    std::vector<TSurfaceCall> calls;
+    State state;
+    std::vector<State> saved;
+};
+
+// The listing line of one call, without the line end.
+std::string FormatSurfaceCall(const TSurfaceCall& call);
