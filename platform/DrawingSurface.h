@@ -11,6 +11,13 @@ enum MappingMode {
     MM_ISOTROPIC = 7,  // window extent mapped onto viewport extent, one scale for x and y
 };
 
+// What IntersectClipRect returns: the kind of clip region that is left.
+enum RegionKind {
+    NULLREGION = 1,
+    SIMPLEREGION = 2,
+    COMPLEXREGION = 3,
+};
+
 class TDC {
 public:
     virtual ~TDC() = default;
@@ -24,7 +31,8 @@ public:
     virtual int SetMapMode(int mode) = 0;
     virtual bool SetViewportExt(const TSize& extent, TSize* oldExtent = nullptr) = 0;
     virtual bool SetWindowExt(const TSize& extent, TSize* oldExtent = nullptr) = 0;
-    // Narrows the clip region to a rectangle in the current logical units.
+    // Narrows the clip region to a rectangle in the current logical units and
+    // returns the kind of region left.
     virtual int IntersectClipRect(const TRect& rect) = 0;
 
     // Outline with the thinnest black pen, inside filled white.

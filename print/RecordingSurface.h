@@ -43,7 +43,8 @@ public:
 
     const std::vector<TSurfaceCall>& Calls() const { return calls; }
     int MapMode() const { return state.mapMode; }
-    // One line per call, e.g. `TextOut 20 -15 "Quorvel Report" MM_LOENGLISH`.
+    // One line per call: the mode in force, the call and its arguments, e.g.
+    // `MM_LOENGLISH TextOut 20 -15 "Quorvel Report"`.
     std::string Listing() const;
 
 private:
