@@ -26,14 +26,14 @@ constexpr int BracketCount = 5;
 
 // The taxed rows; wages not over the first row's lower bound withhold nothing.
 constexpr Bracket SingleTable[BracketCount] = {
-    {50.0f, 476.0f, 0.0, Rate15},      {476.0f, 999.0f, 63.90, Rate28},
-    {999.0f, 2295.0f, 210.34, Rate31}, {2295.0f, 4960.0f, 612.10, Rate36},
+    {50.0f, 476.0f, 0.0, Rate15},          {476.0f, 999.0f, 63.90, Rate28},
+    {999.0f, 2295.0f, 210.34, Rate31},     {2295.0f, 4960.0f, 612.10, Rate36},
     {4960.0f, NoLimit, 1571.50f, Rate396},
 };
 
 constexpr Bracket MarriedTable[BracketCount] = {
-    {123.0f, 828.0f, 0.0, Rate15},       {828.0f, 1664.0f, 105.75f, Rate28},
-    {1664.0f, 2839.0f, 339.83, Rate31},  {2839.0f, 5011.0f, 704.08, Rate36},
+    {123.0f, 828.0f, 0.0, Rate15},         {828.0f, 1664.0f, 105.75f, Rate28},
+    {1664.0f, 2839.0f, 339.83, Rate31},    {2839.0f, 5011.0f, 704.08, Rate36},
     {5011.0f, NoLimit, 1486.00f, Rate396},
 };
 

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include "engine/Calc.h"
+#include "engine/ValueTable.h"
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+class CalcTest : public ::testing::Test {
+  protected:
+    void SetUp() override { std::fill(std::begin(V), std::end(V), 0.0); }
+
+    // The week of the worked example: 40 straight hours, 5 overtime (1 double
+    // time), 8 holiday hours at $10 with a 10 % shift differential.
+    static void LoadExampleWeek(double filingStatus) {
+        V[StraightHours] = 40;
+        V[OvertimeHours] = 5;
+        V[DoubleTimeHours] = 1;
+        V[HolidayHours] = 8;
+        V[HolidayHoursWorked] = 0;
+        V[VacationSickHours] = 0;
+        V[HourlyRate] = 10;
+        V[ShiftDifferential] = 10;
+        V[FilingStatus] = filingStatus;
+        V[Allowances] = 1;
+        V[NonTaxableDollars] = 20;
+        V[NonTaxablePercent] = 5;
+        V[StateTaxPercent] = 5;
+        V[LocalTaxPercent] = 1;
+        V[TaxableDeductions] = 10;
+        V[OtherPay] = 0;
+    }
+};
+
+TEST_F(CalcTest, WorkedExampleSingle) {
+    LoadExampleWeek(1);
+    EXPECT_EQ(Calc(), 0);
+    EXPECT_EQ(V[HolidayPay], 80);
+    EXPECT_EQ(V[StraightPay], 400);
+    EXPECT_EQ(V[OvertimePay], 80);
+    EXPECT_EQ(V[SickVacationPay], 0);
+    EXPECT_EQ(V[ShiftPay], 56);
+    EXPECT_EQ(V[GrossPay], 616);
+    EXPECT_NEAR(V[StateTax], 30.80, 1e-9);
+    EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
+    EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
+    EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
+    EXPECT_NEAR(V[IncomeTax], 75.4136, 1e-9);
+    EXPECT_NEAR(V[NetPay], 399.5886, 1e-9);
+    EXPECT_EQ(V[FilingStatus], 1);
+}
+
+TEST_F(CalcTest, WorkedExampleMarried) {
+    LoadExampleWeek(2);
+    Calc();
+    EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
+    EXPECT_NEAR(V[IncomeTax], 59.118, 1e-9);
+    EXPECT_NEAR(V[NetPay], 415.8842, 1e-9);
+}
+
+TEST_F(CalcTest, ZeroRateClearsEveryResultOtherPayIncluded) {
+    LoadExampleWeek(1);
+    V[HourlyRate] = 0;
+    V[OtherPay] = 100;
+    Calc();
+    for (int slot = FirstResult; slot <= LastResult; ++slot)
+        EXPECT_EQ(V[slot], 0) << ValueIndexName(slot);
+    // The wage base is not cleared: other pay 100 less 20 and 5 %, less one allowance.
+    EXPECT_NEAR(V[WithholdingWages], 100 - 20 - 5 - 48.08, 1e-9);
+}
+
+TEST_F(CalcTest, OtherPayEntersGrossPayAndOldResultsAreCleared) {
+    V[HourlyRate] = 10;
+    V[StraightHours] = 1;
+    V[OtherPay] = 12;
+    V[IncomeTax] = 999;
+    V[ShiftPay] = 999;
+    Calc();
+    EXPECT_EQ(V[GrossPay], 22);
+    EXPECT_EQ(V[OtherPay], 12);
+    EXPECT_EQ(V[IncomeTax], 0);
+    EXPECT_EQ(V[ShiftPay], 0);
+}
+
+TEST_F(CalcTest, FilingStatusSelectsTable) {
+    struct Case {
+        const char* name;
+        double status;
+        double storedStatus;
+        double incomeTax;
+    };
+    const Case cases[] = {
+        {"ZeroCountsAsSingleAndIsStored", 0, 1, 75.4136},
+        {"NegativeZeroCountsAsZero", -0.0, 1, 75.4136},
+        {"FractionOfSingle", 1.9, 1.9, 75.4136},
+        {"FractionOfMarried", 2.5, 2.5, 59.118},
+        {"ThreeSelectsNothing", 3, 3, 0},
+        {"BelowOneSelectsNothing", 0.5, 0.5, 0},
+        {"NegativeSelectsNothing", -1, -1, 0},
+        {"HugeSelectsNothing", 1e300, 1e300, 0},
+        {"NaNSelectsNothing", NaN, NaN, 0},
+        {"InfinitySelectsNothing", std::numeric_limits<double>::infinity(),
+         std::numeric_limits<double>::infinity(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LoadExampleWeek(c.status);
+        Calc();
+        if (std::isnan(c.storedStatus))
+            EXPECT_TRUE(std::isnan(V[FilingStatus]));
+        else
+            EXPECT_EQ(V[FilingStatus], c.storedStatus);
+        EXPECT_NEAR(V[IncomeTax], c.incomeTax, 1e-9);
+        EXPECT_NEAR(V[StateTax], 30.80, 1e-9);
+        EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
+        EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
+    }
+}
+
+TEST_F(CalcTest, AllowancesSubtractTheirRow) {
+    struct Case {
+        const char* name;
+        double allowances;
+        double subtracted;
+    };
+    const Case cases[] = {
+        {"None", 0, 0},
+        {"One", 1, 48.08},
+        {"FractionTruncates", 2.9, 96.16},
+        {"NegativeFractionTruncatesToZero", -0.5, 0},
+        {"Nine", 9, 432.72},
+        {"TenIsTheLastRow", 10, 480.80},
+        {"ElevenSubtractsNothing", 11, 0},
+        {"NegativeSubtractsNothing", -1, 0},
+        {"HugeSubtractsNothing", 1e30, 0},
+        {"NegativeHugeSubtractsNothing", -1e30, 0},
+        {"NaNSubtractsNothing", NaN, 0},
+        {"InfinitySubtractsNothing", -std::numeric_limits<double>::infinity(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LoadExampleWeek(1);
+        V[Allowances] = c.allowances;
+        Calc();
+        EXPECT_NEAR(V[WithholdingWages], 565.20 - c.subtracted, 1e-9);
+    }
+}
+
+TEST_F(CalcTest, LeftoverDialogAnswersIgnoredWhenTheirHoursAreZero) {
+    V[HourlyRate] = 10;
+    V[HolidayHoursWorked] = 4;
+    V[DoubleTimeHours] = 3;
+    Calc();
+    EXPECT_EQ(V[HolidayPay], 0);
+    EXPECT_EQ(V[OvertimePay], 0);
+}
+
+TEST_F(CalcTest, HolidayHoursWorkedPayTwoAndAHalfTimes) {
+    V[HourlyRate] = 10;
+    V[HolidayHours] = 8;
+    V[HolidayHoursWorked] = 2;
+    Calc();
+    EXPECT_EQ(V[HolidayPay], 6 * 10 + 2 * 10 * 2.5);
+}
+
+TEST_F(CalcTest, DoubleTimeAboveOvertimeIsNotCorrected) {
+    V[HourlyRate] = 10;
+    V[OvertimeHours] = 5;
+    V[DoubleTimeHours] = 8;
+    Calc();
+    EXPECT_EQ(V[OvertimePay], 11.5 * 10);
+}
+
+TEST_F(CalcTest, ShiftDifferentialSkipsSickPayAndOtherPay) {
+    V[HourlyRate] = 10;
+    V[StraightHours] = 10;
+    V[VacationSickHours] = 10;
+    V[OtherPay] = 50;
+    V[ShiftDifferential] = 10;
+    Calc();
+    EXPECT_EQ(V[ShiftPay], 10);
+    EXPECT_EQ(V[GrossPay], 100 + 100 + 10 + 50);
+}
+
+TEST_F(CalcTest, FullNonTaxablePercentEmptiesBothBases) {
+    LoadExampleWeek(1);
+    V[NonTaxablePercent] = 100;
+    V[NonTaxableDollars] = 0;
+    V[Allowances] = 0;
+    Calc();
+    EXPECT_EQ(V[FicaTax], 0);
+    EXPECT_EQ(V[IncomeTax], 0);
+    EXPECT_NEAR(V[NetPay], -(V[StateTax] + V[TaxableDeductions] + V[LocalTax]), 1e-9);
+}
+
+TEST_F(CalcTest, DeductionsAboveGrossPayGiveNegativeFicaAndNoIncomeTax) {
+    LoadExampleWeek(1);
+    V[NonTaxableDollars] = 1000;
+    Calc();
+    EXPECT_NEAR(V[FicaTax], (616 - 1000 - 30.80) * 0.0765, 1e-9);
+    EXPECT_LT(V[FicaTax], 0);
+    EXPECT_EQ(V[IncomeTax], 0);
+}
+
+}  // namespace

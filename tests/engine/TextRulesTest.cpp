@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+#include <string>
+
+#include "engine/TextRules.h"
+#include "engine/ValueTable.h"
+
+namespace {
+
+struct TextCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(FieldTextTest, MoneyAndHours) {
+    const TextCase cases[] = {
+        {"Zero", 0, "00.00"},
+        {"OneDigitIsPadded", 5, "05.00"},
+        {"TwoDecimals", 7.25, "07.25"},
+        {"OneDecimal", 12.5, "12.50"},
+        {"CutNotCarried", 12.345, "12.34"},
+        {"BelowOne", 0.5, ".50"},
+        {"EightDigitCarryFirst", 9.999999999, "10.00"},
+        {"Hundreds", 616, "616.00"},
+        {"Thousands", 1234.567, "1234.56"},
+        {"NetPayOfWorkedExample", 399.5886, "399.58"},
+        {"FicaOfWorkedExample", 43.2378, "43.23"},
+        {"IncomeTaxOfWorkedExample", 75.4136, "75.41"},
+        {"SixWholeDigits", 123456.789, "123456.79"},
+        {"SevenWholeDigitsOneDecimal", 1234567.89, "1234567.9"},
+        {"EightWholeDigitsNoDecimal", 12345678.9, "12345679."},
+        // Magnitudes below 0.1.
+        {"FewCents", 0.05, ".05"},
+        {"BelowOneCent", 0.009, ".00"},
+        {"RoundsUpToATenth", 0.0999999999, ".10"},
+        {"Tiny", 1e-300, ".00"},
+        // Negative values.
+        {"Negative", -12.5, "-12.50"},
+        {"NegativePadded", -5, "-05.00"},
+        {"NegativeBelowOne", -0.5, "-.50"},
+        {"NegativeFewCents", -0.05, "-.05"},
+        {"NegativeZero", -0.0, "00.00"},
+        {"NegativeShowingZero", -0.004, ".00"},
+        // Too large for the digit string.
+        {"NineWholeDigits", 123456789, "1.23456e8"},
+        {"HundredMillion", 1e8, "1.00000e8"},
+        {"TwoDigitExponent", 1e20, "1.0000e20"},
+        {"ThreeDigitExponent", 1.5e100, "1.500e100"},
+        {"NegativeLarge", -123456789, "-1.23456e8"},
+        {"Largest", std::numeric_limits<double>::max(), "1.797e308"},
+        // Non-finite.
+        {"NaN", nan, "nan"},
+        {"Infinity", inf, "inf"},
+        {"NegativeInfinity", -inf, "-inf"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(FieldText(NetPay, c.value), c.text) << c.name;
+        EXPECT_EQ(FieldText(StraightHours, c.value), c.text) << c.name;
+    }
+}
+
+TEST(FieldTextTest, FilingStatusAndAllowancesShowWholeDigits) {
+    const TextCase cases[] = {
+        {"Zero", 0, "0"},
+        {"Single", 1, "1"},
+        {"Married", 2, "2"},
+        {"Nine", 9, "9"},
+        {"Ten", 10, "10"},
+        {"FractionCut", 12.7, "12"},
+        {"BelowOneShowsZero", 0.5, "0"},
+        {"BelowTenthShowsZero", 0.05, "0"},
+        {"CarryFirst", 9.999999999, "10"},
+        {"Negative", -3, "-3"},
+        {"NegativeShowingZero", -0.5, "0"},
+        {"EightDigits", 12345678.9, "12345679"},
+        {"NineDigits", 123456789, "1.23456e8"},
+        {"NaN", nan, "nan"},
+        {"NegativeInfinity", -inf, "-inf"},
+    };
+    for (const TextCase& c : cases) {
+        for (int slot : {FilingStatus, Allowances}) {
+            EXPECT_EQ(FieldText(slot, c.value), c.text) << c.name;
+            EXPECT_EQ(ReportValueText(slot, c.value), c.text) << c.name;
+        }
+    }
+}
+
+TEST(ReportValueTextTest, LikeTheFieldWithoutLeadingZero) {
+    const TextCase cases[] = {
+        {"Forty", 40, "40.00"},
+        {"OneDigitNotPadded", 7.5, "7.50"},
+        {"Five", 5, "5.00"},
+        {"CutNotRounded", 123.456, "123.45"},
+        {"BelowOne", 0.5, ".50"},
+        {"Zero", 0, "0.00"},
+        {"CutAtTwoDecimals", 39.999, "39.99"},
+        {"EightDigitCarryFirst", 99.999999999, "100.00"},
+        {"FewCents", 0.05, ".05"},
+        {"Negative", -12.5, "-12.50"},
+        {"NegativeOneDigit", -5, "-5.00"},
+        {"NegativeZero", -0.0, "0.00"},
+        {"NineWholeDigits", 123456789, "1.23456e8"},
+        {"Infinity", inf, "inf"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(ReportValueText(NetPay, c.value), c.text) << c.name;
+}
+
+TEST(DialogTextTest, FiveDigitsWithinSixCharacters) {
+    const TextCase cases[] = {
+        {"Zero", 0, "0.00"},
+        {"Five", 5, "5.00"},
+        {"TwoDecimals", 7.25, "7.25"},
+        {"OneDecimal", 12.5, "12.50"},
+        {"BelowOne", 0.5, ".50"},
+        {"Hundred", 100, "100.00"},
+        {"RoundedAtFiveDigits", 399.5886, "399.59"},
+        {"FourWholeDigits", 1234.567, "1234.6"},
+        {"FiveWholeDigits", 12345.6, "12346."},
+        {"FewCents", 0.05, ".05"},
+        {"BelowOneCent", 0.009, ".00"},
+        {"NegativeZero", -0.0, "0.00"},
+        {"Negative", -12.5, "-12.50"},
+        {"NegativeDropsADecimal", -100, "-100.0"},
+        {"NegativeDropsBothDecimals", -1234.5, "-1234."},
+        {"NegativeFewCents", -0.05, "-.05"},
+        {"CarryPastFiveDigits", 99999.5, "1.00e5"},
+        {"NegativeFiveWholeDigits", -12345, "-1.2e4"},
+        {"Million", 1234567, "1.23e6"},
+        {"TwoDigitExponent", 1e20, "1.0e20"},
+        {"ThreeDigitExponent", 1e100, "1e100"},
+        {"NegativeThreeDigitExponent", -1e300, "-1e300"},
+        {"NaN", nan, "nan"},
+        {"Infinity", inf, "inf"},
+        {"NegativeInfinity", -inf, "-inf"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(DialogText(c.value), c.text) << c.name;
+}
+
+// Qt sets the C library's locale from the environment; a German one must
+// change neither the point that is printed nor the one that is read.
+TEST(TextRulesLocaleTest, GermanLocaleKeepsThePoint) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    const double parsed = ParseValue("12.50");
+    const std::string field = FieldText(NetPay, 12.5);
+    const std::string dialog = DialogText(1234.567);
+    const std::string report = ReportValueText(NetPay, 7.5);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(parsed, 12.5);
+    EXPECT_EQ(field, "12.50");
+    EXPECT_EQ(dialog, "1234.6");
+    EXPECT_EQ(report, "7.50");
+}
+
+}  // namespace
