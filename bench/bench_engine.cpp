@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "engine/Calc.h"
+#include "engine/TextRules.h"
+#include "engine/ValueTable.h"
+
+namespace {
+
+void LoadExampleWeek() {
+    std::fill(std::begin(V), std::end(V), 0.0);
+    V[StraightHours] = 40;
+    V[OvertimeHours] = 5;
+    V[DoubleTimeHours] = 1;
+    V[HolidayHours] = 8;
+    V[HourlyRate] = 10;
+    V[ShiftDifferential] = 10;
+    V[FilingStatus] = 1;
+    V[Allowances] = 1;
+    V[NonTaxableDollars] = 20;
+    V[NonTaxablePercent] = 5;
+    V[StateTaxPercent] = 5;
+    V[LocalTaxPercent] = 1;
+    V[TaxableDeductions] = 10;
+}
+
+void BM_Calc(benchmark::State& state) {
+    LoadExampleWeek();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Calc());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Calc);
+
+// A form's worth of results, from cents to the exponent form.
+const double Values[] = {0.0, 0.05,     5,       12.345,     399.5886,  -43.2378,
+                         616, 1234.567, 99999.5, 1234567.89, 123456789, 1e20};
+
+void BM_FieldText(benchmark::State& state) {
+    for (auto _ : state)
+        for (double value : Values) benchmark::DoNotOptimize(FieldText(NetPay, value));
+    state.SetItemsProcessed(state.iterations() * std::size(Values));
+}
+BENCHMARK(BM_FieldText);
+
+void BM_ReportValueText(benchmark::State& state) {
+    for (auto _ : state)
+        for (double value : Values) benchmark::DoNotOptimize(ReportValueText(NetPay, value));
+    state.SetItemsProcessed(state.iterations() * std::size(Values));
+}
+BENCHMARK(BM_ReportValueText);
+
+void BM_DialogText(benchmark::State& state) {
+    for (auto _ : state)
+        for (double value : Values) benchmark::DoNotOptimize(DialogText(value));
+    state.SetItemsProcessed(state.iterations() * std::size(Values));
+}
+BENCHMARK(BM_DialogText);
+
+void BM_ParseValue(benchmark::State& state) {
+    const std::string texts[] = {"00.00", "12.50", " 399.58", "-43.23", "1.23456e8", "7,5", ""};
+    for (auto _ : state)
+        for (const std::string& text : texts) benchmark::DoNotOptimize(ParseValue(text));
+    state.SetItemsProcessed(state.iterations() * std::size(texts));
+}
+BENCHMARK(BM_ParseValue);
+
+}  // namespace
