@@ -1,0 +1,15 @@
+#include "cli/FormView.h"
+
+#include "engine/TextRules.h"
+#include "engine/ValueTable.h"
+
+std::string FormView() {
+    std::string view;
+    for (int slot = FirstInput; slot <= LastResult; ++slot) {
+        view += ValueIndexName(slot);
+        view += '\t';
+        view += FieldText(slot, V[slot]);
+        view += '\n';
+    }
+    return view;
+}

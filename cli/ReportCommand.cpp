@@ -1,0 +1,49 @@
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/ExitStatus.h"
+#include "cli/PayFileAccess.h"
+#include "cli/StandardOutput.h"
+#include "print/CommentBuffer.h"
+#include "print/RecordingSurface.h"
+#include "print/Report.h"
+#include "print/ReportPdf.h"
+
+namespace {
+void ListReportTexts(const TDate& date) {
+    TRecordingDC dc;
+    ReportPrint(dc, date);
+    std::string listing;
+    for (const TSurfaceCall& call : dc.Calls()) {
+        if (call.kind != TSurfaceCall::TextOut) continue;
+        listing += call.text;
+        listing += '\n';
+    }
+    WriteStandardOutput(listing);
+}
+
+int WritePdf(const std::string& path, const TDate& date) {
+    // The PDF writer needs a GUI application, but never a display.
+    char program[] = "quorvel-cli";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* argv[] = {program, platformOption, platform, nullptr};
+    int argc = 3;
+    QGuiApplication application(argc, argv);
+    std::string error;
+    if (WriteReportPdf(path, date, &error)) return ExitSuccess;
+    std::fprintf(stderr, "quorvel-cli: %s\n", error.c_str());
+    return ExitFailure;
+}
+}  // namespace
+
+int RunReport(const Invocation& invocation) {
+    if (!ReadPayFile(*invocation.file)) return ExitFailure;
+    StoreComment(TCommentTransferBuffer, invocation.comment);
+    const TDate today = CurrentLocalDate();
+    if (invocation.pdf) return WritePdf(*invocation.pdf, today);
+    ListReportTexts(today);
+    return ExitSuccess;
+}

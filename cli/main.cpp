@@ -1,0 +1,24 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/ExitStatus.h"
+#include "cli/HelpText.h"
+#include "cli/StandardOutput.h"
+
+int main(int argc, char** argv) {
+    const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const Invocation& invocation = parsed.invocation;
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "quorvel-cli: %s\n%s", parsed.error.c_str(),
+                     UsageLine(invocation.command).c_str());
+        return ExitUsage;
+    }
+    if (invocation.help) {
+        WriteStandardOutput(HelpText(invocation.command));
+        return FinishStandardOutput(ExitSuccess);
+    }
+    return FinishStandardOutput(RunCommand(invocation));
+}

@@ -1,0 +1,63 @@
+#include "CliFixture.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+void CliTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    scratch = pattern;
+}
+
+void CliTest::TearDown() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+}
+
+ProcessResult CliTest::Cli(const std::vector<std::string>& arguments,
+                           const EnvironmentOverrides& environment) const {
+    std::vector<std::string> command{QUORVEL_CLI};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    EnvironmentOverrides settings{{"LC_ALL", "C"}};
+    settings.insert(settings.end(), environment.begin(), environment.end());
+    return RunProcess(command, settings);
+}
+
+std::string CliTest::Path(const std::string& name) const { return (scratch / name).string(); }
+
+std::string CliTest::WriteFile(const std::string& name, const std::string& content) const {
+    const std::string path = Path(name);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+std::string CliTest::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> WorkedExampleAssignments() {
+    return {"StraightHours=40",     "OvertimeHours=5",      "DoubleTimeHours=1",
+            "HolidayHours=8",       "HolidayHoursWorked=0", "HourlyRate=10",
+            "ShiftDifferential=10", "FilingStatus=1",       "Allowances=1",
+            "NonTaxableDollars=20", "NonTaxablePercent=5",  "StateTaxPercent=5",
+            "LocalTaxPercent=1",    "TaxableDeductions=10"};
+}
+
+const char* const kWorkedExampleFile =
+    "quorvel 40 5 8 0 10 10 1 1 20 5 5 1 10 30.8 6.16 43.2378 75.4136 400 80 80 0 56 0 616 "
+    "399.5886 1 0 517.12 ";

@@ -1,0 +1,37 @@
+#pragma once
+// Runs the built quorvel-cli in a fresh scratch folder per test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProcessRunner.h"
+
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs quorvel-cli with `arguments` under the C locale plus `environment`.
+    ProcessResult Cli(const std::vector<std::string>& arguments,
+                      const EnvironmentOverrides& environment = {}) const;
+
+    // A path inside the scratch folder.
+    std::string Path(const std::string& name) const;
+    // Writes `content` to the scratch file `name` and returns its path.
+    std::string WriteFile(const std::string& name, const std::string& content) const;
+    static std::string ReadFile(const std::string& path);
+
+    std::filesystem::path scratch;
+};
+
+// The text split at line ends; a final line end ends the last line.
+std::vector<std::string> Lines(const std::string& text);
+
+// The NAME=VALUE arguments of the worked example of a single filer's week.
+std::vector<std::string> WorkedExampleAssignments();
+
+// A pay file holding the worked example's inputs, answers and results.
+extern const char* const kWorkedExampleFile;

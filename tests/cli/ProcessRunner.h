@@ -1,0 +1,19 @@
+#pragma once
+// Runs a program to its end and captures what it wrote and how it ended.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ProcessResult {
+    int exitStatus;  // 128 + signal number when a signal ended it
+    std::string out;
+    std::string err;
+};
+
+using EnvironmentOverrides = std::vector<std::pair<std::string, std::string>>;
+
+// `command` is the program (looked up in PATH when it has no slash) and its
+// arguments; `environment` is set on top of the current environment.
+ProcessResult RunProcess(const std::vector<std::string>& command,
+                         const EnvironmentOverrides& environment = {});
