@@ -1,0 +1,40 @@
+#include "tools/draw-backgrounds/PictureFonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+QString registeredFamily() {
+    static const QString family = [] {
+        const char* files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+        QString name = QStringLiteral("DejaVu Sans");
+        for (const char* file : files) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            if (id < 0) {
+                qWarning("draw-backgrounds: cannot load %s (install fonts-dejavu-core)", file);
+                continue;
+            }
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty()) name = families.first();
+        }
+        return name;
+    }();
+    return family;
+}
+
+}  // namespace
+
+QFont dejaVuSans(int pixelSize, bool bold) {
+    QFont font(registeredFamily());
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // Grey smoothing only: coloured fringes would not survive the palette.
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setKerning(false);
+    return font;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The three sizes of the form picture and where each field's box stands on it.
+
+#include <QRect>
+
+struct PictureSize {
+    const char* resourceName;  // the file name without ".png"
+    int width;
+    int height;
+    double MF;  // the layout factor the main window uses at this size
+};
+
+inline constexpr PictureSize PictureSizes[] = {
+    {"BITMAP_1", 640, 442, 1.0},
+    {"BITMAP_2", 800, 552, 1.254},
+    {"BITMAP_3", 1024, 707, 1.6},
+};
+
+// A control's rectangle at MF, scaled exactly as the main window scales it.
+QRect inputFieldRect(int index, double MF);
+QRect resultFieldRect(int index, double MF);
+
+// The white, sunken box that frames a control: the control's rectangle grown by
+// a margin of 2 pixels left and top and 1 right and bottom at 640, scaled.
+struct BoxMargins {
+    int leftTop;
+    int rightBottom;
+};
+BoxMargins boxMargins(double MF);
+QRect boxAround(const QRect& control, double MF);
+
+// A length of the 640-pixel design at MF, rounded to the nearest pixel.
+int designLength(double value, double MF);

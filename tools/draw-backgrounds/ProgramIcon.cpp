@@ -1,0 +1,77 @@
+#include "tools/draw-backgrounds/ProgramIcon.h"
+
+#include <QPainter>
+
+#include "tools/draw-backgrounds/Colours.h"
+#include "tools/draw-backgrounds/PictureFonts.h"
+
+namespace {
+
+// Colours of the icon palette by name.
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Green = qRgb(0, 128, 0);
+constexpr QRgb Teal = qRgb(0, 128, 128);
+constexpr QRgb Navy = qRgb(0, 0, 128);
+constexpr QRgb Silver = qRgb(192, 192, 192);
+constexpr QRgb Grey = qRgb(128, 128, 128);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Lime = qRgb(0, 255, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+
+void drawCalculator(QPainter& p) {
+    p.fillRect(12, 1, 19, 30, Black);
+    p.fillRect(13, 2, 17, 28, Silver);
+    p.fillRect(13, 2, 16, 1, White);
+    p.fillRect(13, 2, 1, 27, White);
+    p.fillRect(29, 3, 1, 27, Grey);
+    p.fillRect(14, 29, 16, 1, Grey);
+
+    p.fillRect(15, 4, 13, 6, Black);
+    p.fillRect(16, 5, 11, 4, Teal);
+    // Two digits on the display, "12".
+    p.fillRect(19, 6, 1, 2, Lime);
+    p.fillRect(22, 6, 3, 1, Lime);
+    p.fillRect(24, 6, 1, 1, Lime);
+    p.fillRect(22, 7, 3, 1, Lime);
+
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int x = 15 + 5 * column, y = 12 + 4 * row;
+            const bool equals = row == 3 && column == 2;
+            p.fillRect(x, y, 4, 3, Grey);
+            p.fillRect(x, y, 3, 2, equals ? Red : White);
+        }
+    }
+}
+
+void drawPaycheck(QPainter& p, const QFont& dollarFont) {
+    p.fillRect(2, 15, 21, 15, Grey);  // shadow on the calculator
+    p.fillRect(1, 14, 21, 15, Black);
+    p.fillRect(2, 15, 19, 13, White);
+    p.fillRect(2, 15, 19, 2, Teal);
+    p.fillRect(11, 20, 8, 1, Navy);
+    p.fillRect(11, 23, 8, 1, Navy);
+    p.fillRect(11, 26, 6, 1, Navy);
+    p.setFont(dollarFont);
+    p.setPen(Green);
+    p.drawText(QRect(2, 17, 9, 11), Qt::AlignCenter, QStringLiteral("$"));
+}
+
+QImage drawIcon(int pixels, bool smooth) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing, smooth);
+    p.scale(pixels / 32.0, pixels / 32.0);
+    QFont dollarFont = dejaVuSans(12, true);
+    if (!smooth) dollarFont.setStyleStrategy(QFont::NoAntialias);
+    drawCalculator(p);
+    drawPaycheck(p, dollarFont);
+    return image;
+}
+
+}  // namespace
+
+QImage drawSmallIcon() { return toIndexed(drawIcon(32, false), iconPalette()); }
+
+QImage drawLargeIcon(int pixels) { return drawIcon(pixels, true); }

@@ -1,0 +1,10 @@
+#pragma once
+// The program icon: a paycheck with a green dollar sign in front of a calculator.
+
+#include <QImage>
+
+// 32 × 32 in the 16 colours of the icon palette, drawn pixel-exact.
+QImage drawSmallIcon();
+
+// The same design at any multiple of 32 pixels, smooth, for the desktop entry.
+QImage drawLargeIcon(int pixels);
