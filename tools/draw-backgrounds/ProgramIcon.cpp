@@ -18,6 +18,23 @@ constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Lime = qRgb(0, 255, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 
+// Digits three pixels wide and five high, one string per row.
+const char* const DigitRows[10][5] = {
+    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
+    {"###", "..#", "###", "#..", "###"}, {"###", "..#", ".##", "..#", "###"},
+    {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
+    {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"},
+};
+
+void drawDisplayDigits(QPainter& p, const char* digits, int x, int y) {
+    for (; *digits; ++digits, x += 4)
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 3; ++column)
+                if (DigitRows[*digits - '0'][row][column] == '#')
+                    p.fillRect(x + column, y + row, 1, 1, Lime);
+}
+
 void drawCalculator(QPainter& p) {
     p.fillRect(12, 1, 19, 30, Black);
     p.fillRect(13, 2, 17, 28, Silver);
@@ -26,13 +43,9 @@ void drawCalculator(QPainter& p) {
     p.fillRect(29, 3, 1, 27, Grey);
     p.fillRect(14, 29, 16, 1, Grey);
 
-    p.fillRect(15, 4, 13, 6, Black);
-    p.fillRect(16, 5, 11, 4, Teal);
-    // Two digits on the display, "12".
-    p.fillRect(19, 6, 1, 2, Lime);
-    p.fillRect(22, 6, 3, 1, Lime);
-    p.fillRect(24, 6, 1, 1, Lime);
-    p.fillRect(22, 7, 3, 1, Lime);
+    p.fillRect(15, 3, 13, 7, Black);
+    p.fillRect(16, 4, 11, 5, Teal);
+    drawDisplayDigits(p, "400", 16, 4);
 
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {
