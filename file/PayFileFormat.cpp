@@ -1,0 +1,13 @@
+#include "file/PayFileFormat.h"
+
+#include "file/LfNumber.h"
+
+std::string ComposePayFile(const double (&values)[ValueCount]) {
+    std::string text = PayFileSignature;
+    text += ' ';
+    for (const double value : values) {
+        text += FormatLf(value);
+        text += ' ';
+    }
+    return text;
+}
