@@ -1,4 +1,6 @@
 #include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <string>
 
@@ -24,7 +26,15 @@ void ListReportTexts(const TDate& date) {
     WriteStandardOutput(listing);
 }
 
+// Qt's own notes (a missing runtime folder, font fallbacks) are no concern of
+// a script; only its serious complaints are passed on.
+void PassOnSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "quorvel-cli: %s\n", message.toLocal8Bit().constData());
+}
+
 int WritePdf(const std::string& path, const TDate& date) {
+    qInstallMessageHandler(PassOnSeriousQtMessages);
     // The PDF writer needs a GUI application, but never a display.
     char program[] = "quorvel-cli";
     char platformOption[] = "-platform";

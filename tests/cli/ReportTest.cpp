@@ -74,15 +74,17 @@ TEST_F(CliTest, ReportListingIgnoresTheLocale) {
 }
 
 // The PDF is written under a German locale: Qt takes the locale from the
-// environment, and the numbers must still keep their point.
+// environment, and the numbers must still keep their point. Qt's notes about
+// the missing runtime folder stay off standard error.
 TEST_F(CliTest, ReportPdfReadsBack) {
     const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
     const std::string pdf = Path("week.pdf");
     const ProcessResult result =
         Cli({"report", in, "--comment", "Checked by the night shift", "--pdf", pdf},
-            {{"LC_ALL", "de_DE.UTF-8"}});
+            {{"LC_ALL", "de_DE.UTF-8"}, {"XDG_RUNTIME_DIR", ""}});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
     EXPECT_THAT(ReadFile(pdf), StartsWith("%PDF"));
 
     const ProcessResult text = RunProcess({"pdftotext", "-layout", pdf, "-"});
