@@ -13,11 +13,14 @@ class QPointF;
 class QRectF;
 
 class TPainterDC : public TDC {
-public:
+  public:
     // Selects the surface's default font (the system's fixed font at 10
     // point), black pen of the thinnest width and a white brush, and starts
     // in MM_TEXT.
     explicit TPainterDC(QPainter& painter);
+    // Drops the states still saved, leaving the painter's own save stack as
+    // it was found.
+    ~TPainterDC() override;
 
     int SaveDC() override;
     bool RestoreDC(int savedDC = -1) override;
@@ -28,7 +31,7 @@ public:
     bool Rectangle(int left, int top, int right, int bottom) override;
     bool TextOut(int x, int y, const char* text, int count = -1) override;
 
-private:
+  private:
     struct State {
         int mapMode = MM_TEXT;
         TSize viewportExt{1, 1};

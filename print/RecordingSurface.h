@@ -31,7 +31,7 @@ struct TSurfaceCall {
 };
 
 class TRecordingDC : public TDC {
-public:
+  public:
     int SaveDC() override;
     bool RestoreDC(int savedDC = -1) override;
     int SetMapMode(int mode) override;
@@ -47,7 +47,7 @@ public:
     // `MM_LOENGLISH TextOut 20 -15 "Quorvel Report"`.
     std::string Listing() const;
 
-private:
+  private:
     struct State {
         int mapMode = MM_TEXT;
         TSize viewportExt{1, 1};

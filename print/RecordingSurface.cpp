@@ -1,0 +1,153 @@
+#include "print/RecordingSurface.h"
+
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+
+namespace {
+
+std::string Decimal(int number) {
+    char digits[16];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    return std::string(digits, result.ptr);
+}
+
+std::string ModeName(int mode) {
+    switch (mode) {
+        case MM_TEXT:
+            return "MM_TEXT";
+        case MM_LOENGLISH:
+            return "MM_LOENGLISH";
+        case MM_ISOTROPIC:
+            return "MM_ISOTROPIC";
+    }
+    return "MM_" + Decimal(mode);
+}
+
+// The text in double quotes; quotes, backslashes and control bytes escaped so
+// that each call stays on one line.
+std::string Quoted(const std::string& text) {
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string Numbers(std::initializer_list<int> numbers) {
+    std::string text;
+    for (const int n : numbers) text += ' ' + Decimal(n);
+    return text;
+}
+
+}  // namespace
+
+TSurfaceCall& TRecordingDC::Record(TSurfaceCall::Kind kind) {
+    TSurfaceCall call{};
+    call.kind = kind;
+    call.mapMode = state.mapMode;
+    calls.push_back(call);
+    return calls.back();
+}
+
+int TRecordingDC::SaveDC() {
+    saved.push_back(state);
+    const int level = static_cast<int>(saved.size());
+    Record(TSurfaceCall::SaveDC).value = level;
+    return level;
+}
+
+bool TRecordingDC::RestoreDC(int savedDC) {
+    Record(TSurfaceCall::RestoreDC).value = savedDC;
+    const int target = LevelsAfterRestore(savedDC, static_cast<int>(saved.size()));
+    if (target < 0) return false;
+    state = saved[target];
+    saved.resize(target);
+    return true;
+}
+
+int TRecordingDC::SetMapMode(int mode) {
+    Record(TSurfaceCall::SetMapMode).value = mode;
+    if (mode != MM_TEXT && mode != MM_LOENGLISH && mode != MM_ISOTROPIC) return 0;
+    const int previous = state.mapMode;
+    state.mapMode = mode;
+    return previous;
+}
+
+bool TRecordingDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
+    Record(TSurfaceCall::SetViewportExt).extent = extent;
+    if (oldExtent) *oldExtent = state.viewportExt;
+    if (extent.cx == 0 || extent.cy == 0) return false;
+    state.viewportExt = extent;
+    return true;
+}
+
+bool TRecordingDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
+    Record(TSurfaceCall::SetWindowExt).extent = extent;
+    if (oldExtent) *oldExtent = state.windowExt;
+    if (extent.cx == 0 || extent.cy == 0) return false;
+    state.windowExt = extent;
+    return true;
+}
+
+int TRecordingDC::IntersectClipRect(const TRect& rect) {
+    Record(TSurfaceCall::IntersectClipRect).rect = rect;
+    return rect.Width() != 0 && rect.Height() != 0 ? SIMPLEREGION : NULLREGION;
+}
+
+bool TRecordingDC::Rectangle(int left, int top, int right, int bottom) {
+    Record(TSurfaceCall::Rectangle).rect = TRect{left, top, right, bottom};
+    return true;
+}
+
+bool TRecordingDC::TextOut(int x, int y, const char* text, int count) {
+    TSurfaceCall& call = Record(TSurfaceCall::TextOut);
+    call.x = x;
+    call.y = y;
+    call.text.assign(text, count < 0 ? std::strlen(text) : static_cast<std::size_t>(count));
+    return true;
+}
+
+std::string TRecordingDC::Listing() const {
+    std::string listing;
+    for (const TSurfaceCall& call : calls) listing += FormatSurfaceCall(call) + '\n';
+    return listing;
+}
+
+std::string FormatSurfaceCall(const TSurfaceCall& call) {
+    std::string line = ModeName(call.mapMode) + ' ';
+    const TRect& r = call.rect;
+    switch (call.kind) {
+        case TSurfaceCall::SaveDC:
+            return line + "SaveDC" + Numbers({call.value});
+        case TSurfaceCall::RestoreDC:
+            return line + "RestoreDC" + Numbers({call.value});
+        case TSurfaceCall::SetMapMode:
+            return line + "SetMapMode " + ModeName(call.value);
+        case TSurfaceCall::SetViewportExt:
+            return line + "SetViewportExt" + Numbers({call.extent.cx, call.extent.cy});
+        case TSurfaceCall::SetWindowExt:
+            return line + "SetWindowExt" + Numbers({call.extent.cx, call.extent.cy});
+        case TSurfaceCall::IntersectClipRect:
+            return line + "IntersectClipRect" + Numbers({r.left, r.top, r.right, r.bottom});
+        case TSurfaceCall::Rectangle:
+            return line + "Rectangle" + Numbers({r.left, r.top, r.right, r.bottom});
+        case TSurfaceCall::TextOut:
+            return line + "TextOut" + Numbers({call.x, call.y}) + ' ' + Quoted(call.text);
+    }
+    return line;
+}

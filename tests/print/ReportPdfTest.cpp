@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "QtApp.h"
+#include "engine/ValueTable.h"
+#include "print/CommentBuffer.h"
+#include "print/RecordingSurface.h"
+#include "print/ReportPdf.h"
+
+namespace {
+
+constexpr double MarginPoints = 18;  // 0.25 in
+constexpr double PointsPerUnit = 0.72;
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+struct PdfPage {
+    double width = 0;
+    double height = 0;
+    std::vector<Word> words;
+};
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Unescape(QString text) {
+    return text.replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&amp;", "&");
+}
+
+PdfPage ReadPage(const QString& pdf) {
+    PdfPage page;
+    const QString html = RunTool(QStringLiteral("pdftotext"), {"-bbox", "-raw", pdf, "-"});
+    const QRegularExpression pageTag(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    const auto size = pageTag.match(html);
+    if (size.hasMatch()) {
+        page.width = size.captured(1).toDouble();
+        page.height = size.captured(2).toDouble();
+    }
+    const QRegularExpression wordTag(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = wordTag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        page.words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                              m.captured(3).toDouble(), m.captured(4).toDouble(),
+                              Unescape(m.captured(5))});
+    }
+    return page;
+}
+
+class ReportPdfTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureGuiApplication();
+        ASSERT_TRUE(directory.isValid());
+        for (int slot = 0; slot < ValueCount; ++slot) V[slot] = 10 * slot + 0.25;
+        V[FilingStatus] = 1;
+        V[Allowances] = 4;
+        V[NonTaxableDollars] = 99999.99;
+        V[NonTaxablePercent] = 99999.99;
+        StoreComment(TCommentTransferBuffer,
+                     "Überstunden genehmigt; the holiday was worked in full and the double time "
+                     "hours are those of the Saturday night shift, as agreed with payroll.");
+    }
+    void TearDown() override { StoreComment(TCommentTransferBuffer, ""); }
+
+    QString PathOf(const char* name) const { return directory.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir directory;
+};
+
+TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
+    const QString pdf = PathOf("report.pdf");
+    std::string error;
+    ASSERT_TRUE(WriteReportPdf(pdf.toStdString(), {5, 9, 1995}, &error)) << error;
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Title:\s+Quorvel\n)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)")));
+
+    const PdfPage page = ReadPage(pdf);
+    ASSERT_DOUBLE_EQ(page.width, 612);
+    ASSERT_DOUBLE_EQ(page.height, 792);
+
+    // Every text is drawn in the same fixed-pitch font; the title gives its
+    // advance, which places the first word of a text indented by blanks.
+    ASSERT_FALSE(page.words.empty());
+    const Word& title = page.words.front();
+    const double advance = (title.xMax - title.xMin) / title.text.size();
+
+    // The page, read in drawing order, holds exactly the texts that the
+    // report draws, word by word.
+    TRecordingDC recording;
+    ReportPrint(recording, {5, 9, 1995});
+    std::size_t next = 0;
+    for (const TSurfaceCall& call : recording.Calls()) {
+        if (call.kind != TSurfaceCall::TextOut) continue;
+        const QString text = QString::fromStdString(call.text);
+        const QStringList expected = text.split(' ', Qt::SkipEmptyParts);
+        const qsizetype indent =
+            text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+        const double left = MarginPoints + call.x * PointsPerUnit + indent * advance;
+        const double top = MarginPoints - call.y * PointsPerUnit;
+        for (int i = 0; i < expected.size(); ++i, ++next) {
+            ASSERT_LT(next, page.words.size()) << "missing: " << call.text;
+            const Word& word = page.words[next];
+            ASSERT_EQ(word.text.toStdString(), expected[i].toStdString()) << "in: " << call.text;
+            if (i == 0) {
+                EXPECT_NEAR(word.xMin, left, 1.0) << call.text;
+            }
+            EXPECT_GE(word.yMin, top - 1.0) << call.text;
+            EXPECT_LE(word.yMax, top + 10 * 1.25) << call.text;
+            EXPECT_LE(word.xMax, MarginPoints + 800 * PointsPerUnit) << call.text;
+            // The left column ends before the right column begins.
+            if (call.x == 20 && call.y <= -50 && call.y >= -350) {
+                EXPECT_LT(word.xMax, MarginPoints + 500 * PointsPerUnit) << call.text;
+            }
+        }
+    }
+    EXPECT_EQ(next, page.words.size());
+}
+
+TEST_F(ReportPdfTest, UnwritablePathGivesAMessage) {
+    std::string error;
+    const QString missing = PathOf("no such folder/report.pdf");
+    EXPECT_FALSE(WriteReportPdf(missing.toStdString(), {5, 9, 1995}, &error));
+    EXPECT_NE(error.find("The report could not be written to \"" + missing.toStdString() + "\": "),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(QFile::exists(missing));
+
+    const QString folder = PathOf("a folder");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_FALSE(WriteReportPdf(folder.toStdString(), {5, 9, 1995}, &error));
+    EXPECT_NE(error.find(folder.toStdString()), std::string::npos) << error;
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+}  // namespace
