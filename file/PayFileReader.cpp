@@ -56,7 +56,7 @@ class Input {
     }
 
   private:
-    static constexpr size_t Chunk = 64 * 1024;
+    static constexpr size_t Chunk = 4096;
 
     // A failed read ends the input like the end of the file does.
     bool ReadMore() {
