@@ -42,4 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]",
                  "at most 179 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliOutput, UnwritableStandardOutputIsAFailure) {
+    const ProcessResult result =
+        RunProcess({"sh", "-c", std::string("'") + QUORVEL_CLI + "' --help > /dev/full"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "quorvel-cli: the output could not be written\n");
+}
 }  // namespace
