@@ -1,0 +1,58 @@
+#include "app/FormLayout.h"
+#include "app/QuorvelWindow.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBox.h"
+#include "resources/CommandIds.h"
+
+namespace {
+// The commands that stay enabled in the menu; every other item is greyed.
+constexpr TCommandEnablerEntry<TQuorvelWindow> ResponseTable[] = {
+    {CM_PRINTERSETUP, &TQuorvelWindow::EvMenuEnable}, {CM_PRINT, &TQuorvelWindow::EvMenuEnable},
+    {CM_SAVE, &TQuorvelWindow::EvMenuEnable},         {CM_SAVEAS, &TQuorvelWindow::EvMenuEnable},
+    {CM_OPEN, &TQuorvelWindow::EvMenuEnable},         {CM_EXIT, &TQuorvelWindow::EvMenuEnable},
+    {CM_HELPCONTENTS, &TQuorvelWindow::EvMenuEnable}, {CM_ABOUT, &TQuorvelWindow::EvMenuEnable},
+    {CM_CALCULATE, &TQuorvelWindow::EvMenuEnable},
+};
+
+bool IsInputFieldId(uint id) {
+    return id >= FirstInputFieldId && id < FirstInputFieldId + InputFieldCount;
+}
+}  // namespace
+
+bool TQuorvelWindow::Find(TCommandEnabler& enabler) {
+    return DispatchCommandEnabler(*this, ResponseTable, enabler);
+}
+
+void TQuorvelWindow::EvMenuEnable(TCommandEnabler& tce) { tce.Enable(true); }
+
+void TQuorvelWindow::EvCommand(uint Id, HWND, uint) {
+    HMainWindow = HandleOf(this);
+    switch (Id) {
+        case CM_EXIT:
+            CmExit();
+            break;
+        case CM_CALCULATE:
+            CmPayCalculation();
+            break;
+        case CM_HELPCONTENTS:
+            // A help document that cannot be shown is not worth a message.
+            WinExec("winhelp.exe qvw.hlp", SW_SHOWMAXIMIZED);
+            break;
+        case CM_ABOUT:
+            ExecDialog(new TDialog(this, "DIALOG_1"));
+            break;
+        default:
+            // The fields' notifications (a changed text) ask for nothing.
+            if (!IsInputFieldId(Id))
+                MessageBox(HMainWindow, "Feature Not Implemented", "Quorvel", MB_OK);
+            break;
+    }
+}
+
+void TQuorvelWindow::CmExit() {
+    if (PExit) {
+        ExecDialog(PExit);
+        PExit = nullptr;
+    }
+    SendMessage(HMainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+}

@@ -1,0 +1,22 @@
+#include "app/CommentDialog.h"
+
+#include "platform/MultiLineEdit.h"
+#include "resources/DialogIds.h"
+
+TCommentDialog::TCommentDialog(TWindow* parent, TTransferBuffer* buffer, TResId resId)
+    : TDialog(parent, resId), Transfer(buffer) {
+    if (auto* comment = dynamic_cast<TMultiLineEdit*>(Control(ID_COMMENT)))
+        comment->LimitText(CommentMaxCharacters);
+}
+
+void TCommentDialog::SetupWindow() {
+    if (auto* comment = dynamic_cast<TMultiLineEdit*>(Control(ID_COMMENT)))
+        comment->setPlainText(QString::fromUtf8(Transfer->Edit));
+    TDialog::SetupWindow();
+}
+
+void TCommentDialog::CmOk() {
+    if (auto* comment = dynamic_cast<TMultiLineEdit*>(Control(ID_COMMENT)))
+        StoreComment(*Transfer, comment->toPlainText().toStdString());
+    TDialog::CmOk();
+}

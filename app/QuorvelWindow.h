@@ -1,0 +1,60 @@
+#pragma once
+// The main window: the form and every command.
+//
+// Data flow. The value table V (engine/ValueTable.h) is the one store of
+// numbers; the form and V are kept in step only at fixed moments. Typing
+// changes only a field. Pay Calculation reads the thirteen input fields into
+// V[0..12] (UpdateVariables), asks for other pay, holiday hours worked and
+// double-time hours in input dialogs prefilled from V, runs Calc, and writes
+// the twelve results back to the result fields (UpdateScreen(1)). Commands
+// arrive from the menu at EvCommand, one switch over the command ids; the
+// keys of the input fields are the fields' own (controls/QVWEdit.h).
+//
+// The window picks its size once, from the screen width: the scale factor MF
+// of the layout (app/FormLayout.h) and the background picture, drawn unscaled
+// at the top-left corner on every paint. The fields never move.
+
+#include "app/FormLayout.h"
+#include "platform/Dialog.h"
+#include "platform/FrameWindow.h"
+#include "platform/Static.h"
+
+class TQuorvelWindow : public TFrameWindow {
+  public:
+    // Builds the form and runs the welcome dialog before it returns, so the
+    // welcome dialog shows before the window does. No client window of the
+    // caller's own is supported (see TFrameWindow).
+    TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow* pwClient,
+                   bool bShrinkToClient);
+    ~TQuorvelWindow() override;
+
+    void EvCommand(uint Id, HWND hWndCtl, uint notifyCode) override;
+    void EvMenuEnable(TCommandEnabler& tce);
+
+    // 0: the input fields from V[0..12]; 1: the result fields from
+    // V[13..24]; 2: both, inputs first; any other value: nothing.
+    void UpdateScreen(int Option);
+    // The first 7 characters of each input field, parsed, into V[0..12].
+    void UpdateVariables();
+
+    // The result fields; ptStaticBox[k] shows V[13 + k].
+    TStatic* ptStaticBox[ResultFieldCount] = {};
+    int ScreenWidth;
+    double MF;
+
+  protected:
+    bool Find(TCommandEnabler& enabler) override;
+    const char* GetClassName() const override;
+    void GetWindowClass(TWindowClass& wc) override;
+    void Paint(QPainter& dc, bool erase, const TRect& rect) override;
+
+  private:
+    void CreateForm();
+    void CmPayCalculation();
+    // Asks one question of Pay Calculation; a confirmed answer goes to V[slot].
+    void AskValue(int slot, const char* title, const char* prompt);
+    void CmExit();
+
+    TDialog* PIntro = nullptr;
+    TDialog* PExit = nullptr;
+};

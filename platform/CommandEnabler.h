@@ -1,0 +1,39 @@
+#pragma once
+// Command enabling: before a pop-up menu opens, its window is asked about
+// each item through a TCommandEnabler. A window answers for the ids of its
+// response entries; an item whose id has no entry is greyed.
+
+#include "platform/WinTypes.h"
+
+class TCommandEnabler {
+  public:
+    explicit TCommandEnabler(uint id) : Id(id) {}
+
+    uint GetId() const { return Id; }
+    void Enable(bool enable = true) { Enabled = enable; }
+    bool IsEnabled() const { return Enabled; }
+
+  private:
+    uint Id;
+    bool Enabled = true;
+};
+
+// One response entry: the enabler handler of a command id.
+template <class Window>
+struct TCommandEnablerEntry {
+    uint Id;
+    void (Window::*Handler)(TCommandEnabler&);
+};
+
+// Runs the handler of the first entry for `enabler`'s id; false if none has it.
+template <class Window, int Count>
+bool DispatchCommandEnabler(Window& window, const TCommandEnablerEntry<Window> (&entries)[Count],
+                            TCommandEnabler& enabler) {
+    for (const TCommandEnablerEntry<Window>& entry : entries) {
+        if (entry.Id == enabler.GetId()) {
+            (window.*entry.Handler)(enabler);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,72 @@
+#include "platform/Edit.h"
+
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+#include "platform/FrameWindow.h"
+
+namespace {
+// QLineEdit insets its text by this much on each side inside the contents
+// rectangle; negative text margins give the text the whole field, as a
+// borderless field of the form has no inner margin.
+constexpr int LineEditInnerMargin = 2;
+
+// Refuses an edit that would make the text wider than the field, unless it
+// makes the text no wider than before: a text set from elsewhere may
+// overflow, and deleting from it must still work.
+class TFitWidthValidator : public QValidator {
+  public:
+    explicit TFitWidthValidator(TEdit& edit) : QValidator(&edit), Edit(edit) {
+        connect(&edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { AcceptedWidth = Width(text); });
+    }
+
+    State validate(QString& input, int&) const override {
+        if (Edit.FitsWidth(input) || Width(input) <= AcceptedWidth) return Acceptable;
+        return Invalid;
+    }
+
+  private:
+    int Width(const QString& text) const { return Edit.fontMetrics().horizontalAdvance(text); }
+
+    TEdit& Edit;
+    int AcceptedWidth = 0;
+};
+}  // namespace
+
+TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, uint textLen)
+    : QLineEdit(ChildHost(parent)), Id(id) {
+    setFrame(false);
+    setTextMargins(-LineEditInnerMargin, 0, -LineEditInnerMargin, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (textLen > 1) setMaxLength(static_cast<int>(textLen) - 1);
+    setGeometry(x, y, w, h);
+    setValidator(new TFitWidthValidator(*this));
+    SetText(text);
+    if (auto* frame = dynamic_cast<TFrameWindow*>(parent)) {
+        connect(this, &QLineEdit::textChanged, frame,
+                [this, frame] { frame->EvCommand(Id, HandleOf(this), EN_CHANGE); });
+    }
+}
+
+void TEdit::SetText(std::string_view text) {
+    setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    setCursorPosition(0);
+}
+
+std::string TEdit::GetText(int maxCount) const {
+    if (maxCount <= 1) return {};
+    const std::u32string characters = text().toStdU32String();
+    return QString::fromStdU32String(characters.substr(0, maxCount - 1)).toStdString();
+}
+
+bool TEdit::FitsWidth(const QString& candidate) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    const int available = contents.width() - 2 * LineEditInnerMargin;
+    return fontMetrics().horizontalAdvance(candidate) <= available;
+}

@@ -1,0 +1,30 @@
+#include "platform/QtMessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+
+namespace {
+int ShowQtMessageBox(const MessageBoxRequest& request) {
+    QMessageBox box(WidgetOf(request.owner));
+    box.setWindowTitle(QString::fromStdString(request.caption));
+    box.setText(QString::fromStdString(request.text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = nullptr;
+    if (request.type & MB_OKCANCEL) {
+        cancel = box.addButton(QMessageBox::Cancel);
+        box.setEscapeButton(cancel);
+    } else {
+        box.setEscapeButton(ok);
+    }
+    box.setDefaultButton(ok);
+    box.exec();
+    return box.clickedButton() == ok || !cancel ? IDOK : IDCANCEL;
+}
+}  // namespace
+
+void InstallQtMessageBox() { InstallMessageBoxHandler(ShowQtMessageBox); }

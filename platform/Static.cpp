@@ -1,0 +1,15 @@
+#include "platform/Static.h"
+
+#include "platform/FrameWindow.h"
+
+TStatic::TStatic(TWindow* parent, int id, const char* title, int x, int y, int w, int h, uint)
+    : QLabel(ChildHost(parent)), Id(id) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setGeometry(x, y, w, h);
+    SetText(title);
+}
+
+void TStatic::SetText(std::string_view text) {
+    setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
