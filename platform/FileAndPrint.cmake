@@ -1,0 +1,4 @@
+# The file choosers, the printing service and the report's printout.
+target_sources(quorvel_widgets PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FileDialog.cpp
+)

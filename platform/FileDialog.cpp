@@ -1,0 +1,118 @@
+#include "platform/FileDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+#include <memory>
+
+#include "platform/WinTypes.h"
+
+namespace {
+
+std::vector<std::string> SplitAtBars(const char* text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char* c = text; *c; ++c) {
+        if (*c == '|') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += *c;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// One entry of Qt's filter list. The patterns go into the trailing
+// parentheses, where Qt reads them; the chooser shows only the description
+// (HideNameFilterDetails). "*.*" means every file, as it always did, while Qt
+// would match it only against names that contain a dot.
+QString QtNameFilter(const std::string& description, const std::string& patterns) {
+    QStringList qtPatterns;
+    for (const QString& pattern :
+         QString::fromStdString(patterns).split(u';', Qt::SkipEmptyParts)) {
+        const QString trimmed = pattern.trimmed();
+        qtPatterns << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+    }
+    return QString::fromStdString(description) + QLatin1String(" (") + qtPatterns.join(u' ') +
+           QLatin1Char(')');
+}
+
+// The open chooser shows every file, those without an extension too, so a
+// name that exists as it stands is taken as it is; only otherwise is the
+// default extension added to a name without one.
+class OpenChooser : public QFileDialog {
+  public:
+    OpenChooser(QWidget* parent, const QString& defaultExtension)
+        : QFileDialog(parent), defaultExtension(defaultExtension) {}
+
+    void accept() override {
+        setDefaultSuffix(QString());
+        const QStringList asTyped = selectedFiles();
+        if (asTyped.size() != 1 || !QFileInfo::exists(asTyped.first()))
+            setDefaultSuffix(defaultExtension);
+        QFileDialog::accept();
+    }
+
+  private:
+    QString defaultExtension;
+};
+
+}  // namespace
+
+TOpenSaveDialog::TData::TData(std::uint32_t flags, const char* filter, const char* initialDir,
+                              const char* defExt)
+    : Flags(flags), InitialDir(initialDir ? initialDir : ""), DefExt(defExt ? defExt : "") {
+    const std::vector<std::string> parts = SplitAtBars(filter ? filter : "");
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        Filters.emplace_back(parts[i], parts[i + 1]);
+}
+
+TOpenSaveDialog::TOpenSaveDialog(QWidget* parent, TData& data, Purpose purpose)
+    : Parent(parent), Data(data), purpose(purpose) {}
+
+TFileOpenDialog::TFileOpenDialog(QWidget* parent, TData& data)
+    : TOpenSaveDialog(parent, data, Purpose::Open) {}
+
+TFileSaveDialog::TFileSaveDialog(QWidget* parent, TData& data)
+    : TOpenSaveDialog(parent, data, Purpose::Save) {}
+
+int TOpenSaveDialog::Execute() {
+    const QString defaultExtension = QString::fromStdString(Data.DefExt);
+    std::unique_ptr<QFileDialog> chooser;
+    if (purpose == Purpose::Open)
+        chooser = std::make_unique<OpenChooser>(Parent, defaultExtension);
+    else
+        chooser = std::make_unique<QFileDialog>(Parent);
+    QFileDialog& dialog = *chooser;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (purpose == Purpose::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode((Data.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                            : QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    dialog.setDefaultSuffix(defaultExtension);
+
+    QStringList nameFilters;
+    for (const auto& [description, patterns] : Data.Filters)
+        nameFilters << QtNameFilter(description, patterns);
+    if (!nameFilters.isEmpty()) dialog.setNameFilters(nameFilters);
+
+    dialog.setDirectory(Data.InitialDir.empty() ? QDir::currentPath()
+                                                : QFile::decodeName(Data.InitialDir.c_str()));
+    if (!Data.FileName.empty()) dialog.selectFile(QFile::decodeName(Data.FileName.c_str()));
+
+    if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return IDCANCEL;
+    Data.FileName = QFile::encodeName(chosen.first()).toStdString();
+    return IDOK;
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <string>
+
+#include "ModalAnswerer.h"
+#include "platform/FileDialog.h"
+#include "platform/WinTypes.h"
+
+namespace {
+
+constexpr const char* Filter = "All Files (*.*)|*.*|";
+
+TOpenSaveDialog::TData ProgramRecord(const QString& initialDir = QString()) {
+    return TOpenSaveDialog::TData(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter,
+                                  initialDir.toUtf8().constData(), "PT7");
+}
+
+std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+QFileDialog* Chooser(QWidget* widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    EXPECT_NE(dialog, nullptr) << widget->metaObject()->className();
+    return dialog;
+}
+
+QLineEdit* NameEdit(QFileDialog* dialog) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+ModalAnswerer::Step TypeAndAccept(const QString& typed) {
+    return [typed](QWidget* widget) {
+        QFileDialog* dialog = Chooser(widget);
+        QLineEdit* edit = NameEdit(dialog);
+        edit->setText(typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+int RunOpen(TOpenSaveDialog::TData& data) { return TFileOpenDialog(nullptr, data).Execute(); }
+int RunSave(TOpenSaveDialog::TData& data) { return TFileSaveDialog(nullptr, data).Execute(); }
+
+class FileDialogTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString In(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileDialogTest, RecordParsesTheFilterIntoDescriptionAndPattern) {
+    const TOpenSaveDialog::TData data = ProgramRecord();
+    ASSERT_EQ(data.Filters.size(), 1u);
+    EXPECT_EQ(data.Filters[0].first, "All Files (*.*)");
+    EXPECT_EQ(data.Filters[0].second, "*.*");
+    EXPECT_EQ(data.Flags, 0x1004u);
+    EXPECT_EQ(data.DefExt, "PT7");
+    EXPECT_EQ(data.FileName, "");
+}
+
+TEST_F(FileDialogTest, AllFilesListsNamesWithAndWithoutADot) {
+    Touch(In("README"));
+    Touch(In("week.PT7"));
+    TOpenSaveDialog::TData data = ProgramRecord(dir.path());
+    QStringList listed;
+    QString shownFilter;
+    ModalAnswerer answerer({[&](QWidget* widget) {
+        QFileDialog* dialog = Chooser(widget);
+        shownFilter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        const QModelIndex root = model->index(dir.path());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) >= 2; }, 5000));
+        QTest::qWait(100);  // entries filtered out would have been dropped by now
+        for (int row = 0; row < model->rowCount(root); ++row)
+            listed << model->index(row, 0, root).data().toString();
+        dialog->reject();
+    }});
+    EXPECT_EQ(RunOpen(data), IDCANCEL);
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"README", "week.PT7"}));
+    EXPECT_EQ(shownFilter, "All Files (*.*)");
+}
+
+struct TypedNameCase {
+    const char* name;
+    bool save;
+    const char* existing;  // a file made beforehand, or ""
+    const char* typed;
+    const char* chosen;
+    friend void PrintTo(const TypedNameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TypedNameTest : public FileDialogTest, public ::testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(TypedNameTest, ConfirmsTheExpectedFullPath) {
+    const TypedNameCase& c = GetParam();
+    if (*c.existing) Touch(In(c.existing));
+    TOpenSaveDialog::TData data = ProgramRecord(dir.path());
+    ModalAnswerer answerer({TypeAndAccept(c.typed)});
+    EXPECT_EQ(c.save ? RunSave(data) : RunOpen(data), IDOK);
+    EXPECT_EQ(data.FileName, Bytes(In(c.chosen)));
+    EXPECT_EQ(answerer.Seen(), QStringList({"QFileDialog"})) << "no question asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileDialog, TypedNameTest,
+    ::testing::Values(
+        TypedNameCase{"SaveAddsTheDefaultExtension", true, "", "budget", "budget.PT7"},
+        TypedNameCase{"SaveKeepsAGivenExtension", true, "", "budget.txt", "budget.txt"},
+        TypedNameCase{"SaveTakesAnExistingFileWithoutAsking", true, "old.PT7", "old.PT7",
+                      "old.PT7"},
+        TypedNameCase{"SaveAddsTheExtensionEvenBesideADotlessFile", true, "notes", "notes",
+                      "notes.PT7"},
+        TypedNameCase{"OpenAddsTheDefaultExtension", false, "week.PT7", "week", "week.PT7"},
+        TypedNameCase{"OpenTakesAnExistingDotlessFileAsItIs", false, "README", "README", "README"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileDialogTest, OpenRefusesAFileThatDoesNotExist) {
+    TOpenSaveDialog::TData data = ProgramRecord(dir.path());
+    ModalAnswerer answerer({TypeAndAccept("ghost.PT7")});
+    EXPECT_EQ(RunOpen(data), IDCANCEL);
+    ASSERT_GE(answerer.Seen().size(), 2);
+    EXPECT_EQ(answerer.Seen()[1], "QMessageBox");
+    EXPECT_EQ(data.FileName, "");
+}
+
+TEST_F(FileDialogTest, NextDialogStartsWithTheConfirmedNameAndCancelKeepsIt) {
+    TOpenSaveDialog::TData data = ProgramRecord();
+    ModalAnswerer saving({TypeAndAccept(In("march.PT7"))});
+    ASSERT_EQ(RunSave(data), IDOK);
+    const std::string confirmed = data.FileName;
+    ASSERT_EQ(confirmed, Bytes(In("march.PT7")));
+
+    QString startName;
+    QString startDir;
+    ModalAnswerer opening({[&](QWidget* widget) {
+        QFileDialog* dialog = Chooser(widget);
+        startName = NameEdit(dialog)->text();
+        startDir = dialog->directory().absolutePath();
+        dialog->reject();
+    }});
+    EXPECT_EQ(RunOpen(data), IDCANCEL);
+    EXPECT_EQ(startName, "march.PT7");
+    EXPECT_EQ(startDir, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(data.FileName, confirmed);
+}
+
+TEST_F(FileDialogTest, EmptyInitialDirectoryIsTheCurrentDirectory) {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    TOpenSaveDialog::TData data = ProgramRecord();
+    ModalAnswerer answerer({TypeAndAccept("here")});
+    const int result = RunSave(data);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(data.FileName, Bytes(QDir(dir.path()).absoluteFilePath("here.PT7")));
+}
+
+struct LongNameCase {
+    const char* name;
+    QString relativePath;
+    friend void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeptWholeTest : public FileDialogTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(KeptWholeTest, SaveThenOpenKeepThePathWhole) {
+    const QString path = In(GetParam().relativePath);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    TOpenSaveDialog::TData data = ProgramRecord();
+
+    ModalAnswerer saving({TypeAndAccept(path)});
+    ASSERT_EQ(RunSave(data), IDOK);
+    EXPECT_EQ(data.FileName, Bytes(path));
+    EXPECT_GT(data.FileName.size(), GetParam().relativePath.size());
+
+    // The bytes name the file for the C library, which the pay file uses.
+    std::FILE* file = std::fopen(data.FileName.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_TRUE(QFile::exists(path));
+
+    data.FileName.clear();
+    ModalAnswerer opening({TypeAndAccept(path)});
+    ASSERT_EQ(RunOpen(data), IDOK);
+    EXPECT_EQ(data.FileName, Bytes(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileDialog, KeptWholeTest,
+    ::testing::Values(
+        LongNameCase{"LongerThan300Characters", QString(120, u'a') + "/" + QString(120, u'b') +
+                                                    "/" + QString(80, u'c') + ".PT7"},
+        LongNameCase{"NonAscii", QString::fromUtf8("Löhne März/Zahltag 日本 ½ é.PT7")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
