@@ -12,25 +12,34 @@ namespace {
 // borderless field of the form has no inner margin.
 constexpr int LineEditInnerMargin = 2;
 
-// Refuses an edit that would make the text wider than the field, unless it
-// makes the text no wider than before: a text set from elsewhere may
-// overflow, and deleting from it must still work.
-class TFitWidthValidator : public QValidator {
+// Refuses an edit that would make the text longer than the limit or wider
+// than the field, unless it makes the text no longer (no wider) than before:
+// a text set from elsewhere may overflow, and deleting from it must work.
+// (QLineEdit's own maximum length would cut such a text when it is set.)
+class TFieldValidator : public QValidator {
   public:
-    explicit TFitWidthValidator(TEdit& edit) : QValidator(&edit), Edit(edit) {
-        connect(&edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { AcceptedWidth = Width(text); });
+    TFieldValidator(TEdit& edit, int maxCharacters)
+        : QValidator(&edit), Edit(edit), MaxCharacters(maxCharacters) {
+        connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            AcceptedLength = Length(text);
+            AcceptedWidth = Width(text);
+        });
     }
 
     State validate(QString& input, int&) const override {
-        if (Edit.FitsWidth(input) || Width(input) <= AcceptedWidth) return Acceptable;
-        return Invalid;
+        const bool lengthOk =
+            MaxCharacters == 0 || Length(input) <= MaxCharacters || Length(input) <= AcceptedLength;
+        const bool widthOk = Edit.FitsWidth(input) || Width(input) <= AcceptedWidth;
+        return lengthOk && widthOk ? Acceptable : Invalid;
     }
 
   private:
+    static int Length(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
     int Width(const QString& text) const { return Edit.fontMetrics().horizontalAdvance(text); }
 
     TEdit& Edit;
+    int MaxCharacters;
+    int AcceptedLength = 0;
     int AcceptedWidth = 0;
 };
 }  // namespace
@@ -40,9 +49,8 @@ TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int
     setFrame(false);
     setTextMargins(-LineEditInnerMargin, 0, -LineEditInnerMargin, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (textLen > 1) setMaxLength(static_cast<int>(textLen) - 1);
     setGeometry(x, y, w, h);
-    setValidator(new TFitWidthValidator(*this));
+    setValidator(new TFieldValidator(*this, textLen > 1 ? static_cast<int>(textLen) - 1 : 0));
     SetText(text);
     if (auto* frame = dynamic_cast<TFrameWindow*>(parent)) {
         connect(this, &QLineEdit::textChanged, frame,

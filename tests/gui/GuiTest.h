@@ -1,0 +1,28 @@
+#pragma once
+// A fixture for tests through the real widgets on Qt's offscreen platform:
+// one QApplication for the run, the Qt message box installed, the value
+// table cleared, and a main window built at a chosen screen width with its
+// welcome dialog answered.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "ModalAnswerer.h"
+#include "app/QuorvelWindow.h"
+
+QApplication& TestApplication();
+
+class GuiTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The main window as the program shows it: built (welcome dialog
+    // answered OK), created and shown, active.
+    TQuorvelWindow& OpenWindow(int screenWidth = 640);
+
+    std::unique_ptr<ModalAnswerer> Answerer;
+    std::unique_ptr<TQuorvelWindow> Window;
+};
