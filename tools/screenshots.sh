@@ -2,6 +2,8 @@
 # Screenshots of the real main window at the three form sizes, each on a
 # virtual X screen of that width with openbox as window manager:
 #   docs/screenshots/quorvel-640.png, -800.png, -1024.png
+# and the picture of the help document, the 640 form with the help's worked
+# example typed in and calculated: resources/help/form.png.
 # The program is ${BUILD:-build}/app/quorvel95 (a relative BUILD is taken from
 # the top of the tree). Answers the welcome dialog with Return.
 set -euo pipefail
@@ -61,9 +63,10 @@ wait_for() {
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 
-shoot() {
-    local width=$1 height=$2 file=$out/quorvel-$1.png
-    local display
+# Starts a screen of $1 x $2 with openbox and the program, answers the welcome
+# dialog and sets $main to the main window.
+start_program() {
+    local width=$1 height=$2 display welcome
     display=$(free_display)
     Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp > /dev/null 2>&1 &
     pids+=($!)
@@ -78,7 +81,6 @@ shoot() {
     QT_QPA_PLATFORM=xcb "$program" > /dev/null 2>&1 &
     pids+=($!)
 
-    local welcome main
     if ! welcome=$(wait_for 150 visible_window QVW); then
         echo "screenshots: the welcome dialog did not appear at ${width}x${height}" >&2
         return 1
@@ -96,26 +98,75 @@ shoot() {
     fi
     xdotool windowactivate --sync "$main" > /dev/null 2>&1 || true
     sleep 1
+}
 
-    # The whole screen, cut to the window with its frame and title bar.
-    local frame x y w h
-    frame=$(xwininfo -id "$main")
-    x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$frame")
-    y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$frame")
-    w=$(awk '/Width:/ {print $2}' <<< "$frame")
-    h=$(awk '/Height:/ {print $2}' <<< "$frame")
-    local extents fl fr ft fb
+# Sets x, y, w, h to the main window's client area on the screen.
+client_area() {
+    local info
+    info=$(xwininfo -id "$main")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+    w=$(awk '/Width:/ {print $2}' <<< "$info")
+    h=$(awk '/Height:/ {print $2}' <<< "$info")
+}
+
+# The whole screen, cut to the window with its frame and title bar.
+shoot_window() {
+    local width=$1 height=$2 file=$out/quorvel-$1.png
+    local main x y w h extents fl fr ft fb
+    start_program "$width" "$height"
+    client_area
     extents=$(xprop -id "$main" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= *//p' | tr -d ',') || true
     read -r fl fr ft fb <<< "$extents" || true
     x=$((x - ${fl:-0})) y=$((y - ${ft:-0}))
     w=$((w + ${fl:-0} + ${fr:-0})) h=$((h + ${ft:-0} + ${fb:-0}))
     ((x < 0)) && w=$((w + x)) && x=0
     ((y < 0)) && h=$((h + y)) && y=0
+    ((x + w > width)) && w=$((width - x))
+    ((y + h > height)) && h=$((height - y))
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
     echo "$file (window ${w}x${h} at $x,$y)"
     stop_all
 }
 
-shoot 640 480
-shoot 800 600
-shoot 1024 768
+# Answers the question now open, if it has the title $1, with $2.
+answer() {
+    [[ $(xdotool getactivewindow getwindowname 2> /dev/null) == "$1" ]] || return 0
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    sleep 0.5
+}
+
+# The 640 form below its menu bar, with the example of the help's section 5.
+shoot_help_form() {
+    local file=$top/resources/help/form.png main x y w h value
+    start_program 640 600
+    client_area
+    # The menu bar is the top of the client area; the form picture fills the rest.
+    local form_top=$((y + h - 442))
+    xdotool mousemove $((x + 260)) $((form_top + 45)) click 1
+    sleep 0.3
+    for value in 40 5 8 0 10 10 1 1 20 5 5 1 10; do
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$value"
+        xdotool key Tab
+    done
+    xdotool key alt+c
+    sleep 0.3
+    xdotool key Return
+    sleep 0.8
+    answer "Other Pay" 0
+    answer "Holiday Hours" 0
+    answer "Double Time Hours" 1
+    sleep 0.5
+    w=$((640 - x < 640 ? 640 - x : 640))
+    import -window root -crop "${w}x442+${x}+${form_top}" +repage "PNG8:$file"
+    echo "$file"
+    stop_all
+}
+
+shoot_window 640 480
+shoot_window 800 600
+shoot_window 1024 768
+shoot_help_form
