@@ -56,7 +56,10 @@ QImage toIndexed(const QImage& drawing, const QList<QRgb>& palette) {
                 int best = 0, bestDistance = std::numeric_limits<int>::max();
                 for (int i = 0; i < palette.size(); ++i) {
                     const int d = distance(pixel, palette[i]);
-                    if (d < bestDistance) best = i, bestDistance = d;
+                    if (d < bestDistance) {
+                        best = i;
+                        bestDistance = d;
+                    }
                 }
                 found = nearest.insert(pixel, static_cast<uchar>(best));
             }

@@ -18,76 +18,63 @@ struct FieldRef {
     int index;
 };
 
-// Left and right edges and rows of a panel in the 640 × 442 design.
+constexpr FieldRef Input(int index) { return {FieldKind::Input, index}; }
+constexpr FieldRef Result(int index) { return {FieldKind::Result, index}; }
+
+// A panel's cell in the 640 × 442 design.
 struct Panel {
     const char* title;  // nullptr: the panel stays empty
     int left, top, right, bottom;
-    FieldRef firstField;  // the title stands between the panel's top and this field
+    FieldRef firstField;  // the title stands between the panel's top and this field's box
 };
 
 constexpr Panel Panels[] = {
-    {"HOURS WORKED", 0, 0, 320, 124, {FieldKind::Input, 0}},
-    {"MISCELLANEOUS", 0, 124, 320, 318, {FieldKind::Input, 4}},
-    {"TAXES PAID", 0, 318, 320, 442, {FieldKind::Result, 0}},
-    {nullptr, 320, 0, 640, 199, {FieldKind::Result, 4}},
-    {"COMPENSATION", 320, 199, 640, 442, {FieldKind::Result, 4}},
+    {"HOURS WORKED", 0, 0, 320, 124, Input(0)},      {"MISCELLANEOUS", 0, 124, 320, 318, Input(4)},
+    {"TAXES PAID", 0, 318, 320, 442, Result(0)},     {nullptr, 320, 0, 640, 199, Result(4)},
+    {"COMPENSATION", 320, 199, 640, 442, Result(4)},
 };
 
-// One caption and the box its dots lead to. A caption with two small lines
-// ("9.") sets them beside its number.
+// One caption and the box its dots lead to (the left one of a pair). A caption
+// with two small lines ("9.") sets them beside its number.
 struct Caption {
     const char* text;
     FieldRef field;
-    FieldRef lastField;  // the same field, or the right one of a pair of boxes
-    double left;         // design x where the caption starts
+    double left;  // design x where the caption starts
     const char* smallLines[2];
 };
 
-constexpr double LeftColumnCaption = 12;
-constexpr double RightColumnCaption = 340;
-constexpr double NetPayCaption = 368;
-
-#define INPUT(i) \
-    FieldRef { FieldKind::Input, i }
-#define RESULT(i) \
-    FieldRef { FieldKind::Result, i }
+constexpr double LeftColumn = 12;
+constexpr double RightColumn = 340;
 
 constexpr Caption Captions[] = {
-    {"1. STRAIGHT HOURS", INPUT(0), INPUT(0), LeftColumnCaption, {}},
-    {"2. OVERTIME HOURS", INPUT(1), INPUT(1), LeftColumnCaption, {}},
-    {"3. HOLIDAY HOURS", INPUT(2), INPUT(2), LeftColumnCaption, {}},
-    {"4. VACATION/SICK HOURS", INPUT(3), INPUT(3), LeftColumnCaption, {}},
-    {"5. HOURLY RATE", INPUT(4), INPUT(4), LeftColumnCaption, {}},
-    {"6. SHIFT DIFFERENTIAL (%)", INPUT(5), INPUT(5), LeftColumnCaption, {}},
-    {"7. FILLING STATUS [S- 1, M -- 2]", INPUT(6), INPUT(6), LeftColumnCaption, {}},
-    {"8. WITHOLDING ALLOWANCES", INPUT(7), INPUT(7), LeftColumnCaption, {}},
-    {"9.",
-     INPUT(8),
-     INPUT(9),
-     LeftColumnCaption,
-     {"NON TAXABLE DEDUCTIONS", "(DOLLAR\\PERCENTAGE)"}},
-    {"10. STATE\\LOCAL TAX (%)", INPUT(10), INPUT(11), LeftColumnCaption, {}},
-    {"11. TAXABLE DEDUCTIONS", INPUT(12), INPUT(12), LeftColumnCaption, {}},
-    {"STATE TAX", RESULT(0), RESULT(0), LeftColumnCaption, {}},
-    {"LOCAL TAX", RESULT(1), RESULT(1), LeftColumnCaption, {}},
-    {"FICA TAX", RESULT(2), RESULT(2), LeftColumnCaption, {}},
-    {"INCOME TAX", RESULT(3), RESULT(3), LeftColumnCaption, {}},
-    {"STRAIGHT PAY", RESULT(4), RESULT(4), RightColumnCaption, {}},
-    {"OVERTIME PAY", RESULT(5), RESULT(5), RightColumnCaption, {}},
-    {"HOLIDAY PAY", RESULT(6), RESULT(6), RightColumnCaption, {}},
-    {"SICK/VAC. PAY", RESULT(7), RESULT(7), RightColumnCaption, {}},
-    {"SHIFT PAY", RESULT(8), RESULT(8), RightColumnCaption, {}},
-    {"OTHER PAY", RESULT(9), RESULT(9), RightColumnCaption, {}},
-    {"GROSS PAY", RESULT(10), RESULT(10), RightColumnCaption, {}},
+    {"1. STRAIGHT HOURS", Input(0), LeftColumn, {}},
+    {"2. OVERTIME HOURS", Input(1), LeftColumn, {}},
+    {"3. HOLIDAY HOURS", Input(2), LeftColumn, {}},
+    {"4. VACATION/SICK HOURS", Input(3), LeftColumn, {}},
+    {"5. HOURLY RATE", Input(4), LeftColumn, {}},
+    {"6. SHIFT DIFFERENTIAL (%)", Input(5), LeftColumn, {}},
+    {"7. FILLING STATUS [S- 1, M -- 2]", Input(6), LeftColumn, {}},
+    {"8. WITHOLDING ALLOWANCES", Input(7), LeftColumn, {}},
+    {"9.", Input(8), LeftColumn, {"NON TAXABLE DEDUCTIONS", "(DOLLAR\\PERCENTAGE)"}},
+    {"10. STATE\\LOCAL TAX (%)", Input(10), LeftColumn, {}},
+    {"11. TAXABLE DEDUCTIONS", Input(12), LeftColumn, {}},
+    {"STATE TAX", Result(0), LeftColumn, {}},
+    {"LOCAL TAX", Result(1), LeftColumn, {}},
+    {"FICA TAX", Result(2), LeftColumn, {}},
+    {"INCOME TAX", Result(3), LeftColumn, {}},
+    {"STRAIGHT PAY", Result(4), RightColumn, {}},
+    {"OVERTIME PAY", Result(5), RightColumn, {}},
+    {"HOLIDAY PAY", Result(6), RightColumn, {}},
+    {"SICK/VAC. PAY", Result(7), RightColumn, {}},
+    {"SHIFT PAY", Result(8), RightColumn, {}},
+    {"OTHER PAY", Result(9), RightColumn, {}},
+    {"GROSS PAY", Result(10), RightColumn, {}},
 };
 
-constexpr Caption NetPay = {"NET PAY", RESULT(11), RESULT(11), NetPayCaption, {}};
+constexpr Caption NetPay = {"NET PAY", Result(11), 368, {}};
 
 // The raised frame that holds NET PAY, in design pixels.
 constexpr QRect NetPayFrame(QPoint(355, 386), QPoint(628, 428));
-
-#undef INPUT
-#undef RESULT
 
 QRect controlRect(FieldRef field, double MF) {
     return field.kind == FieldKind::Input ? inputFieldRect(field.index, MF)
