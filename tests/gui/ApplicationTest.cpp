@@ -1,0 +1,62 @@
+// The program's run: the welcome dialog before the main window, the event
+// loop until the window closes, and a status of 0 after a normal close.
+
+#include <QApplication>
+#include <QTimer>
+
+#include "GuiTest.h"
+#include "app/QuorvelApplication.h"
+#include "platform/SystemMetrics.h"
+#include "resources/CommandIds.h"
+
+namespace {
+using A = ModalAnswerer;
+
+bool MainWindowOnScreen() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "QUORVEL:MAIN" && window->isVisible()) return true;
+    }
+    return false;
+}
+
+struct RunCase {
+    const char* Name;
+    bool ThroughExit;
+};
+
+class ApplicationTest : public GuiTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(ApplicationTest, WelcomeComesFirstAndTheRunEndsWithStatusZeroWhenTheWindowCloses) {
+    OverrideScreenWidth(800);
+    bool windowDuringWelcome = true;
+    Answerer->Then(
+        A::Inspect([&](QWidget*) { windowDuringWelcome = MainWindowOnScreen(); }, A::Click(IDOK)));
+    if (GetParam().ThroughExit) Answerer->Then(A::Click(IDOK));
+
+    TQuorvelApplication application("QUORVEL");
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (!application.MainWindow || !application.MainWindow->isVisible()) return;
+        closer.stop();
+        if (GetParam().ThroughExit) {
+            application.MainWindow->EvCommand(CM_EXIT, nullptr, 0);
+        } else {
+            application.MainWindow->close();
+        }
+    });
+    closer.start(10);
+
+    application.Run();
+    EXPECT_EQ(application.Status, 0);
+    EXPECT_FALSE(windowDuringWelcome);
+    const std::vector<SeenModal>& seen = Answerer->Seen();
+    ASSERT_EQ(seen.size(), GetParam().ThroughExit ? 2u : 1u);
+    EXPECT_FALSE(seen[0].HasOwner) << "the welcome dialog shows on its own";
+    EXPECT_EQ(Answerer->Unexpected(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, ApplicationTest,
+                         ::testing::Values(RunCase{"ByTheWindowManager", false},
+                                           RunCase{"ThroughFileExit", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+}  // namespace

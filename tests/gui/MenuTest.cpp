@@ -1,0 +1,168 @@
+// The menu and the commands other than Pay Calculation: greying, Exit with
+// and without the goodbye dialog, About, Help, and the answer to anything
+// not implemented.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "GuiTest.h"
+#include "controls/QVWEdit.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBox.h"
+#include "resources/CommandIds.h"
+
+namespace {
+using A = ModalAnswerer;
+
+class MenuTest : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        OpenWindow(640);
+        Welcome = Answerer->Seen().size();
+    }
+
+    std::vector<SeenModal> AfterWelcome() const {
+        return {Answerer->Seen().begin() + Welcome, Answerer->Seen().end()};
+    }
+
+    QList<QMenu*> Popups() const {
+        QList<QMenu*> popups;
+        for (QAction* item : Window->menuBar()->actions()) popups << item->menu();
+        return popups;
+    }
+
+    std::size_t Welcome = 0;
+};
+
+TEST_F(MenuTest, MenuHasItsItemsInOrderWithTheirAccessLetters) {
+    QStringList shown;
+    for (QMenu* popup : Popups()) {
+        shown << popup->title();
+        for (QAction* item : popup->actions())
+            shown << (item->isSeparator() ? "-" : item->text() + "=" + item->data().toString());
+    }
+    const QStringList expected = {"&File",
+                                  "&New=100",
+                                  "&Open...=110",
+                                  "&Save=120",
+                                  "Save&As...=130",
+                                  "-",
+                                  "&Print...=140",
+                                  "P&rinter setup...=145",
+                                  "-",
+                                  "&Exit\tALT+F4=150",
+                                  "&Calc",
+                                  "&Pay Calculation=300",
+                                  "&Help",
+                                  "&Search=410",
+                                  "&Contents=400",
+                                  "&Using help=420",
+                                  "-",
+                                  "&About...=430"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(Window->MenuItem(CM_EXIT)->shortcut().isEmpty())
+        << "ALT+F4 is the window manager's";
+}
+
+TEST_F(MenuTest, ItemsWithoutAnEnablerAreGreyedWhenTheirPopupOpens) {
+    for (QMenu* popup : Popups()) Window->EnableMenuItems(popup);
+    for (const uint id : {CM_NEW, CM_HELPSEARCH, CM_HELPUSING})
+        EXPECT_FALSE(Window->MenuItem(id)->isEnabled()) << id;
+    for (const uint id : {CM_OPEN, CM_SAVE, CM_SAVEAS, CM_PRINT, CM_PRINTERSETUP, CM_EXIT,
+                          CM_CALCULATE, CM_HELPCONTENTS, CM_ABOUT})
+        EXPECT_TRUE(Window->MenuItem(id)->isEnabled()) << id;
+}
+
+TEST_F(MenuTest, OpeningAPopupAsksForItsItems) {
+    QMenu* help = Popups().at(2);
+    help->popup(QPoint(0, 0));
+    EXPECT_FALSE(Window->MenuItem(CM_HELPSEARCH)->isEnabled());
+    EXPECT_TRUE(Window->MenuItem(CM_ABOUT)->isEnabled());
+    help->hide();
+}
+
+TEST_F(MenuTest, CommandsNotImplementedSaySo) {
+    for (const uint id :
+         std::initializer_list<uint>{999, CM_OPEN, CM_SAVE, CM_SAVEAS, CM_PRINT, CM_PRINTERSETUP}) {
+        Answerer->Then(A::Click(IDOK));
+        Window->EvCommand(id, nullptr, 0);
+    }
+    const std::vector<SeenModal> boxes = AfterWelcome();
+    ASSERT_EQ(boxes.size(), 6u);
+    for (const SeenModal& box : boxes) {
+        EXPECT_EQ(box.Title, "Quorvel");
+        EXPECT_TRUE(box.Texts.contains("Feature Not Implemented"));
+        EXPECT_TRUE(box.HasOwner);
+    }
+    EXPECT_EQ(HMainWindow, HandleOf(Window.get()));
+}
+
+TEST_F(MenuTest, NotificationsOfTheInputFieldsCauseNothing) {
+    for (uint id = 600; id <= 612; ++id) Window->EvCommand(id, nullptr, EN_CHANGE);
+    QTest::keyClicks(ptEditBox[0], "12");
+    QApplication::processEvents();
+    EXPECT_TRUE(AfterWelcome().empty());
+}
+
+TEST_F(MenuTest, ExitShowsTheGoodbyeDialogThenCloses) {
+    bool windowShownDuringGoodbye = false;
+    Answerer->Then(A::Inspect([&](QWidget*) { windowShownDuringGoodbye = Window->isVisible(); },
+                              A::Click(IDOK)));
+    Window->MenuItem(CM_EXIT)->trigger();
+    const std::vector<SeenModal> seen = AfterWelcome();
+    ASSERT_EQ(seen.size(), 1u);
+    const SeenModal& goodbye = seen[0];
+    EXPECT_EQ(goodbye.Title, "QVW");
+    EXPECT_TRUE(
+        goodbye.Texts.contains(" Thankyou for trying QVW. Please submit any comments via one of"));
+    EXPECT_TRUE(goodbye.HasOwner);
+    EXPECT_TRUE(windowShownDuringGoodbye);
+    EXPECT_FALSE(Window->isVisible());
+}
+
+TEST_F(MenuTest, ClosingTheWindowOtherwiseShowsNoGoodbye) {
+    Window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(AfterWelcome().empty());
+}
+
+TEST_F(MenuTest, AboutShowsTheAboutDialog) {
+    Answerer->Then(A::Click(IDOK));
+    Window->EvCommand(CM_ABOUT, nullptr, 0);
+    ASSERT_EQ(AfterWelcome().size(), 1u);
+    EXPECT_EQ(AfterWelcome()[0].Title, "About Quorvel");
+    EXPECT_TRUE(AfterWelcome()[0].Texts.contains("Quorvel For Windows"));
+    EXPECT_TRUE(AfterWelcome()[0].Texts.contains("Version 1.0"));
+}
+
+TEST_F(MenuTest, HelpContentsOpensTheHelpDocumentMaximized) {
+    Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
+    auto* viewer = Window->findChild<QTextBrowser*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isWindow());
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(viewer->toPlainText().isEmpty());
+    // Asking again brings up the same viewer.
+    Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
+    EXPECT_EQ(Window->findChildren<QTextBrowser*>().size(), 1);
+    EXPECT_TRUE(AfterWelcome().empty());
+}
+
+TEST_F(MenuTest, HelpThatCannotBeFoundFailsSilently) {
+    QTemporaryDir empty;
+    SetHelpFolder(empty.path());
+    Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Window->findChild<QTextBrowser*>(), nullptr);
+    EXPECT_TRUE(AfterWelcome().empty());
+    EXPECT_EQ(WinExec("winhelp.exe qvw.hlp", SW_SHOWMAXIMIZED), 2u);
+}
+}  // namespace
