@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 void EnsureApplication() {
     static int argc = 1;
@@ -19,7 +20,7 @@ ModalAnswerer::ModalAnswerer(std::deque<Step> steps) : steps(std::move(steps)) {
 
 void ModalAnswerer::Poll() {
     QWidget* widget = QApplication::activeModalWidget();
-    if (!widget || widget == last) return;
+    if (!widget || widget == last || qobject_cast<QProgressDialog*>(widget)) return;
     last = widget;
     seen << QString::fromLatin1(widget->metaObject()->className());
     if (auto* box = qobject_cast<QMessageBox*>(widget)) messages << box->text();

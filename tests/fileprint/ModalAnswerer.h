@@ -2,7 +2,8 @@
 // Answers the modal windows that a blocking call opens: each new modal widget
 // is handed to the next step in turn (a step may open further modal widgets,
 // which are answered too); one that appears when no step is left is recorded
-// and closed, so a test fails instead of hanging.
+// and closed, so a test fails instead of hanging. Progress windows are left
+// to run.
 
 #include <QPointer>
 #include <QStringList>

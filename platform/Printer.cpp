@@ -1,0 +1,209 @@
+#include "platform/Printer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <algorithm>
+#include <cmath>
+
+#include "print/PainterSurface.h"
+
+namespace {
+
+// With no page range offered, pages are asked for up to this one.
+constexpr int LastPossiblePage = 32767;
+
+const QString ServiceCaption = QStringLiteral("Print");
+
+void ReportFailure(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, ServiceCaption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+QString DeviceName(const QPrinter& printer) {
+    return printer.outputFileName().isEmpty()
+               ? QStringLiteral("the printer \"%1\"").arg(printer.printerName())
+               : QStringLiteral("the file \"%1\"").arg(printer.outputFileName());
+}
+
+// The factor, at most 1, by which the page is shrunk so that `extent`
+// (hundredths of an inch) fits the printable area of `printer`.
+double ShrinkToFit(const QPrinter& printer, TSize extent) {
+    if (extent.cx <= 0 || extent.cy <= 0) return 1.0;
+    const double neededX = extent.cx / 100.0 * printer.logicalDpiX();
+    const double neededY = extent.cy / 100.0 * printer.logicalDpiY();
+    return std::min({1.0, printer.width() / neededX, printer.height() / neededY});
+}
+
+QPageSize DefaultPaper() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
+    return QPageSize(LocaleUsesLetter(QLocale::system()) ? QPageSize::Letter : QPageSize::A4);
+}
+
+struct TPageRange {
+    int first = 0;
+    int last = 0;
+};
+
+// The print dialog; `pages` is the range it offers and receives, or nullptr
+// to offer none. Returns false when cancelled.
+bool AskForJob(QPrinter& printer, QWidget* owner, TPageRange* pages) {
+    // The dialog proposes its file from the printer's; without one it would
+    // propose a folder.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        printer.setOutputFileName(QDir::home().filePath(printer.docName() + ".pdf"));
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages != nullptr);
+    if (pages) {
+        dialog.setMinMax(pages->first, pages->last);
+    } else if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
+        // Qt's own dialog keeps its "Pages from" choice enabled whatever the
+        // options say.
+        range->setEnabled(false);
+    }
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (pages) *pages = {printer.fromPage(), printer.toPage()};
+    return true;
+}
+
+enum class JobOutcome { Printed, Cancelled, PageFailed };
+
+// Hands the surface to the printout and has it draw its pages, with a
+// progress window whose Cancel stops the job between pages.
+JobOutcome DrawPages(QPrinter& printer, QPainter& painter, TPrintout& printout, TPageRange pages,
+                     QWidget* owner) {
+    const double shrink = ShrinkToFit(printer, printout.DrawingExtent);
+    painter.scale(shrink, shrink);
+    TPainterDC dc(painter);
+    const TSize pageSize{int(std::floor(printer.width() / shrink)),
+                         int(std::floor(printer.height() / shrink))};
+    printout.SetPrintParams(&dc, pageSize);
+
+    QProgressDialog progress(owner);
+    progress.setWindowTitle(ServiceCaption);
+    progress.setLabelText(QStringLiteral("Printing \"%1\"...").arg(printer.docName()));
+    progress.setRange(0, 0);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.show();
+
+    JobOutcome outcome = JobOutcome::Printed;
+    printout.BeginPrinting();
+    printout.BeginDocument(pages.first, pages.last, 0);
+    for (int page = pages.first; page <= pages.last && printout.HasPage(page); ++page) {
+        QCoreApplication::processEvents();
+        if (progress.wasCanceled()) {
+            outcome = JobOutcome::Cancelled;
+            break;
+        }
+        if (page > pages.first && !printer.newPage()) {
+            outcome = JobOutcome::PageFailed;
+            break;
+        }
+        TRect rect{0, 0, pageSize.cx, pageSize.cy};
+        printout.PrintPage(page, rect, 0);
+    }
+    printout.EndDocument();
+    printout.EndPrinting();
+    printout.DC = nullptr;
+    QCoreApplication::processEvents();
+    if (outcome == JobOutcome::Printed && progress.wasCanceled()) outcome = JobOutcome::Cancelled;
+    return outcome;
+}
+
+}  // namespace
+
+bool LocaleUsesLetter(const QLocale& locale) {
+    static const QLocale::Territory letterTerritories[] = {
+        QLocale::UnitedStates, QLocale::Canada,        QLocale::Mexico,
+        QLocale::Belize,       QLocale::Chile,         QLocale::Colombia,
+        QLocale::CostaRica,    QLocale::ElSalvador,    QLocale::Guatemala,
+        QLocale::Nicaragua,    QLocale::Panama,        QLocale::Philippines,
+        QLocale::PuertoRico,   QLocale::Venezuela,     QLocale::UnitedStatesVirginIslands,
+        QLocale::Guam,         QLocale::AmericanSamoa, QLocale::NorthernMarianaIslands,
+    };
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ||
+           std::find(std::begin(letterTerritories), std::end(letterTerritories),
+                     locale.territory()) != std::end(letterTerritories);
+}
+
+TPrintout::TPrintout(const char* title) : Title(title ? title : "") {}
+TPrintout::~TPrintout() = default;
+
+void TPrintout::SetPrintParams(TDC* dc, TSize pageSize) {
+    DC = dc;
+    PageSize = pageSize;
+}
+
+void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
+    minPage = 1;
+    maxPage = 1;
+    selFromPage = 0;
+    selToPage = 0;
+}
+
+void TPrintout::BeginPrinting() {}
+void TPrintout::BeginDocument(int, int, unsigned) {}
+bool TPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
+void TPrintout::EndDocument() {}
+void TPrintout::EndPrinting() {}
+
+TPrinter::TPrinter() : device(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    device->setPageSize(DefaultPaper());
+}
+
+TPrinter::~TPrinter() = default;
+
+QPrinter& TPrinter::Device() { return *device; }
+
+void TPrinter::Setup(QWidget* owner) {
+    QPageSetupDialog dialog(device.get(), owner);
+    dialog.exec();
+}
+
+bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt) {
+    QPrinter& printer = *device;
+    TPageRange pages;
+    int selFromPage = 0;
+    int selToPage = 0;
+    printout.GetDialogInfo(pages.first, pages.last, selFromPage, selToPage);
+    const bool offersPages = pages.first > 0 && pages.last >= pages.first;
+
+    printer.setDocName(QString::fromStdString(printout.Title));
+    printer.setPrintRange(QPrinter::AllPages);
+    if (prompt && !AskForJob(printer, owner, offersPages ? &pages : nullptr)) return false;
+    if (!offersPages || printer.printRange() != QPrinter::PageRange) pages = {1, LastPossiblePage};
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ReportFailure(owner, QStringLiteral("Printing is not possible: %1 could not be opened.")
+                                 .arg(DeviceName(printer)));
+        return false;
+    }
+    const JobOutcome outcome = DrawPages(printer, painter, printout, pages, owner);
+    if (outcome == JobOutcome::Cancelled) printer.abort();
+    const bool ended = painter.end();
+    if (outcome == JobOutcome::Cancelled) {
+        // Qt cannot take back a PDF file it has begun: remove the file instead.
+        if (!printer.outputFileName().isEmpty()) QFile::remove(printer.outputFileName());
+        ReportFailure(owner, QStringLiteral("Printing was cancelled."));
+        return false;
+    }
+    if (outcome == JobOutcome::PageFailed || !ended || printer.printerState() == QPrinter::Error) {
+        ReportFailure(
+            owner,
+            QStringLiteral("The document could not be printed on %1.").arg(DeviceName(printer)));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The printing service: a printer object that keeps the chosen printer and
+// its settings from one job to the next, runs the print and page setup
+// dialogs and the job, and asks a printout to draw each page.
+
+#include <memory>
+#include <string>
+
+#include "platform/DrawingSurface.h"
+#include "platform/WinTypes.h"
+
+class QLocale;
+class QPrinter;
+class QWidget;
+
+// One document to print. The printer calls, in order: GetDialogInfo,
+// SetPrintParams, BeginPrinting, BeginDocument, then HasPage and PrintPage
+// for pages 1, 2, ... while HasPage says so, EndDocument, EndPrinting.
+class TPrintout {
+  public:
+    explicit TPrintout(const char* title);
+    virtual ~TPrintout();
+    TPrintout(const TPrintout&) = delete;
+    TPrintout& operator=(const TPrintout&) = delete;
+
+    // Stores the surface to draw on and the printable area in its device
+    // pixels, with the surface's origin at the area's top-left corner.
+    virtual void SetPrintParams(TDC* dc, TSize pageSize);
+    // The pages the print dialog offers: all 0 offers no page range and no
+    // selection.
+    virtual void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage);
+    virtual void BeginPrinting();
+    virtual void BeginDocument(int startPage, int endPage, unsigned flags);
+    virtual bool HasPage(int pageNumber);
+    // Draws the page; `rect` is the part of the printable area to draw, in
+    // device pixels (this printing service always gives the whole area).
+    virtual void PrintPage(int page, TRect& rect, unsigned flags) = 0;
+    virtual void EndDocument();
+    virtual void EndPrinting();
+
+    void SetBanding(bool banding) { Banding = banding; }
+
+    std::string Title;  // names the print job
+    bool Banding = false;
+    bool ForceAllBands = true;
+    TDC* DC = nullptr;
+    TSize PageSize;
+    // How far the printout draws from the printable area's top-left corner,
+    // in hundredths of an inch; {0, 0} when it does not say. When the chosen
+    // paper's printable area is smaller, the printer shrinks the whole page
+    // evenly so that nothing is cut off.
+    TSize DrawingExtent;
+};
+
+class TPrinter {
+  public:
+    // Starts on the system's default printer, or a PDF file when there is
+    // none, with the paper its user expects: the default printer's own
+    // default, or else the paper of the user's country.
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // The page setup dialog (paper, orientation, margins); what is chosen
+    // there is used by every later Print.
+    void Setup(QWidget* owner);
+    // Prints `printout`, after the print dialog when `prompt` (Cancel there
+    // prints nothing and says nothing). Returns whether the job was printed;
+    // every failure has been reported to the user in a message.
+    bool Print(QWidget* owner, TPrintout& printout, bool prompt);
+
+    // The printer as it stands: the choices of the last dialogs.
+    QPrinter& Device();
+
+  private:
+    std::unique_ptr<QPrinter> device;
+};
+
+// Whether paper is Letter rather than A4 where `locale` is at home.
+bool LocaleUsesLetter(const QLocale& locale);

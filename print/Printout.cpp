@@ -1,0 +1,57 @@
+#include "print/Printout.h"
+
+#include <QMainWindow>
+#include <QWidget>
+
+#include "print/Report.h"
+
+namespace {
+
+// The report's extent from the printable area's corner, in hundredths of an
+// inch: the printer shrinks the page when the paper's printable area is
+// smaller, so that the report is always printed whole.
+constexpr TSize ReportExtent{800, 550};
+
+// The client area: below a main window's menu, the central widget.
+TSize ClientSize(const QWidget* window) {
+    const auto* frame = qobject_cast<const QMainWindow*>(window);
+    const QWidget* client = frame && frame->centralWidget() ? frame->centralWidget() : window;
+    return client ? TSize{client->width(), client->height()} : TSize{};
+}
+
+}  // namespace
+
+TWindowPrintout::TWindowPrintout(const char* title, TWindow* window)
+    : TPrintout(title), Window(window) {
+    DrawingExtent = ReportExtent;
+}
+
+void TWindowPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
+    minPage = 0;
+    maxPage = 0;
+    selFromPage = 0;
+    selToPage = 0;
+}
+
+bool TWindowPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
+
+// The client area is mapped onto the printable area, but the report sets its
+// own mapping, so only a clip to the client area would reach it; such a clip
+// cut off the lower part of the report below a window much wider than tall,
+// so the page is not clipped at all.
+void TWindowPrintout::PrintPage(int, TRect& rect, unsigned) {
+    int previousMode = MM_TEXT;
+    TSize previousViewport;
+    TSize previousWindow;
+    if (Scale) {
+        previousMode = DC->SetMapMode(MM_ISOTROPIC);
+        DC->SetViewportExt(PageSize, &previousViewport);
+        DC->SetWindowExt(ClientSize(Window), &previousWindow);
+    }
+    ReportPrint(*DC, 0, rect);
+    if (Scale) {
+        DC->SetWindowExt(previousWindow);
+        DC->SetViewportExt(previousViewport);
+        DC->SetMapMode(previousMode);
+    }
+}

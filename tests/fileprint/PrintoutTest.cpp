@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWidget>
+#include <algorithm>
+
+#include "ModalAnswerer.h"
+#include "print/Printout.h"
+#include "print/RecordingSurface.h"
+
+namespace {
+
+class PrintoutTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+};
+
+TEST_F(PrintoutTest, IsOnePageWithoutPageChoices) {
+    QWidget window;
+    TWindowPrintout printout("Quorvel", &window);
+    EXPECT_EQ(printout.Title, "Quorvel");
+    EXPECT_EQ(printout.Window, &window);
+    EXPECT_TRUE(printout.Scale);
+    EXPECT_FALSE(printout.Banding);
+    EXPECT_TRUE(printout.ForceAllBands);
+
+    int minPage = 7, maxPage = 7, selFromPage = 7, selToPage = 7;
+    printout.GetDialogInfo(minPage, maxPage, selFromPage, selToPage);
+    EXPECT_EQ(minPage + maxPage + selFromPage + selToPage, 0);
+    EXPECT_FALSE(printout.HasPage(0));
+    EXPECT_TRUE(printout.HasPage(1));
+    EXPECT_FALSE(printout.HasPage(2));
+}
+
+// The main window's client area is the part below its menu.
+TEST_F(PrintoutTest, MapsTheClientAreaOntoThePageAroundTheReportAndPutsTheMappingBack) {
+    QMainWindow window;
+    window.setMenuBar(new QMenuBar);
+    window.setCentralWidget(new QWidget);
+    window.centralWidget()->resize(1600, 400);
+
+    TRecordingDC dc;
+    TWindowPrintout printout("Quorvel", &window);
+    printout.SetPrintParams(&dc, TSize{9866, 12866});
+    TRect band{0, 0, 9866, 12866};
+    printout.PrintPage(1, band, 0);
+
+    const std::vector<TSurfaceCall>& calls = dc.Calls();
+    ASSERT_GT(calls.size(), 8u);
+    const std::string listing = dc.Listing();
+    EXPECT_EQ(calls[0].kind, TSurfaceCall::SetMapMode);
+    EXPECT_EQ(calls[0].value, MM_ISOTROPIC);
+    EXPECT_EQ(calls[1].kind, TSurfaceCall::SetViewportExt);
+    EXPECT_EQ(calls[1].extent.cx, 9866);
+    EXPECT_EQ(calls[1].extent.cy, 12866);
+    EXPECT_EQ(calls[2].kind, TSurfaceCall::SetWindowExt);
+    EXPECT_EQ(calls[2].extent.cx, 1600);
+    EXPECT_EQ(calls[2].extent.cy, 400);
+    EXPECT_EQ(calls[3].kind, TSurfaceCall::SaveDC) << "the report follows";
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const TSurfaceCall& call) {
+        return call.kind == TSurfaceCall::TextOut && call.text == "Quorvel Report";
+    }));
+
+    // A clip to the client area would cut the report below a wide window.
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const TSurfaceCall& call) {
+        return call.kind == TSurfaceCall::IntersectClipRect;
+    })) << listing;
+
+    const std::size_t n = calls.size();
+    EXPECT_EQ(calls[n - 3].kind, TSurfaceCall::SetWindowExt);
+    EXPECT_EQ(calls[n - 3].extent.cx, 1);
+    EXPECT_EQ(calls[n - 2].kind, TSurfaceCall::SetViewportExt);
+    EXPECT_EQ(calls[n - 2].extent.cx, 1);
+    EXPECT_EQ(calls[n - 1].kind, TSurfaceCall::SetMapMode);
+    EXPECT_EQ(calls[n - 1].value, MM_TEXT);
+    EXPECT_EQ(dc.MapMode(), MM_TEXT);
+}
+
+TEST_F(PrintoutTest, WithoutScaleDrawsTheReportAlone) {
+    QWidget window;
+    TRecordingDC dc;
+    TWindowPrintout printout("Quorvel", &window);
+    printout.Scale = false;
+    printout.SetPrintParams(&dc, TSize{9866, 12866});
+    TRect band{0, 0, 9866, 12866};
+    printout.PrintPage(1, band, 0);
+    ASSERT_FALSE(dc.Calls().empty());
+    EXPECT_EQ(dc.Calls().front().kind, TSurfaceCall::SaveDC);
+    EXPECT_EQ(dc.Calls().back().kind, TSurfaceCall::RestoreDC);
+}
+
+}  // namespace
