@@ -36,9 +36,9 @@ void TWindowPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage
 bool TWindowPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
 
 // The client area is mapped onto the printable area, but the report sets its
-// own mapping, so only a clip to the client area would reach it; such a clip
-// cut off the lower part of the report below a window much wider than tall,
-// so the page is not clipped at all.
+// own mapping, which neither moves nor sizes the report. The page is not clipped to
+// the client area: below a window much wider (or taller) than the report's
+// shape, such a clip would cut the report off.
 void TWindowPrintout::PrintPage(int, TRect& rect, unsigned) {
     int previousMode = MM_TEXT;
     TSize previousViewport;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <utility>
 
 void EnsureApplication() {
     static int argc = 1;
@@ -13,14 +14,20 @@ void EnsureApplication() {
     (void)application;
 }
 
-ModalAnswerer::ModalAnswerer(std::deque<Step> steps) : steps(std::move(steps)) {
+ModalAnswerer* ModalAnswerer::active = nullptr;
+
+ModalAnswerer::ModalAnswerer(std::deque<Step> steps)
+    : previous(std::exchange(active, this)), steps(std::move(steps)) {
     QObject::connect(&timer, &QTimer::timeout, [this] { Poll(); });
     timer.start(10);
 }
 
+ModalAnswerer::~ModalAnswerer() { active = previous; }
+
 void ModalAnswerer::Poll() {
     QWidget* widget = QApplication::activeModalWidget();
-    if (!widget || widget == last || qobject_cast<QProgressDialog*>(widget)) return;
+    if (active != this || !widget || widget == last || qobject_cast<QProgressDialog*>(widget))
+        return;
     last = widget;
     seen << QString::fromLatin1(widget->metaObject()->className());
     if (auto* box = qobject_cast<QMessageBox*>(widget)) messages << box->text();

@@ -3,7 +3,7 @@
 // is handed to the next step in turn (a step may open further modal widgets,
 // which are answered too); one that appears when no step is left is recorded
 // and closed, so a test fails instead of hanging. Progress windows are left
-// to run.
+// to run. Only the answerer made last (and still alive) answers.
 
 #include <QPointer>
 #include <QStringList>
@@ -24,6 +24,9 @@ class ModalAnswerer {
   public:
     using Step = std::function<void(QWidget*)>;
     explicit ModalAnswerer(std::deque<Step> steps);
+    ~ModalAnswerer();
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
     // Class names of the modal widgets seen, in order.
     const QStringList& Seen() const { return seen; }
@@ -33,6 +36,8 @@ class ModalAnswerer {
   private:
     void Poll();
 
+    static ModalAnswerer* active;
+    ModalAnswerer* previous;
     std::deque<Step> steps;
     QTimer timer;
     QPointer<QWidget> last;
