@@ -17,20 +17,6 @@
 #include "platform/Resources.h"
 
 namespace {
-const TDialogTemplate MissingTemplate{nullptr,
-                                      0,
-                                      "",
-                                      nullptr,
-                                      0,
-                                      0,
-                                      0,
-                                      100,
-                                      50,
-                                      TDialogLook::Standard,
-                                      TDialogPlacement::ScreenCentre,
-                                      nullptr,
-                                      0};
-
 Qt::Alignment AlignmentOf(TTextAlign align) {
     switch (align) {
         case TTextAlign::Centre:
@@ -109,7 +95,7 @@ QWidget* MakeControl(const TDialogItem& item, const TDialogUnits& units, QWidget
 
 TDialog::TDialog(TWindow* parent, TResId resId) : QDialog(parent) {
     Resource = FindDialogTemplate(resId);
-    if (!Resource) Resource = &MissingTemplate;
+    if (!Resource) return;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(Resource->Caption));
@@ -124,9 +110,8 @@ TDialog::TDialog(TWindow* parent, TResId resId) : QDialog(parent) {
     BuildControls();
 }
 
-TDialog::~TDialog() = default;
-
 int TDialog::Execute() {
+    if (!Resource) return ExecFailed;
     // A parent that is not on screen yet cannot own the dialog: it shows on
     // its own.
     if (parentWidget() && !parentWidget()->isVisible()) setParent(nullptr, windowFlags());
@@ -136,6 +121,7 @@ int TDialog::Execute() {
 }
 
 QWidget* TDialog::Control(int id) const {
+    if (!Resource) return nullptr;
     for (int i = 0; i < Resource->ItemCount; ++i) {
         if (Resource->Items[i].Id == id) return Controls[i];
     }
@@ -176,7 +162,7 @@ bool TDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TDialog::paintEvent(QPaintEvent* event) {
-    if (Resource->Look != TDialogLook::Chiselled) {
+    if (!Resource || Resource->Look != TDialogLook::Chiselled) {
         QDialog::paintEvent(event);
         return;
     }

@@ -10,19 +10,23 @@
 #include "platform/DialogTemplate.h"
 #include "platform/Window.h"
 
+constexpr int ExecFailed = -1;
+
 class TDialog : public QDialog {
   public:
     // A dialog whose parent is not on screen when it runs has no owner.
     TDialog(TWindow* parent, TResId resId);
-    ~TDialog() override;
 
-    // Runs the dialog modally; returns the id it was closed with.
+    // Runs the dialog modally; returns the id it was closed with, or
+    // ExecFailed without showing anything when the program has no such
+    // dialog resource.
     int Execute();
 
     // The control of a template row, or nullptr.
     QWidget* Control(int id) const;
 
-    const TDialogTemplate& Template() const { return *Resource; }
+    // nullptr when the program has no such dialog resource.
+    const TDialogTemplate* Template() const { return Resource; }
 
   protected:
     // After the controls exist, just before the dialog shows.

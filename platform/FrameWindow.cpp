@@ -42,8 +42,6 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow*, bool)
     setCentralWidget(Client);
 }
 
-TFrameWindow::~TFrameWindow() = default;
-
 void TFrameWindow::Create() {
     TWindowClass wc;
     wc.ClassName = GetClassName();

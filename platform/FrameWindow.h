@@ -32,7 +32,6 @@ class TFrameWindow : public QMainWindow {
     // paints its client area itself, so `client` must be nullptr and
     // `shrinkToClient` has nothing to shrink to.
     TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool shrinkToClient);
-    ~TFrameWindow() override;
 
     // Applies the window class (name, icon, menu) and takes the initial size;
     // called once, before the window is first shown.

@@ -181,7 +181,8 @@ class TemplateTest : public GuiTest, public ::testing::WithParamInterface<const 
 
 TEST_P(TemplateTest, EveryTextFitsItsControlAndEveryControlTheDialog) {
     TDialog dialog(nullptr, GetParam());
-    const TDialogTemplate& resource = dialog.Template();
+    ASSERT_NE(dialog.Template(), nullptr);
+    const TDialogTemplate& resource = *dialog.Template();
     ASSERT_GT(resource.ItemCount, 0);
     for (int i = 0; i < resource.ItemCount; ++i) {
         const TDialogItem& item = resource.Items[i];
@@ -207,5 +208,11 @@ TEST_F(DialogTest, InputDialogTemplateIsFoundByNumber) {
     TDialog dialog(nullptr, InputDialogResource);
     EXPECT_NE(dialog.Control(ID_PROMPT), nullptr);
     EXPECT_NE(dialog.Control(ID_INPUT), nullptr);
+}
+
+TEST_F(DialogTest, ADialogWithoutAResourceDoesNotRun) {
+    TDialog dialog(nullptr, "DIALOG_9");
+    EXPECT_EQ(dialog.Execute(), ExecFailed);
+    EXPECT_TRUE(Answerer->Seen().empty());
 }
 }  // namespace
