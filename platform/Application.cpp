@@ -15,6 +15,7 @@ TApplication::TApplication(const char* name, int cmdShow) : CmdShow(cmdShow) {
     InstallQtMessageBox();
 }
 
+// The main window goes before the Qt application it lives in.
 TApplication::~TApplication() { MainWindow.reset(); }
 
 int TApplication::Run() {
