@@ -1,5 +1,7 @@
+#include "app/CommentDialog.h"
 #include "app/FormLayout.h"
 #include "app/QuorvelWindow.h"
+#include "file/PayFile.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 #include "resources/CommandIds.h"
@@ -28,6 +30,27 @@ void TQuorvelWindow::EvMenuEnable(TCommandEnabler& tce) { tce.Enable(true); }
 void TQuorvelWindow::EvCommand(uint Id, HWND, uint) {
     HMainWindow = HandleOf(this);
     switch (Id) {
+        case CM_OPEN:
+            CMFileOpen();
+            break;
+        case CM_SAVE:
+            // No chooser: before the first confirmed Open or Save As the name
+            // is empty, and the pay file reports that it cannot be written.
+            UpdateVariables();
+            File(1, FileData->FileName.data());
+            break;
+        case CM_SAVEAS:
+            UpdateVariables();
+            CMSaveAs();
+            break;
+        case CM_PRINT:
+            // Cancel keeps the comment from before; the report prints anyway.
+            ExecDialog(new TCommentDialog(this, &TCommentTransferBuffer, "DIALOG_3"));
+            CmFilePrint();
+            break;
+        case CM_PRINTERSETUP:
+            CmFilePrinterSetup();
+            break;
         case CM_EXIT:
             CmExit();
             break;

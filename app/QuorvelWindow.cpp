@@ -16,6 +16,10 @@ TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow
     CreateForm();
     SetInitialClientSize(screen.PictureWidth, screen.PictureHeight);
 
+    FileData = std::make_unique<TOpenSaveDialog::TData>(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                                                        "All Files (*.*)|*.*|", "", "PT7");
+    Printer = std::make_unique<TPrinter>();
+
     PIntro = new TDialog(this, "DIALOG_4");
     PExit = new TDialog(this, "DIALOG_5");
     ExecDialog(PIntro);

@@ -6,7 +6,10 @@
 // changes only a field. Pay Calculation reads the thirteen input fields into
 // V[0..12] (UpdateVariables), asks for other pay, holiday hours worked and
 // double-time hours in input dialogs prefilled from V, runs Calc, and writes
-// the twelve results back to the result fields (UpdateScreen(1)). Commands
+// the twelve results back to the result fields (UpdateScreen(1)). Save and
+// Save As read the form into V first; Open rewrites the whole form from V
+// (UpdateScreen(2)); Print prints V as it stands, without reading the form.
+// Commands
 // arrive from the menu at EvCommand, one switch over the command ids; the
 // keys of the input fields are the fields' own (controls/QVWEdit.h).
 //
@@ -14,9 +17,13 @@
 // of the layout (app/FormLayout.h) and the background picture, drawn unscaled
 // at the top-left corner on every paint. The fields never move.
 
+#include <memory>
+
 #include "app/FormLayout.h"
 #include "platform/Dialog.h"
+#include "platform/FileDialog.h"
 #include "platform/FrameWindow.h"
+#include "platform/Printer.h"
 #include "platform/Static.h"
 
 class TQuorvelWindow : public TFrameWindow {
@@ -37,8 +44,12 @@ class TQuorvelWindow : public TFrameWindow {
     // The first 7 characters of each input field, parsed, into V[0..12].
     void UpdateVariables();
 
+    // The file choosers' shared record: its name is the one Save writes to.
+    std::unique_ptr<TOpenSaveDialog::TData> FileData;
     // The result fields; ptStaticBox[k] shows V[13 + k].
     TStatic* ptStaticBox[ResultFieldCount] = {};
+    // Keeps the chosen printer and its settings from one Print to the next.
+    std::unique_ptr<TPrinter> Printer;
     int ScreenWidth;
     double MF;
 
@@ -47,6 +58,10 @@ class TQuorvelWindow : public TFrameWindow {
     const char* GetClassName() const override;
     void GetWindowClass(TWindowClass& wc) override;
     void Paint(QPainter& dc, bool erase, const TRect& rect) override;
+    // Open: a chosen file into V, then the whole form from V, chosen or not.
+    virtual void CMFileOpen();
+    // Save As: V into a chosen file, asking before one is replaced.
+    virtual void CMSaveAs();
 
   private:
     void CreateForm();
@@ -54,6 +69,8 @@ class TQuorvelWindow : public TFrameWindow {
     // Asks one question of Pay Calculation; a confirmed answer goes to V[slot].
     void AskValue(int slot, const char* title, const char* prompt);
     void CmExit();
+    void CmFilePrint();
+    void CmFilePrinterSetup();
 
     TDialog* PIntro = nullptr;
     TDialog* PExit = nullptr;
