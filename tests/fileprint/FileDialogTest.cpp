@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ModalAnswerer.h"
 #include "platform/FileDialog.h"
 #include "platform/WinTypes.h"
+#include "tests/support/ModalAnswerer.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ QLineEdit* NameEdit(QFileDialog* dialog) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-ModalAnswerer::Step TypeAndAccept(const QString& typed) {
+ModalAnswerer::Action TypeAndAccept(const QString& typed) {
     return [typed](QWidget* widget) {
         QFileDialog* dialog = Chooser(widget);
         QLineEdit* edit = NameEdit(dialog);
@@ -113,7 +113,7 @@ TEST_P(TypedNameTest, ConfirmsTheExpectedFullPath) {
     ModalAnswerer answerer({TypeAndAccept(c.typed)});
     EXPECT_EQ(c.save ? RunSave(data) : RunOpen(data), IDOK);
     EXPECT_EQ(data.FileName, Bytes(In(c.chosen)));
-    EXPECT_EQ(answerer.Seen(), QStringList({"QFileDialog"})) << "no question asked";
+    EXPECT_EQ(answerer.Classes(), QStringList({"QFileDialog"})) << "no question asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,8 +133,8 @@ TEST_F(FileDialogTest, OpenRefusesAFileThatDoesNotExist) {
     TOpenSaveDialog::TData data = ProgramRecord(dir.path());
     ModalAnswerer answerer({TypeAndAccept("ghost.PT7")});
     EXPECT_EQ(RunOpen(data), IDCANCEL);
-    ASSERT_GE(answerer.Seen().size(), 2);
-    EXPECT_EQ(answerer.Seen()[1], "QMessageBox");
+    ASSERT_GE(answerer.Classes().size(), 2);
+    EXPECT_EQ(answerer.Classes()[1], "QMessageBox");
     EXPECT_EQ(data.FileName, "");
 }
 

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "ModalAnswerer.h"
-#include "PdfProbe.h"
 #include "engine/ValueTable.h"
 #include "platform/Printer.h"
 #include "print/CommentBuffer.h"
 #include "print/Printout.h"
 #include "print/RecordingSurface.h"
 #include "print/Report.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/PdfProbe.h"
 
 namespace {
 
@@ -42,10 +42,6 @@ void FillValueTable() {
 const char* const Comment =
     "Week of the plant inventory: two night shifts and the holiday worked in full, paid at the "
     "agreed rate.";
-
-ModalAnswerer::Step Accept() {
-    return [](QWidget* widget) { qobject_cast<QDialog*>(widget)->accept(); };
-}
 
 QPrintDialog* PrintDialog(QWidget* widget) {
     auto* dialog = qobject_cast<QPrintDialog*>(widget);
@@ -198,9 +194,9 @@ TEST_P(ReportPageTest, TheWholeReportStandsOnThePageInPlace) {
     TWindowPrintout printout("Quorvel", &window);
     printout.SetBanding(true);
 
-    ModalAnswerer answerer({Accept()});
+    ModalAnswerer answerer({ModalAnswerer::Accept()});
     ASSERT_TRUE(printer.Print(&window, printout, true));
-    EXPECT_EQ(answerer.Seen(), QStringList({"QPrintDialog"}));
+    EXPECT_EQ(answerer.Classes(), QStringList({"QPrintDialog"}));
 
     const QRectF printable = printer.Device().pageLayout().paintRect(QPageLayout::Point);
     const double shrink = std::min({1.0, printable.width() / (8.00 * PointsPerInch),
@@ -356,7 +352,7 @@ TEST_F(PrintTest, SetupChoicesAreUsedByTheNextPrint) {
     }
 
     LoggingPrintout printout(1);
-    ModalAnswerer printing({Accept()});
+    ModalAnswerer printing({ModalAnswerer::Accept()});
     ASSERT_TRUE(printer.Print(nullptr, printout, true));
     EXPECT_EQ(ReadPdfInfo(Pdf()).value("Page size"), "792 x 612 pts (letter)");
 }
@@ -367,7 +363,7 @@ TEST_F(PrintTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     LoggingPrintout printout(1);
     ModalAnswerer answerer({[](QWidget* widget) { PrintDialog(widget)->reject(); }});
     EXPECT_FALSE(printer.Print(nullptr, printout, true));
-    EXPECT_EQ(answerer.Seen(), QStringList({"QPrintDialog"}));
+    EXPECT_EQ(answerer.Classes(), QStringList({"QPrintDialog"}));
     EXPECT_EQ(printout.log, std::vector<std::string>{"GetDialogInfo"});
     EXPECT_FALSE(QFile::exists(Pdf()));
 }
@@ -377,7 +373,7 @@ TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReported) {
     const QString unreachable = dir.filePath("no such folder/page.pdf");
     PrintToFile(printer, unreachable);
     LoggingPrintout printout(1);
-    ModalAnswerer answerer({Accept()});
+    ModalAnswerer answerer({ModalAnswerer::Accept()});
     EXPECT_FALSE(printer.Print(nullptr, printout, false));
     ASSERT_EQ(answerer.Messages().size(), 1);
     EXPECT_TRUE(answerer.Messages()[0].contains("could not be opened"))
@@ -396,7 +392,7 @@ TEST_F(PrintTest, CancelInTheProgressWindowStopsTheJobAndLeavesNoFile) {
         ASSERT_NE(progress, nullptr);
         progress->cancel();
     };
-    ModalAnswerer answerer({Accept()});
+    ModalAnswerer answerer({ModalAnswerer::Accept()});
     EXPECT_FALSE(printer.Print(nullptr, printout, false));
     EXPECT_EQ(std::count(printout.log.begin(), printout.log.end(), "PrintPage 2"), 0);
     EXPECT_EQ(answerer.Messages(), QStringList({"Printing was cancelled."}));

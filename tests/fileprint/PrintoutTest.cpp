@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ModalAnswerer.h"
 #include "print/Printout.h"
 #include "print/RecordingSurface.h"
+#include "tests/support/ModalAnswerer.h"
 
 namespace {
 

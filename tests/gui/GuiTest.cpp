@@ -11,16 +11,13 @@
 #include "platform/SystemMetrics.h"
 #include "print/CommentBuffer.h"
 
-QApplication& TestApplication() {
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        auto* created = new QApplication(argc, argv);
+void TestApplication() {
+    EnsureApplication();
+    static const bool installed = [] {
         InstallQtMessageBox();
-        return created;
+        return true;
     }();
-    return *application;
+    (void)installed;
 }
 
 void GuiTest::SetUp() {

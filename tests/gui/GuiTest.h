@@ -9,10 +9,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "ModalAnswerer.h"
 #include "app/QuorvelWindow.h"
+#include "tests/support/ModalAnswerer.h"
 
-QApplication& TestApplication();
+// The test program's QApplication, with the Qt message box installed.
+void TestApplication();
 
 class GuiTest : public ::testing::Test {
   protected:

@@ -89,13 +89,12 @@ TEST_F(MenuTest, OpeningAPopupAsksForItsItems) {
 }
 
 TEST_F(MenuTest, CommandsNotImplementedSaySo) {
-    for (const uint id :
-         std::initializer_list<uint>{999, CM_OPEN, CM_SAVE, CM_SAVEAS, CM_PRINT, CM_PRINTERSETUP}) {
+    for (const uint id : std::initializer_list<uint>{999, CM_NEW, CM_HELPSEARCH, CM_HELPUSING}) {
         Answerer->Then(A::Click(IDOK));
         Window->EvCommand(id, nullptr, 0);
     }
     const std::vector<SeenModal> boxes = AfterWelcome();
-    ASSERT_EQ(boxes.size(), 6u);
+    ASSERT_EQ(boxes.size(), 4u);
     for (const SeenModal& box : boxes) {
         EXPECT_EQ(box.Title, "Quorvel");
         EXPECT_TRUE(box.Texts.contains("Feature Not Implemented"));

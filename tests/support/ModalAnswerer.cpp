@@ -1,22 +1,27 @@
-#include "ModalAnswerer.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTest>
+#include <utility>
 
 #include "platform/Dialog.h"
 
 namespace {
 SeenModal Record(QWidget* modal) {
     SeenModal seen;
+    seen.ClassName = QString::fromLatin1(modal->metaObject()->className());
     seen.Title = modal->windowTitle();
     for (const QLabel* label : modal->findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) seen.Texts << label->text();
     }
+    if (const auto* box = qobject_cast<QMessageBox*>(modal)) seen.Message = box->text();
     if (const auto* edit = modal->findChild<QLineEdit*>()) {
         seen.EditText = edit->text();
         seen.EditMaxLength = edit->maxLength();
@@ -34,33 +39,74 @@ QAbstractButton* ButtonOf(QWidget* modal, int buttonId) {
         return qobject_cast<QAbstractButton*>(dialog->Control(buttonId));
     return nullptr;
 }
+
+void CloseUnexpected(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
 }  // namespace
 
-ModalAnswerer::ModalAnswerer() {
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "quorvel-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+}
+
+ModalAnswerer* ModalAnswerer::Active = nullptr;
+
+ModalAnswerer::ModalAnswerer(std::deque<Action> actions)
+    : Previous(std::exchange(Active, this)), Actions(std::move(actions)) {
     QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
     Timer.start(5);
 }
 
-ModalAnswerer::~ModalAnswerer() { Timer.stop(); }
+ModalAnswerer::~ModalAnswerer() { Active = Previous; }
 
 ModalAnswerer& ModalAnswerer::Then(Action action) {
     Actions.push_back(std::move(action));
     return *this;
 }
 
+QStringList ModalAnswerer::Classes() const {
+    QStringList classes;
+    for (const SeenModal& seen : SeenModals) classes << seen.ClassName;
+    return classes;
+}
+
+QStringList ModalAnswerer::Messages() const {
+    QStringList messages;
+    for (const SeenModal& seen : SeenModals)
+        if (seen.ClassName == QLatin1String("QMessageBox")) messages << seen.Message;
+    return messages;
+}
+
 void ModalAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == Last || !modal->isVisible()) return;
+    if (Active != this || !modal || modal == Last || !modal->isVisible() ||
+        qobject_cast<QProgressDialog*>(modal))
+        return;
     Last = modal;
     SeenModals.push_back(Record(modal));
+    Action action;
     if (Actions.empty()) {
         ++UnexpectedCount;
-        modal->close();
-        return;
+        action = CloseUnexpected;
+    } else {
+        action = std::move(Actions.front());
+        Actions.pop_front();
     }
-    Action action = std::move(Actions.front());
-    Actions.pop_front();
-    action(modal);
+    // Run outside this timer's handler: Qt does not fire a timer again while
+    // its handler runs, and the action may open a modal widget of its own.
+    QMetaObject::invokeMethod(
+        &Timer,
+        [action = std::move(action), target = QPointer<QWidget>(modal)] {
+            if (target) action(target);
+        },
+        Qt::QueuedConnection);
 }
 
 ModalAnswerer::Action ModalAnswerer::Click(int buttonId) {
@@ -88,6 +134,14 @@ ModalAnswerer::Action ModalAnswerer::TypeAndOk(const QString& text) {
 
 ModalAnswerer::Action ModalAnswerer::CloseBox() {
     return [](QWidget* modal) { modal->close(); };
+}
+
+ModalAnswerer::Action ModalAnswerer::Accept() {
+    return [](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); };
+}
+
+ModalAnswerer::Action ModalAnswerer::Reject() {
+    return [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
 }
 
 ModalAnswerer::Action ModalAnswerer::Inspect(std::function<void(QWidget*)> look, Action then) {

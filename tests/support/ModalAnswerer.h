@@ -1,8 +1,10 @@
 #pragma once
-// Answers the program's modal dialogs and message boxes in tests. Each modal
-// widget that comes up is recorded, then answered by the next queued action;
-// one that finds no action left is closed (and counted as unexpected), so a
-// test never hangs on a dialog it did not expect.
+// Answers the modal windows that a blocking call opens in tests. Each new
+// modal widget is recorded, then handed to the next queued action (an action
+// may open further modal widgets, which are answered too); one that finds no
+// action left is closed and counted as unexpected, so a test fails instead of
+// hanging. Progress windows are left to run. Only the answerer made last
+// (and still alive) answers.
 
 #include <QPointer>
 #include <QString>
@@ -10,13 +12,23 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 class QWidget;
 
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Creates the one QApplication of a test program (offscreen platform).
+void EnsureApplication();
+
 struct SeenModal {
+    QString ClassName;  // "QMessageBox", "QFileDialog", "TDialog", ...
     QString Title;
     QStringList Texts;  // every label's text, in creation order
+    QString Message;    // a message box's text, else empty
     QString EditText;   // the first one-line edit's text, if any
     int EditMaxLength = 0;
     bool EditRightAligned = false;
@@ -28,8 +40,10 @@ class ModalAnswerer {
   public:
     using Action = std::function<void(QWidget* modal)>;
 
-    ModalAnswerer();
+    explicit ModalAnswerer(std::deque<Action> actions = {});
     ~ModalAnswerer();
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
     ModalAnswerer& Then(Action action);
 
@@ -37,18 +51,26 @@ class ModalAnswerer {
     static Action Click(int buttonId);             // IDOK or IDCANCEL: a dialog's button or a box's
     static Action TypeAndOk(const QString& text);  // types into the first edit, then OK
     static Action CloseBox();                      // the title bar's close box
+    static Action Accept();                        // a Qt dialog's own OK (print, file, setup)
+    static Action Reject();                        // a Qt dialog's own Cancel
     static Action Inspect(std::function<void(QWidget*)> look, Action then);
 
     const std::vector<SeenModal>& Seen() const { return SeenModals; }
+    // Class names of the modal widgets seen, in order.
+    QStringList Classes() const;
+    // Texts of the message boxes seen, in order.
+    QStringList Messages() const;
     int Unexpected() const { return UnexpectedCount; }
     bool AllUsed() const { return Actions.empty(); }
 
   private:
     void Poll();
 
+    static ModalAnswerer* Active;
+    ModalAnswerer* Previous;
+    std::deque<Action> Actions;
     QTimer Timer;
     QPointer<QWidget> Last;
-    std::deque<Action> Actions;
     std::vector<SeenModal> SeenModals;
     int UnexpectedCount = 0;
 };
