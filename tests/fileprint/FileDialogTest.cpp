@@ -41,15 +41,6 @@ QLineEdit* NameEdit(QFileDialog* dialog) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-ModalAnswerer::Action TypeAndAccept(const QString& typed) {
-    return [typed](QWidget* widget) {
-        QFileDialog* dialog = Chooser(widget);
-        QLineEdit* edit = NameEdit(dialog);
-        edit->setText(typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-}
-
 int RunOpen(TOpenSaveDialog::TData& data) { return TFileOpenDialog(nullptr, data).Execute(); }
 int RunSave(TOpenSaveDialog::TData& data) { return TFileSaveDialog(nullptr, data).Execute(); }
 
@@ -110,7 +101,7 @@ TEST_P(TypedNameTest, ConfirmsTheExpectedFullPath) {
     const TypedNameCase& c = GetParam();
     if (*c.existing) Touch(In(c.existing));
     TOpenSaveDialog::TData data = ProgramRecord(dir.path());
-    ModalAnswerer answerer({TypeAndAccept(c.typed)});
+    ModalAnswerer answerer({ModalAnswerer::ChooseFile(c.typed)});
     EXPECT_EQ(c.save ? RunSave(data) : RunOpen(data), IDOK);
     EXPECT_EQ(data.FileName, Bytes(In(c.chosen)));
     EXPECT_EQ(answerer.Classes(), QStringList({"QFileDialog"})) << "no question asked";
@@ -131,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileDialogTest, OpenRefusesAFileThatDoesNotExist) {
     TOpenSaveDialog::TData data = ProgramRecord(dir.path());
-    ModalAnswerer answerer({TypeAndAccept("ghost.PT7")});
+    ModalAnswerer answerer({ModalAnswerer::ChooseFile("ghost.PT7")});
     EXPECT_EQ(RunOpen(data), IDCANCEL);
     ASSERT_GE(answerer.Classes().size(), 2);
     EXPECT_EQ(answerer.Classes()[1], "QMessageBox");
@@ -140,7 +131,7 @@ TEST_F(FileDialogTest, OpenRefusesAFileThatDoesNotExist) {
 
 TEST_F(FileDialogTest, NextDialogStartsWithTheConfirmedNameAndCancelKeepsIt) {
     TOpenSaveDialog::TData data = ProgramRecord();
-    ModalAnswerer saving({TypeAndAccept(In("march.PT7"))});
+    ModalAnswerer saving({ModalAnswerer::ChooseFile(In("march.PT7"))});
     ASSERT_EQ(RunSave(data), IDOK);
     const std::string confirmed = data.FileName;
     ASSERT_EQ(confirmed, Bytes(In("march.PT7")));
@@ -163,7 +154,7 @@ TEST_F(FileDialogTest, EmptyInitialDirectoryIsTheCurrentDirectory) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     TOpenSaveDialog::TData data = ProgramRecord();
-    ModalAnswerer answerer({TypeAndAccept("here")});
+    ModalAnswerer answerer({ModalAnswerer::ChooseFile("here")});
     const int result = RunSave(data);
     QDir::setCurrent(previous);
     EXPECT_EQ(result, IDOK);
@@ -183,7 +174,7 @@ TEST_P(KeptWholeTest, SaveThenOpenKeepThePathWhole) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     TOpenSaveDialog::TData data = ProgramRecord();
 
-    ModalAnswerer saving({TypeAndAccept(path)});
+    ModalAnswerer saving({ModalAnswerer::ChooseFile(path)});
     ASSERT_EQ(RunSave(data), IDOK);
     EXPECT_EQ(data.FileName, Bytes(path));
     EXPECT_GT(data.FileName.size(), GetParam().relativePath.size());
@@ -195,7 +186,7 @@ TEST_P(KeptWholeTest, SaveThenOpenKeepThePathWhole) {
     EXPECT_TRUE(QFile::exists(path));
 
     data.FileName.clear();
-    ModalAnswerer opening({TypeAndAccept(path)});
+    ModalAnswerer opening({ModalAnswerer::ChooseFile(path)});
     ASSERT_EQ(RunOpen(data), IDOK);
     EXPECT_EQ(data.FileName, Bytes(path));
 }

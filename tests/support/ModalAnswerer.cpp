@@ -1,8 +1,11 @@
 #include "tests/support/ModalAnswerer.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -142,6 +145,21 @@ ModalAnswerer::Action ModalAnswerer::Accept() {
 
 ModalAnswerer::Action ModalAnswerer::Reject() {
     return [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
+}
+
+ModalAnswerer::Action ModalAnswerer::ChooseFile(const QString& name) {
+    return [name](QWidget* modal) {
+        auto* edit = qobject_cast<QFileDialog*>(modal)
+                         ? modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                         : nullptr;
+        if (!edit) {
+            ADD_FAILURE() << "not a file chooser: " << modal->metaObject()->className();
+            modal->close();
+            return;
+        }
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
 }
 
 ModalAnswerer::Action ModalAnswerer::Inspect(std::function<void(QWidget*)> look, Action then) {

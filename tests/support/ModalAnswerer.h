@@ -53,6 +53,8 @@ class ModalAnswerer {
     static Action CloseBox();                      // the title bar's close box
     static Action Accept();                        // a Qt dialog's own OK (print, file, setup)
     static Action Reject();                        // a Qt dialog's own Cancel
+    // Types `name` into a file chooser's name field and confirms it with Enter.
+    static Action ChooseFile(const QString& name);
     static Action Inspect(std::function<void(QWidget*)> look, Action then);
 
     const std::vector<SeenModal>& Seen() const { return SeenModals; }
