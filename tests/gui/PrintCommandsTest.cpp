@@ -1,0 +1,156 @@
+// Print and Printer setup through the main window: the comment dialog, the
+// print and page setup dialogs, and the printed page read back from a PDF.
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+
+#include "GuiTest.h"
+#include "controls/QVWEdit.h"
+#include "engine/ValueTable.h"
+#include "print/CommentBuffer.h"
+#include "resources/CommandIds.h"
+#include "tests/support/PdfProbe.h"
+#include "tests/support/ReportOnPage.h"
+
+namespace {
+using A = ModalAnswerer;
+
+constexpr double Calculated[ValueCount] = {
+    40,   5,     8,     4,   12.5,  5,   2,  3,  25, 5,      3.5,    1.25, 10, 21.43,
+    7.65, 43.23, 75.41, 500, 93.75, 150, 50, 25, 12, 830.75, 399.58, 2,    4,  612.34};
+
+const char* const EarlierComment = "Paid by cheque on Friday.";
+const char* const NewComment = "Two night shifts and the holiday worked in full.";
+
+// All words of the page, one blank between each.
+QString PageText(const PdfPage& page) {
+    QStringList words;
+    for (const PdfWord& word : page.words) words << word.text;
+    return words.join(u' ');
+}
+
+class PrintCommandsTest : public GuiTest {
+  protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        std::copy(std::begin(Calculated), std::end(Calculated), V);
+        StoreComment(TCommentTransferBuffer, EarlierComment);
+        OpenWindow(640);
+        Welcome = Answerer->Seen().size();
+        QPrinter& device = Window->Printer->Device();
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(Pdf());
+        device.setPageSize(QPageSize(QPageSize::Letter));
+        device.setPageOrientation(QPageLayout::Portrait);
+    }
+
+    QString Pdf() const { return Dir.filePath(QStringLiteral("report.pdf")); }
+    QStringList Classes() const { return Answerer->Classes().mid(qsizetype(Welcome)); }
+
+    // The one printed page, with every text of the report where it belongs.
+    PdfPage PrintedPage() const {
+        const std::vector<PdfPage> pages = ReadPdfWords(Pdf());
+        EXPECT_EQ(pages.size(), 1u);
+        if (pages.empty()) return {};
+        const QRectF printable =
+            Window->Printer->Device().pageLayout().paintRect(QPageLayout::Point);
+        ExpectReportOnPage(pages[0], printable.topLeft(), ReportScale(printable));
+        return pages[0];
+    }
+
+    QTemporaryDir Dir;
+    std::size_t Welcome = 0;
+};
+
+struct CommentCase {
+    const char* Name;
+    bool Confirm;  // OK in the comment dialog, else Cancel
+    const char* Printed;
+    const char* NotPrinted;
+    friend void PrintTo(const CommentCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class PrintCommentTest : public PrintCommandsTest,
+                         public ::testing::WithParamInterface<CommentCase> {};
+
+TEST_P(PrintCommentTest, PrintsVWithTheCommentTheDialogLeaves) {
+    const CommentCase& c = GetParam();
+    ptEditBox[StraightHours]->SetText("77");  // typed, not calculated
+    QString shownComment;
+    Answerer->Then(A::Inspect(
+        [&](QWidget* modal) { shownComment = modal->findChild<QPlainTextEdit*>()->toPlainText(); },
+        [&](QWidget* modal) {
+            if (c.Confirm) {
+                A::TypeAndOk(NewComment)(modal);
+            } else {
+                modal->findChild<QPlainTextEdit*>()->setPlainText(NewComment);
+                A::Click(IDCANCEL)(modal);
+            }
+        }));
+    Answerer->Then(A::Accept());
+    Window->EvCommand(CM_PRINT, nullptr, 0);
+
+    ASSERT_EQ(Classes().size(), 2);
+    EXPECT_EQ(Answerer->Seen()[Welcome].Title, "QVW");
+    EXPECT_EQ(shownComment, EarlierComment);
+    EXPECT_EQ(Classes()[1], "QPrintDialog");
+    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(V[StraightHours], 40) << "the form is not read";
+
+    const PdfPage page = PrintedPage();
+    EXPECT_TRUE(PageText(page).contains(c.Printed)) << PageText(page).toStdString();
+    EXPECT_FALSE(PageText(page).contains(c.NotPrinted));
+    EXPECT_EQ(ReadPdfInfo(Pdf()).value("Title"), "Quorvel");
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintCommands, PrintCommentTest,
+                         ::testing::Values(CommentCase{"OkWithANewComment", true, NewComment,
+                                                       EarlierComment},
+                                           CommentCase{"CancelKeepsTheEarlierComment", false,
+                                                       EarlierComment, NewComment}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PrintCommandsTest, PrinterSetupChoicesAreUsedByTheNextPrint) {
+    Answerer->Then([](QWidget* modal) {
+        auto* landscape = modal->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_NE(landscape, nullptr) << modal->metaObject()->className();
+        landscape->click();
+        A::Accept()(modal);
+    });
+    Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
+    EXPECT_EQ(Classes(), QStringList({"QPageSetupDialog"}));
+    EXPECT_FALSE(QFile::exists(Pdf())) << "setup prints nothing";
+
+    Answerer->Then(A::Click(IDOK)).Then(A::Accept());
+    Window->EvCommand(CM_PRINT, nullptr, 0);
+    EXPECT_EQ(ReadPdfInfo(Pdf()).value("Page size"), "792 x 612 pts (letter)");
+    const PdfPage page = PrintedPage();
+    EXPECT_GT(page.width, page.height);
+}
+
+TEST_F(PrintCommandsTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
+    Answerer->Then(A::Click(IDOK)).Then(A::Reject());
+    Window->EvCommand(CM_PRINT, nullptr, 0);
+    EXPECT_EQ(Classes().size(), 2);
+    EXPECT_EQ(Answerer->Messages(), QStringList());
+    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
+TEST_F(PrintCommandsTest, WithoutAPrinterBothCommandsDoNothingAfterTheComment) {
+    Window->Printer.reset();
+    Answerer->Then(A::Click(IDOK));
+    Window->EvCommand(CM_PRINT, nullptr, 0);
+    Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
+    EXPECT_EQ(Classes().size(), 1) << "the comment dialog only";
+    EXPECT_EQ(Answerer->Unexpected(), 0);
+}
+
+}  // namespace
