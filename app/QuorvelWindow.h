@@ -9,9 +9,8 @@
 // the twelve results back to the result fields (UpdateScreen(1)). Save and
 // Save As read the form into V first; Open rewrites the whole form from V
 // (UpdateScreen(2)); Print prints V as it stands, without reading the form.
-// Commands
-// arrive from the menu at EvCommand, one switch over the command ids; the
-// keys of the input fields are the fields' own (controls/QVWEdit.h).
+// Commands arrive from the menu at EvCommand, one switch over the command
+// ids; the keys of the input fields are the fields' own (controls/QVWEdit.h).
 //
 // The window picks its size once, from the screen width: the scale factor MF
 // of the layout (app/FormLayout.h) and the background picture, drawn unscaled
