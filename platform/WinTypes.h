@@ -5,7 +5,7 @@
 
 using uint = unsigned int;
 
-struct TWindowHandle;               // opaque: a top-level window of the program
+struct TWindowHandle;  // opaque: a top-level window of the program
 using HWND = TWindowHandle*;
 
 struct TSize {
