@@ -4,7 +4,7 @@
 // Cancel keeps the comment from before.
 
 #include "platform/Dialog.h"
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 
 class TCommentDialog : public TDialog {
   public:

@@ -2,7 +2,7 @@
 // Where the 25 fields of the form stand, in pixels of the 640-pixel design.
 // The main window scales every number by its factor MF, truncating.
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 // A result field.
 struct SWI {

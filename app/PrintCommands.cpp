@@ -1,5 +1,5 @@
 #include "app/QuorvelWindow.h"
-#include "print/Printout.h"
+#include "print/WindowPrintout.h"
 
 void TQuorvelWindow::CmFilePrint() {
     if (!Printer) return;

@@ -6,7 +6,7 @@
 
 #include "engine/ValueTable.h"
 #include "file/PayFile.h"
-#include "file/PayFileFormat.h"
+#include "payfile/PayFileFormat.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ValueTable.h"
-#include "print/CommentBuffer.h"
-#include "print/RecordingSurface.h"
-#include "print/Report.h"
+#include "report/CommentBuffer.h"
+#include "report/Report.h"
+#include "surface/RecordingSurface.h"
 
 namespace {
 

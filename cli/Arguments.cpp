@@ -4,7 +4,7 @@
 
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 
 namespace {
 bool IsHelp(const std::string& argument) { return argument == "-h" || argument == "--help"; }

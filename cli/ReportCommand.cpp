@@ -8,10 +8,10 @@
 #include "cli/ExitStatus.h"
 #include "cli/PayFileAccess.h"
 #include "cli/StandardOutput.h"
-#include "print/CommentBuffer.h"
-#include "print/RecordingSurface.h"
-#include "print/Report.h"
-#include "print/ReportPdf.h"
+#include "paint/ReportPdf.h"
+#include "report/CommentBuffer.h"
+#include "report/Report.h"
+#include "surface/RecordingSurface.h"
 
 namespace {
 void ListReportTexts(const TDate& date) {

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include "engine/ValueTable.h"
-#include "file/AtomicWrite.h"
-#include "file/PayFileFormat.h"
+#include "fileio/AtomicWrite.h"
+#include "payfile/PayFileFormat.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // each item through a TCommandEnabler. A window answers for the ids of its
 // response entries; an item whose id has no entry is greyed.
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 class TCommandEnabler {
   public:

@@ -12,9 +12,9 @@
 
 #include "platform/ChiselledLook.h"
 #include "platform/DialogUnits.h"
-#include "platform/FrameWindow.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/Resources.h"
+#include "platform/Window.h"
 
 namespace {
 Qt::Alignment AlignmentOf(TTextAlign align) {

@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "platform/DialogTemplate.h"
 #include "platform/Window.h"
+#include "resources/DialogTemplate.h"
 
 constexpr int ExecFailed = -1;
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "platform/DialogTemplate.h"
+#include "resources/DialogTemplate.h"
 
 // The dialog's font: the old sans faces ("MS Sans Serif", "Helv") and the
 // system font are the desktop's default sans font; the template's point size

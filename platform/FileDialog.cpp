@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 namespace {
 

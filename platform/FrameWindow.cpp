@@ -7,8 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/MenuTemplate.h"
 #include "platform/Resources.h"
+#include "resources/MenuTemplate.h"
 
 class TFrameWindow::TClientArea : public QWidget {
   public:
@@ -107,9 +107,4 @@ void TFrameWindow::AssignMenu(const char* menuName) {
             connect(item, &QAction::triggered, this, [this, id] { EvCommand(id, nullptr, 0); });
         }
     }
-}
-
-QWidget* ChildHost(TWindow* parent) {
-    auto* frame = dynamic_cast<TFrameWindow*>(parent);
-    return frame ? frame->ClientArea() : parent;
 }

@@ -71,7 +71,3 @@ class TFrameWindow : public QMainWindow {
 
     TClientArea* Client;
 };
-
-// Where a child control of `parent` stands: a frame window's client area, or
-// `parent` itself.
-QWidget* ChildHost(TWindow* parent);

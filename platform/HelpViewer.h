@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 // Above 31 when the viewer was started; 2 (file not found) when the command
 // is not the help viewer or its document cannot be found or opened.

@@ -3,11 +3,7 @@
 // answer, right-aligned, prefilled from and answered into a caller's buffer.
 
 #include "platform/Dialog.h"
-
-// The dialog resource every input dialog is built from.
-constexpr int InputDialogResource = 32514;
-// Its controls.
-enum : int { ID_INPUT = 4090, ID_PROMPT = 4091 };
+#include "resources/DialogIds.h"
 
 class TInputDialog : public TDialog {
   public:

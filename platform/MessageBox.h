@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 // Owner of the program's message boxes; stored at the start of every command.
 extern HWND HMainWindow;

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "print/PainterSurface.h"
+#include "paint/PainterSurface.h"
 
 namespace {
 
@@ -136,27 +136,6 @@ bool LocaleUsesLetter(const QLocale& locale) {
            std::find(std::begin(letterTerritories), std::end(letterTerritories),
                      locale.territory()) != std::end(letterTerritories);
 }
-
-TPrintout::TPrintout(const char* title) : Title(title ? title : "") {}
-TPrintout::~TPrintout() = default;
-
-void TPrintout::SetPrintParams(TDC* dc, TSize pageSize) {
-    DC = dc;
-    PageSize = pageSize;
-}
-
-void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
-    minPage = 1;
-    maxPage = 1;
-    selFromPage = 0;
-    selToPage = 0;
-}
-
-void TPrintout::BeginPrinting() {}
-void TPrintout::BeginDocument(int, int, unsigned) {}
-bool TPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
-void TPrintout::EndDocument() {}
-void TPrintout::EndPrinting() {}
 
 TPrinter::TPrinter() : device(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     device->setPageSize(DefaultPaper());

@@ -1,6 +1,6 @@
 #include "platform/Static.h"
 
-#include "platform/FrameWindow.h"
+#include "platform/Window.h"
 
 TStatic::TStatic(TWindow* parent, int id, const char* title, int x, int y, int w, int h, uint)
     : QLabel(ChildHost(parent)), Id(id) {

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include <QMainWindow>
 #include <QWidget>
 
 HWND HandleOf(const QWidget* window) {
@@ -27,4 +28,9 @@ void ShowWindow(QWidget* window, int cmdShow) {
 
 void SendMessage(HWND window, uint message, uint wParam, long) {
     if (message == WM_SYSCOMMAND && wParam == SC_CLOSE && window) WidgetOf(window)->close();
+}
+
+QWidget* ChildHost(TWindow* parent) {
+    auto* frame = qobject_cast<QMainWindow*>(parent);
+    return frame && frame->centralWidget() ? frame->centralWidget() : parent;
 }

@@ -3,7 +3,7 @@
 // window of the program is a QWidget; HWND names one without Qt in the type,
 // and this is the one place that converts between the two.
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 class QWidget;
 using TWindow = QWidget;
@@ -15,6 +15,10 @@ QWidget* WidgetOf(HWND handle);
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3 };
 
 void ShowWindow(QWidget* window, int cmdShow);
+
+// Where a child control of `parent` stands: a frame window's client area
+// (below its menu), or `parent` itself.
+QWidget* ChildHost(TWindow* parent);
 
 enum : uint { WM_SYSCOMMAND = 0x0112 };
 enum : uint { SC_CLOSE = 0xF060 };

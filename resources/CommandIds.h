@@ -1,7 +1,7 @@
 #pragma once
 // The command ids of the menu "MENU_1".
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 enum : uint {
     CM_NEW = 100,

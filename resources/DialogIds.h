@@ -3,3 +3,7 @@
 
 // The comment field of "DIALOG_3".
 constexpr int ID_COMMENT = 900;
+
+// The dialog resource every input dialog is built from, and its controls.
+constexpr int InputDialogResource = 32514;
+enum : int { ID_INPUT = 4090, ID_PROMPT = 4091 };

@@ -1,8 +1,7 @@
 #include <cstring>
 
-#include "platform/DialogTemplate.h"
-#include "platform/InputDialog.h"
 #include "resources/DialogIds.h"
+#include "resources/DialogTemplate.h"
 
 namespace {
 using K = TControlKind;

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "platform/MenuTemplate.h"
 #include "resources/CommandIds.h"
+#include "resources/MenuTemplate.h"
 
 namespace {
 constexpr TMenuItem FileItems[] = {

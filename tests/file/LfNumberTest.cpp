@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "file/LfNumber.h"
+#include "payfile/LfNumber.h"
 
 namespace {
 

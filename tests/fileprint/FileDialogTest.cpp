@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/FileDialog.h"
-#include "platform/WinTypes.h"
 #include "tests/support/ModalAnswerer.h"
+#include "wintypes/WinTypes.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include "engine/ValueTable.h"
 #include "platform/Printer.h"
-#include "print/CommentBuffer.h"
-#include "print/Printout.h"
+#include "print/WindowPrintout.h"
+#include "report/CommentBuffer.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"

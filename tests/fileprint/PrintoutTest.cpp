@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "print/Printout.h"
-#include "print/RecordingSurface.h"
+#include "print/WindowPrintout.h"
+#include "surface/RecordingSurface.h"
 #include "tests/support/ModalAnswerer.h"
 
 namespace {

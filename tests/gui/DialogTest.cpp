@@ -16,7 +16,7 @@
 #include "app/CommentDialog.h"
 #include "platform/ChiselledLook.h"
 #include "platform/InputDialog.h"
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 #include "resources/DialogIds.h"
 
 namespace {

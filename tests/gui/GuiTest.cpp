@@ -9,7 +9,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/QtMessageBox.h"
 #include "platform/SystemMetrics.h"
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 
 void TestApplication() {
     EnsureApplication();

@@ -13,7 +13,7 @@
 #include "GuiTest.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 #include "resources/CommandIds.h"
 #include "tests/support/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QRect>
 
 #include "QtApp.h"
-#include "print/PainterSurface.h"
+#include "paint/PainterSurface.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "print/RecordingSurface.h"
+#include "surface/RecordingSurface.h"
 
 namespace {
 

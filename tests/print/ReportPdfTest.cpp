@@ -12,9 +12,9 @@
 
 #include "QtApp.h"
 #include "engine/ValueTable.h"
-#include "print/CommentBuffer.h"
-#include "print/RecordingSurface.h"
-#include "print/ReportPdf.h"
+#include "paint/ReportPdf.h"
+#include "report/CommentBuffer.h"
+#include "surface/RecordingSurface.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "print/RecordingSurface.h"
-#include "print/Report.h"
+#include "report/Report.h"
+#include "surface/RecordingSurface.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Texts mark the access letter with '&'; text after a tab is shown at the
 // item's right edge and binds no key.
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 struct TMenuItem {
     const char* Text;  // nullptr: a separator

@@ -1,4 +1,4 @@
-#include "file/AtomicWrite.h"
+#include "fileio/AtomicWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "file/FileDescriptor.h"
+#include "fileio/FileDescriptor.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/DrawingSurface.h"
+#include "surface/DrawingSurface.h"
 
 class QPainter;
 class QPointF;

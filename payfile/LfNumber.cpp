@@ -1,4 +1,4 @@
-#include "file/LfNumber.h"
+#include "payfile/LfNumber.h"
 
 #include <array>
 #include <charconv>

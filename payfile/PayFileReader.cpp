@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "file/FileDescriptor.h"
-#include "file/LfNumber.h"
-#include "file/PayFileFormat.h"
+#include "fileio/FileDescriptor.h"
+#include "payfile/LfNumber.h"
+#include "payfile/PayFileFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "print/Report.h"
+#include "report/Report.h"
 
 // Writes the report of V and TCommentTransferBuffer, dated `date`, to `path`.
 // On failure returns false and, when `error` is given, a message for the user.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawingSurface.h"
+#include "surface/DrawingSurface.h"
 
 struct TSurfaceCall {
     enum Kind {

@@ -1,4 +1,4 @@
-#include "print/Report.h"
+#include "report/Report.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
-#include "print/CommentBuffer.h"
+#include "report/CommentBuffer.h"
 
 namespace {
 

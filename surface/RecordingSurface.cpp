@@ -1,4 +1,4 @@
-#include "print/RecordingSurface.h"
+#include "surface/RecordingSurface.h"
 
 #include <charconv>
 #include <cstring>

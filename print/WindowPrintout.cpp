@@ -1,9 +1,8 @@
-#include "print/Printout.h"
+#include "print/WindowPrintout.h"
 
-#include <QMainWindow>
 #include <QWidget>
 
-#include "print/Report.h"
+#include "report/Report.h"
 
 namespace {
 
@@ -12,10 +11,8 @@ namespace {
 // smaller, so that the report is always printed whole.
 constexpr TSize ReportExtent{800, 550};
 
-// The client area: below a main window's menu, the central widget.
-TSize ClientSize(const QWidget* window) {
-    const auto* frame = qobject_cast<const QMainWindow*>(window);
-    const QWidget* client = frame && frame->centralWidget() ? frame->centralWidget() : window;
+TSize ClientSize(TWindow* window) {
+    const QWidget* client = window ? ChildHost(window) : nullptr;
     return client ? TSize{client->width(), client->height()} : TSize{};
 }
 

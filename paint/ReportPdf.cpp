@@ -1,4 +1,4 @@
-#include "print/ReportPdf.h"
+#include "paint/ReportPdf.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "print/PainterSurface.h"
+#include "paint/PainterSurface.h"
 
 namespace {
 

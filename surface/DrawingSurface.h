@@ -3,7 +3,7 @@
 // logical units of the current mapping mode; the report never learns what
 // device lies beneath, so tests can record exactly what it drew.
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 enum MappingMode {
     MM_TEXT = 1,       // device pixels, y down (the initial mode)

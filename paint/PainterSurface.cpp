@@ -1,4 +1,4 @@
-#include "print/PainterSurface.h"
+#include "paint/PainterSurface.h"
 
 #include <QFont>
 #include <QFontDatabase>

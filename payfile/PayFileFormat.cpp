@@ -1,6 +1,6 @@
-#include "file/PayFileFormat.h"
+#include "payfile/PayFileFormat.h"
 
-#include "file/LfNumber.h"
+#include "payfile/LfNumber.h"
 
 std::string ComposePayFile(const double (&values)[ValueCount]) {
     std::string text = PayFileSignature;

@@ -3,7 +3,7 @@
 // row per control. Dialog units are those of the dialog's font: a quarter of
 // its average character width across, an eighth of its height down.
 
-#include "platform/WinTypes.h"
+#include "wintypes/WinTypes.h"
 
 enum class TControlKind {
     Static,

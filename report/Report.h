@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/DrawingSurface.h"
+#include "surface/DrawingSurface.h"
 
 struct TDate {
     int Day;    // 1-31

@@ -2,7 +2,7 @@
 // The printout of the pay report: one page, drawn by ReportPrint, with the
 // window's client area mapped onto the printable area.
 
-#include "platform/Printer.h"
+#include "platform/Printout.h"
 #include "platform/Window.h"
 
 class TWindowPrintout : public TPrintout {
