@@ -7,25 +7,9 @@
 #include "engine/Calc.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
+#include "tests/fixtures/ExampleWeek.h"
 
 namespace {
-
-void LoadExampleWeek() {
-    std::fill(std::begin(V), std::end(V), 0.0);
-    V[StraightHours] = 40;
-    V[OvertimeHours] = 5;
-    V[DoubleTimeHours] = 1;
-    V[HolidayHours] = 8;
-    V[HourlyRate] = 10;
-    V[ShiftDifferential] = 10;
-    V[FilingStatus] = 1;
-    V[Allowances] = 1;
-    V[NonTaxableDollars] = 20;
-    V[NonTaxablePercent] = 5;
-    V[StateTaxPercent] = 5;
-    V[LocalTaxPercent] = 1;
-    V[TaxableDeductions] = 10;
-}
 
 void BM_Calc(benchmark::State& state) {
     LoadExampleWeek();

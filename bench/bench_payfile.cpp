@@ -1,33 +1,22 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/ValueTable.h"
 #include "file/PayFile.h"
 #include "payfile/PayFileFormat.h"
+#include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
+// A pay file in a scratch directory.
 class ScratchFile {
   public:
-    ScratchFile() {
-        std::string pattern = (fs::temp_directory_path() / "payfile-bench-XXXXXX").string();
-        directory_ = ::mkdtemp(pattern.data());
-        path_ = (directory_ / "week.PT7").string();
-    }
-    ~ScratchFile() {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
     char* Path() { return path_.data(); }
 
   private:
-    fs::path directory_;
-    std::string path_;
+    ScratchDirectory directory_;
+    std::string path_ = directory_ / "week.PT7";
 };
 
 void FillTable() {

@@ -7,6 +7,7 @@
 
 #include "engine/Calc.h"
 #include "engine/ValueTable.h"
+#include "tests/fixtures/ExampleWeek.h"
 
 namespace {
 
@@ -15,27 +16,6 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 class CalcTest : public ::testing::Test {
   protected:
     void SetUp() override { std::fill(std::begin(V), std::end(V), 0.0); }
-
-    // The week of the worked example: 40 straight hours, 5 overtime (1 double
-    // time), 8 holiday hours at $10 with a 10 % shift differential.
-    static void LoadExampleWeek(double filingStatus) {
-        V[StraightHours] = 40;
-        V[OvertimeHours] = 5;
-        V[DoubleTimeHours] = 1;
-        V[HolidayHours] = 8;
-        V[HolidayHoursWorked] = 0;
-        V[VacationSickHours] = 0;
-        V[HourlyRate] = 10;
-        V[ShiftDifferential] = 10;
-        V[FilingStatus] = filingStatus;
-        V[Allowances] = 1;
-        V[NonTaxableDollars] = 20;
-        V[NonTaxablePercent] = 5;
-        V[StateTaxPercent] = 5;
-        V[LocalTaxPercent] = 1;
-        V[TaxableDeductions] = 10;
-        V[OtherPay] = 0;
-    }
 };
 
 TEST_F(CalcTest, WorkedExampleSingle) {
