@@ -2,10 +2,15 @@
 
 #include <QPainter>
 
+#include "app/FieldNames.h"
 #include "app/ScreenClass.h"
 #include "controls/QVWEdit.h"
+#include "engine/TextRules.h"
+#include "engine/ValueTable.h"
 #include "platform/Resources.h"
 #include "platform/SystemMetrics.h"
+
+char Buffer[BufferSize] = {};
 
 TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow* pwClient,
                                bool bShrinkToClient)
@@ -31,6 +36,41 @@ TQuorvelWindow::~TQuorvelWindow() {
     for (TEdit*& field : ptEditBox) {
         if (field && field->window() == this) field = nullptr;
     }
+}
+
+void TQuorvelWindow::CreateForm() {
+    const auto scale = [this](int value) { return ScaleCoordinate(value, MF); };
+    for (int index = 0; index < InputFieldCount; ++index) {
+        const EWI& row = QVWEWI[index];
+        auto* field = new TQVWEdit(this, FirstInputFieldId + index, row.IText, scale(row.X),
+                                   scale(row.Y), scale(row.Width), scale(row.Height), row.TextLen);
+        field->setAccessibleName(QString::fromUtf8(InputFieldNames[index]));
+        ptEditBox[index] = field;
+    }
+    for (int index = 0; index < ResultFieldCount; ++index) {
+        const SWI& row = QVWSWI[index];
+        auto* field = new TStatic(this, -1, ResultFieldInitialText, scale(row.X), scale(row.Y),
+                                  scale(row.Width), scale(row.Height), row.TextLen);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setAccessibleName(QString::fromUtf8(ResultFieldNames[index]));
+        ptStaticBox[index] = field;
+    }
+}
+
+void TQuorvelWindow::UpdateScreen(int Option) {
+    if (Option == 0 || Option == 2) {
+        for (int slot = FirstInput; slot <= LastInput; ++slot)
+            ptEditBox[slot]->SetText(FieldText(slot, V[slot]));
+    }
+    if (Option == 1 || Option == 2) {
+        for (int slot = FirstResult; slot <= LastResult; ++slot)
+            ptStaticBox[slot - FirstResult]->SetText(FieldText(slot, V[slot]));
+    }
+}
+
+void TQuorvelWindow::UpdateVariables() {
+    for (int slot = FirstInput; slot <= LastInput; ++slot)
+        V[slot] = ParseValue(ptEditBox[slot]->GetText(FieldReadCount));
 }
 
 const char* TQuorvelWindow::GetClassName() const { return "QUORVEL:MAIN"; }

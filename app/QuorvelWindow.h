@@ -1,5 +1,7 @@
 #pragma once
-// The main window: the form and every command.
+// The main window: the form and every command. The window itself (form,
+// transfer, paint) is in QuorvelWindow.cpp; EvCommand and the command
+// handlers are in QuorvelCommands.cpp.
 //
 // Data flow. The value table V (engine/ValueTable.h) is the one store of
 // numbers; the form and V are kept in step only at fixed moments. Typing
@@ -24,6 +26,14 @@
 #include "platform/FrameWindow.h"
 #include "platform/Printer.h"
 #include "platform/Static.h"
+
+// The text through which the Pay Calculation questions are prefilled and
+// answered: at most 6 characters and the terminator.
+constexpr int BufferSize = 7;
+extern char Buffer[BufferSize];
+
+// Characters of an input field that reach the value table: the first 7.
+constexpr int FieldReadCount = 8;
 
 class TQuorvelWindow : public TFrameWindow {
   public:

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/FormTransfer.h"
+#include "app/QuorvelWindow.h"
 #include "engine/ValueTable.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtMessageBox.h"

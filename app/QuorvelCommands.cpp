@@ -1,9 +1,17 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "app/CommentDialog.h"
-#include "app/FormLayout.h"
 #include "app/QuorvelWindow.h"
+#include "engine/Calc.h"
+#include "engine/TextRules.h"
+#include "engine/ValueTable.h"
 #include "file/PayFile.h"
 #include "platform/HelpViewer.h"
+#include "platform/InputDialog.h"
 #include "platform/MessageBox.h"
+#include "print/WindowPrintout.h"
 #include "resources/CommandIds.h"
 
 namespace {
@@ -78,4 +86,49 @@ void TQuorvelWindow::CmExit() {
         PExit = nullptr;
     }
     SendMessage(HMainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void TQuorvelWindow::CMFileOpen() {
+    const int iRetVal = TFileOpenDialog(this, *FileData).Execute();
+    if (iRetVal == IDOK) File(0, FileData->FileName.data());
+    // A cancelled or refused file leaves V as it was, and the form shows it
+    // all the same: what was typed since V was last filled is replaced.
+    UpdateScreen(2);
+}
+
+void TQuorvelWindow::CMSaveAs() {
+    if (TFileSaveDialog(this, *FileData).Execute() == IDOK) File(2, FileData->FileName.data());
+}
+
+void TQuorvelWindow::CmPayCalculation() {
+    UpdateVariables();
+    AskValue(OtherPay, "Other Pay", "Other Pay:");
+    if (V[HolidayHours] != 0)
+        AskValue(HolidayHoursWorked, "Holiday Hours", "Number of holiday hours worked:");
+    if (V[OvertimeHours] != 0)
+        AskValue(DoubleTimeHours, "Double Time Hours",
+                 "Number overtime hours counted as double time:");
+    Calc();
+    UpdateScreen(1);
+}
+
+void TQuorvelWindow::AskValue(int slot, const char* title, const char* prompt) {
+    const std::string prefill = DialogText(V[slot]);
+    const std::size_t length = std::min<std::size_t>(prefill.size(), BufferSize - 1);
+    std::memcpy(Buffer, prefill.data(), length);
+    Buffer[length] = '\0';
+    TInputDialog dialog(this, title, prompt, Buffer, BufferSize);
+    if (dialog.Execute() == IDOK) V[slot] = ParseValue(Buffer);
+}
+
+void TQuorvelWindow::CmFilePrint() {
+    if (!Printer) return;
+    TWindowPrintout printout("Quorvel", this);
+    printout.SetBanding(true);
+    // The printing service reports its own failures.
+    Printer->Print(this, printout, true);
+}
+
+void TQuorvelWindow::CmFilePrinterSetup() {
+    if (Printer) Printer->Setup(this);
 }
