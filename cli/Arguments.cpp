@@ -5,6 +5,8 @@
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
+#include "text/DecimalText.h"
+#include "text/Utf8.h"
 
 namespace {
 bool IsHelp(const std::string& argument) { return argument == "-h" || argument == "--help"; }
@@ -24,40 +26,6 @@ bool IsAssignment(const std::string& argument, std::size_t* equals) {
     for (std::size_t i = 0; i < *equals; ++i)
         if (!IsNameCharacter(argument[i], i == 0)) return false;
     return true;
-}
-
-// The number of UTF-8 characters in `text`, or -1 when it is not valid UTF-8.
-int CountUtf8Characters(const std::string& text) {
-    int count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        unsigned int codePoint = lead;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07u;
-        } else if (lead >= 0xE0) {
-            length = lead <= 0xEF ? 3 : 0;
-            codePoint = lead & 0x0Fu;
-        } else if (lead >= 0xC2) {
-            length = 2;
-            codePoint = lead & 0x1Fu;
-        } else if (lead >= 0x80) {
-            length = 0;
-        }
-        if (length == 0 || i + length > text.size()) return -1;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0u) != 0x80u) return -1;
-            codePoint = (codePoint << 6) | (next & 0x3Fu);
-        }
-        const bool overlong =
-            (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-        const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-        if (overlong || surrogate || codePoint > 0x10FFFF) return -1;
-        i += length;
-    }
-    return count;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -123,8 +91,8 @@ class Parser {
             const int characters = CountUtf8Characters(*comment);
             if (characters < 0) return "the comment is not valid UTF-8 text";
             if (characters > CommentMaxCharacters)
-                return "the comment has " + std::to_string(characters) + " characters; at most " +
-                       std::to_string(CommentMaxCharacters) + " fit on the report";
+                return "the comment has " + DecimalText(characters) + " characters; at most " +
+                       DecimalText(CommentMaxCharacters) + " fit on the report";
             invocation.comment = *comment;
         }
         return {};

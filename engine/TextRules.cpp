@@ -5,6 +5,7 @@
 
 #include "engine/DigitString.h"
 #include "engine/ValueTable.h"
+#include "text/DecimalText.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::string PointText(const DigitString& d) {
 // "1.2345e8" within `budget` characters: further digits are cut, not rounded;
 // the point goes when no digit after it would fit ("1e100").
 std::string ExponentText(const DigitString& d, size_t budget) {
-    const std::string exponent = "e" + std::to_string(d.PointPosition - 1);
+    const std::string exponent = "e" + DecimalText(d.PointPosition - 1);
     const size_t mantissa = budget > exponent.size() ? budget - exponent.size() : 1;
     std::string text(1, d.Digits[0]);
     if (mantissa >= 3) {

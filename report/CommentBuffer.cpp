@@ -1,46 +1,21 @@
 #include "report/CommentBuffer.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "text/Utf8.h"
 
 TTransferBuffer TCommentTransferBuffer = {};
 
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Bytes of the character that starts at `at`: a well-formed UTF-8 sequence, or
-// a single byte for anything else, so that every byte belongs to exactly one
-// character and nothing is read past the end.
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const std::size_t left = text.size() - at;
-    const unsigned char lead = byte(0);
-    std::size_t length = 1;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) secondLow = 0xA0;   // overlong
-        if (lead == 0xED) secondHigh = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) secondLow = 0x90;   // overlong
-        if (lead == 0xF4) secondHigh = 0x8F;  // above U+10FFFF
-    }
-    if (length == 1 || left < length) return 1;
-    if (byte(1) < secondLow || byte(1) > secondHigh) return 1;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(byte(i))) return 1;
-    }
-    return length;
-}
-
 // The byte offset where each character starts, and the text's end last.
 std::vector<std::size_t> CharacterStarts(std::string_view text) {
     std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at)) {
+    // A byte that starts no well-formed sequence is a character of its own, so
+    // that every byte belongs to exactly one character.
+    for (std::size_t at = 0; at < text.size();
+         at += std::max<std::size_t>(1, Utf8SequenceLength(text, at))) {
         starts.push_back(at);
     }
     starts.push_back(text.size());

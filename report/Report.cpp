@@ -1,13 +1,13 @@
 #include "report/Report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ctime>
 #include <iterator>
 
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
+#include "text/DecimalText.h"
 
 namespace {
 
@@ -61,12 +61,6 @@ constexpr int LeftColumnLines = 16;
 constexpr const char* Months[] = {"JAN", "FEB", "MAR",  "APR", "MAY", "JUN",
                                   "JUL", "AUG", "SEPT", "OCT", "NOV", "DEC"};
 
-std::string Decimal(int number) {
-    char digits[16];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
-    return std::string(digits, result.ptr);
-}
-
 std::string LineText(const ReportLine& line) {
     std::string text = line.caption;
     if (line.value != NoValue) text += ReportValueText(line.value, V[line.value]);
@@ -94,11 +88,11 @@ TDate CurrentLocalDate() {
 
 std::string ReportDateText(const TDate& date) {
     std::string text = date.Day < 10 ? "0" : "";
-    text += Decimal(date.Day);
+    text += DecimalText(date.Day);
     text += ' ';
     text += date.Month >= 1 && date.Month <= 12 ? Months[date.Month - 1] : "";
     text += ' ';
-    text += Decimal(date.Year);
+    text += DecimalText(date.Year);
     text += ' ';
     return text;
 }

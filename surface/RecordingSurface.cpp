@@ -1,17 +1,12 @@
 #include "surface/RecordingSurface.h"
 
-#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 
-namespace {
+#include "text/DecimalText.h"
 
-std::string Decimal(int number) {
-    char digits[16];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
-    return std::string(digits, result.ptr);
-}
+namespace {
 
 std::string ModeName(int mode) {
     switch (mode) {
@@ -22,7 +17,7 @@ std::string ModeName(int mode) {
         case MM_ISOTROPIC:
             return "MM_ISOTROPIC";
     }
-    return "MM_" + Decimal(mode);
+    return "MM_" + DecimalText(mode);
 }
 
 // The text in double quotes; quotes, backslashes and control bytes escaped so
@@ -50,7 +45,7 @@ std::string Quoted(const std::string& text) {
 
 std::string Numbers(std::initializer_list<int> numbers) {
     std::string text;
-    for (const int n : numbers) text += ' ' + Decimal(n);
+    for (const int n : numbers) text += ' ' + DecimalText(n);
     return text;
 }
 
