@@ -29,8 +29,6 @@ QFont DefaultFont() {
     return font;
 }
 
-bool ValidMode(int mode) { return mode == MM_TEXT || mode == MM_LOENGLISH || mode == MM_ISOTROPIC; }
-
 }  // namespace
 
 TPainterDC::TPainterDC(QPainter& painter) : painter(painter) {
@@ -40,21 +38,22 @@ TPainterDC::TPainterDC(QPainter& painter) : painter(painter) {
 }
 
 TPainterDC::~TPainterDC() {
-    for (std::size_t i = 0; i < saved.size(); ++i) painter.restore();
+    for (int level = 0; level < mapping.SavedLevels(); ++level) painter.restore();
 }
 
 QPointF TPainterDC::ToDevice(int x, int y) const {
     const double dpiX = painter.device()->logicalDpiX();
     const double dpiY = painter.device()->logicalDpiY();
-    switch (state.mapMode) {
+    const TMapping& state = mapping.Current();
+    switch (state.MapMode) {
         case MM_LOENGLISH:
             return {x * dpiX / 100.0, -y * dpiY / 100.0};
         case MM_ISOTROPIC: {
             // One scale in inches per unit for both axes, the smaller one, so
             // the whole window extent fits the viewport even on a device
             // whose pixels are not square.
-            const double inchX = double(state.viewportExt.cx) / state.windowExt.cx / dpiX;
-            const double inchY = double(state.viewportExt.cy) / state.windowExt.cy / dpiY;
+            const double inchX = double(state.ViewportExt.cx) / state.WindowExt.cx / dpiX;
+            const double inchY = double(state.ViewportExt.cy) / state.WindowExt.cy / dpiY;
             const double inch = std::min(std::abs(inchX), std::abs(inchY));
             return {x * std::copysign(inch, inchX) * dpiX, y * std::copysign(inch, inchY) * dpiY};
         }
@@ -68,40 +67,24 @@ QRectF TPainterDC::ToDevice(const TRect& rect) const {
 
 int TPainterDC::SaveDC() {
     painter.save();
-    saved.push_back(state);
-    return static_cast<int>(saved.size());
+    return mapping.Save();
 }
 
 bool TPainterDC::RestoreDC(int savedDC) {
-    const int target = LevelsAfterRestore(savedDC, static_cast<int>(saved.size()));
-    if (target < 0) return false;
-    state = saved[target];
-    while (static_cast<int>(saved.size()) > target) {
-        painter.restore();
-        saved.pop_back();
-    }
+    const int levels = mapping.SavedLevels();
+    if (!mapping.Restore(savedDC)) return false;
+    for (int level = mapping.SavedLevels(); level < levels; ++level) painter.restore();
     return true;
 }
 
-int TPainterDC::SetMapMode(int mode) {
-    if (!ValidMode(mode)) return 0;
-    const int previous = state.mapMode;
-    state.mapMode = mode;
-    return previous;
-}
+int TPainterDC::SetMapMode(int mode) { return mapping.SetMapMode(mode); }
 
 bool TPainterDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
-    if (oldExtent) *oldExtent = state.viewportExt;
-    if (extent.cx == 0 || extent.cy == 0) return false;
-    state.viewportExt = extent;
-    return true;
+    return mapping.SetViewportExt(extent, oldExtent);
 }
 
 bool TPainterDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
-    if (oldExtent) *oldExtent = state.windowExt;
-    if (extent.cx == 0 || extent.cy == 0) return false;
-    state.windowExt = extent;
-    return true;
+    return mapping.SetWindowExt(extent, oldExtent);
 }
 
 int TPainterDC::IntersectClipRect(const TRect& rect) {

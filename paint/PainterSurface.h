@@ -4,9 +4,8 @@
 // converted to device pixels here, so texts stay upright and fonts are not
 // scaled twice.
 
-#include <vector>
-
 #include "surface/DrawingSurface.h"
+#include "surface/MappingState.h"
 
 class QPainter;
 class QPointF;
@@ -32,15 +31,9 @@ class TPainterDC : public TDC {
     bool TextOut(int x, int y, const char* text, int count = -1) override;
 
   private:
-    struct State {
-        int mapMode = MM_TEXT;
-        TSize viewportExt{1, 1};
-        TSize windowExt{1, 1};
-    };
     QPointF ToDevice(int x, int y) const;
     QRectF ToDevice(const TRect& rect) const;
 
     QPainter& painter;
-    State state;
-    std::vector<State> saved;
+    TMappingState mapping;
 };

@@ -18,14 +18,6 @@ enum RegionKind {
     COMPLEXREGION = 3,
 };
 
-// The number of saved states left after RestoreDC(savedDC) on a surface that
-// has `levels` saved: savedDC names a level from SaveDC, or counts back from
-// the last when negative. -1 when no such state exists.
-inline int LevelsAfterRestore(int savedDC, int levels) {
-    const int target = savedDC < 0 ? levels + savedDC : savedDC - 1;
-    return savedDC != 0 && target >= 0 && target < levels ? target : -1;
-}
-
 class TDC {
   public:
     virtual ~TDC() = default;

@@ -54,49 +54,35 @@ std::string Numbers(std::initializer_list<int> numbers) {
 TSurfaceCall& TRecordingDC::Record(TSurfaceCall::Kind kind) {
     TSurfaceCall call{};
     call.kind = kind;
-    call.mapMode = state.mapMode;
+    call.mapMode = mapping.Current().MapMode;
     calls.push_back(call);
     return calls.back();
 }
 
 int TRecordingDC::SaveDC() {
-    saved.push_back(state);
-    const int level = static_cast<int>(saved.size());
-    Record(TSurfaceCall::SaveDC).value = level;
-    return level;
+    TSurfaceCall& call = Record(TSurfaceCall::SaveDC);
+    call.value = mapping.Save();
+    return call.value;
 }
 
 bool TRecordingDC::RestoreDC(int savedDC) {
     Record(TSurfaceCall::RestoreDC).value = savedDC;
-    const int target = LevelsAfterRestore(savedDC, static_cast<int>(saved.size()));
-    if (target < 0) return false;
-    state = saved[target];
-    saved.resize(target);
-    return true;
+    return mapping.Restore(savedDC);
 }
 
 int TRecordingDC::SetMapMode(int mode) {
     Record(TSurfaceCall::SetMapMode).value = mode;
-    if (mode != MM_TEXT && mode != MM_LOENGLISH && mode != MM_ISOTROPIC) return 0;
-    const int previous = state.mapMode;
-    state.mapMode = mode;
-    return previous;
+    return mapping.SetMapMode(mode);
 }
 
 bool TRecordingDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
     Record(TSurfaceCall::SetViewportExt).extent = extent;
-    if (oldExtent) *oldExtent = state.viewportExt;
-    if (extent.cx == 0 || extent.cy == 0) return false;
-    state.viewportExt = extent;
-    return true;
+    return mapping.SetViewportExt(extent, oldExtent);
 }
 
 bool TRecordingDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
     Record(TSurfaceCall::SetWindowExt).extent = extent;
-    if (oldExtent) *oldExtent = state.windowExt;
-    if (extent.cx == 0 || extent.cy == 0) return false;
-    state.windowExt = extent;
-    return true;
+    return mapping.SetWindowExt(extent, oldExtent);
 }
 
 int TRecordingDC::IntersectClipRect(const TRect& rect) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "surface/DrawingSurface.h"
+#include "surface/MappingState.h"
 
 struct TSurfaceCall {
     enum Kind {
@@ -42,22 +43,16 @@ class TRecordingDC : public TDC {
     bool TextOut(int x, int y, const char* text, int count = -1) override;
 
     const std::vector<TSurfaceCall>& Calls() const { return calls; }
-    int MapMode() const { return state.mapMode; }
+    int MapMode() const { return mapping.Current().MapMode; }
     // One line per call: the mode in force, the call and its arguments, e.g.
     // `MM_LOENGLISH TextOut 20 -15 "Quorvel Report"`.
     std::string Listing() const;
 
   private:
-    struct State {
-        int mapMode = MM_TEXT;
-        TSize viewportExt{1, 1};
-        TSize windowExt{1, 1};
-    };
     TSurfaceCall& Record(TSurfaceCall::Kind kind);
 
     std::vector<TSurfaceCall> calls;
-    State state;
-    std::vector<State> saved;
+    TMappingState mapping;
 };
 
 // The listing line of one call, without the line end.
