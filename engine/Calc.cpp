@@ -6,6 +6,8 @@
 
 namespace {
 
+// Single precision as the constant table has them; every one is exact in
+// float, so widening to double in the products changes no bit.
 constexpr float HolidayPremium = 2.5f;
 constexpr float OvertimeMultiplier = 1.5f;
 constexpr float DoubleTimeMultiplier = 2.0f;
@@ -26,10 +28,14 @@ void ClearResults(bool keepOtherPay) {
 }  // namespace
 
 int Calc() {
+    // An empty filing status counts as single, and the input itself says so.
     if (V[FilingStatus] == 0.0) V[FilingStatus] = 1.0;
+    // Other pay is the answer to a question, already given for this week.
     ClearResults(true);
 
     const double rate = V[HourlyRate];
+    // Without holiday or overtime hours, a leftover answer about them from an
+    // earlier week must not count.
     if (V[HolidayHours] == 0.0)
         V[HolidayPay] = 0.0;
     else
@@ -48,11 +54,12 @@ int Calc() {
                   V[ShiftPay] + V[OtherPay];
 
     const double gross = V[GrossPay];
-    V[WithholdingWages] =
+    // FICA is taken from the wages before allowances.
+    const double taxableWages =
         (gross - V[NonTaxableDollars]) - V[NonTaxablePercent] / PercentDivisor * gross;
+    V[WithholdingWages] = taxableWages;
     V[StateTax] = V[StateTaxPercent] / PercentDivisor * gross;
-    V[FicaTax] =
-        ((gross - V[NonTaxableDollars]) - V[NonTaxablePercent] / PercentDivisor * gross) * FicaRate;
+    V[FicaTax] = taxableWages * FicaRate;
     V[LocalTax] = V[LocalTaxPercent] / PercentDivisor * gross;
 
     const auto allowances = WholeNumberPart(V[Allowances]);
@@ -65,9 +72,11 @@ int Calc() {
     else if (status == 2)
         MarriedTaxes();
 
+    // Kept in this order: grouping the terms otherwise changes the rounding.
     V[NetPay] = gross - V[StateTax] - V[IncomeTax] - V[TaxableDeductions] - V[NonTaxableDollars] -
                 V[FicaTax] - V[NonTaxablePercent] / PercentDivisor * gross - V[LocalTax];
 
+    // No rate, no pay: even other pay is cleared; the wage base is kept.
     if (rate == 0.0) ClearResults(false);
     return 0;
 }
