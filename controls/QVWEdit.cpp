@@ -17,7 +17,7 @@ void TQVWEdit::Tab(int Direction) {
         if (ptEditBox[x] != this) continue;
         const int target =
             Direction == 0 ? (x + 1) % EditBoxCount : (x + EditBoxCount - 1) % EditBoxCount;
-        if (ptEditBox[target]) ptEditBox[target]->setFocus();
+        ptEditBox[target]->setFocus();
         return;
     }
 }

@@ -21,9 +21,6 @@ class TDialogUnits {
     int Y(int units) const;
     QRect Map(int x, int y, int width, int height) const;
 
-    int BaseX() const { return BaseWidth; }
-    int BaseY() const { return BaseHeight; }
-
   private:
     int BaseWidth;
     int BaseHeight;

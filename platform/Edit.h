@@ -18,8 +18,6 @@ class TEdit : public QLineEdit {
     // EvCommand as EN_CHANGE.
     TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, uint textLen);
 
-    int GetId() const { return Id; }
-
     // Replaces the whole text; the caret goes to the start, as after a
     // window's text is set.
     void SetText(std::string_view text);

@@ -2,8 +2,8 @@
 
 #include "platform/Window.h"
 
-TStatic::TStatic(TWindow* parent, int id, const char* title, int x, int y, int w, int h, uint)
-    : QLabel(ChildHost(parent)), Id(id) {
+TStatic::TStatic(TWindow* parent, int, const char* title, int x, int y, int w, int h, uint)
+    : QLabel(ChildHost(parent)) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setGeometry(x, y, w, h);

@@ -8,13 +8,10 @@
 
 class TStatic : public QLabel {
   public:
-    // A child of a frame window stands in its client area. `textLen` is the
-    // size of the text the field was designed for; nothing limits it.
+    // A child of a frame window stands in its client area. `id` names no
+    // control the program addresses, and `textLen` is the size of the text
+    // the field was designed for; neither is kept.
     TStatic(TWindow* parent, int id, const char* title, int x, int y, int w, int h, uint textLen);
 
-    int GetId() const { return Id; }
     void SetText(std::string_view text);
-
-  private:
-    int Id;
 };

@@ -12,8 +12,8 @@ namespace {
 constexpr TSize ReportExtent{800, 550};
 
 TSize ClientSize(TWindow* window) {
-    const QWidget* client = window ? ChildHost(window) : nullptr;
-    return client ? TSize{client->width(), client->height()} : TSize{};
+    const QWidget* client = ChildHost(window);
+    return {client->width(), client->height()};
 }
 
 }  // namespace
