@@ -5,6 +5,7 @@
 #include "app/CommentDialog.h"
 #include "app/QuorvelWindow.h"
 #include "engine/Calc.h"
+#include "engine/ParseValue.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 #include "file/PayFile.h"

@@ -5,6 +5,7 @@
 #include "app/FieldNames.h"
 #include "app/ScreenClass.h"
 #include "controls/QVWEdit.h"
+#include "engine/ParseValue.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 #include "platform/Resources.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Calc.h"
+#include "engine/ParseValue.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 #include "tests/fixtures/ExampleWeek.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/TextRules.h"
+#include "engine/ParseValue.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "text/DecimalText.h"

@@ -1,8 +1,8 @@
+#include "engine/ParseValue.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
-
-#include "engine/TextRules.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #pragma once
 // How values become text on the form, in the question dialogs and on the
-// report, and how typed text becomes a value. None depends on the locale.
+// report. None depends on the locale.
 
 #include <string>
-#include <string_view>
 
 // The form's text for slot 0-24.
 std::string FieldText(int slot, double value);
@@ -11,5 +10,3 @@ std::string FieldText(int slot, double value);
 std::string DialogText(double value);
 // The report's text for a value of slot 0-24.
 std::string ReportValueText(int slot, double value);
-// The decimal number at the start of `text` (after white space), or 0.
-double ParseValue(std::string_view text);

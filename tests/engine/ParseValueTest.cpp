@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/TextRules.h"
+#include "engine/ParseValue.h"
 
 namespace {
 

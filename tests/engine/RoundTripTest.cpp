@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ParseValue.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 

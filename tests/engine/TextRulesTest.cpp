@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/ParseValue.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 
