@@ -17,11 +17,11 @@ inline constexpr QRgb NetPayGreen = qRgb(0, 128, 0);
 
 // 256 entries: the picture's solid colours first, then the blends that smooth
 // text produces between black or green and the grey field.
-QList<QRgb> formPicturePalette();
+QList<QRgb> FormPicturePalette();
 
 // The 16 entries of the icon: transparent, then fifteen of the classic
 // sixteen display colours (bright magenta is left out to make room).
-QList<QRgb> iconPalette();
+QList<QRgb> IconPalette();
 
 // Each pixel becomes the nearest palette entry; solid palette colours stay exact.
-QImage toIndexed(const QImage& drawing, const QList<QRgb>& palette);
+QImage ToIndexed(const QImage& drawing, const QList<QRgb>& palette);

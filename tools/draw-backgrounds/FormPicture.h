@@ -7,4 +7,4 @@
 #include "tools/draw-backgrounds/PictureSizes.h"
 
 // Drawn in full colour; Colours.h turns it into the palette image.
-QImage drawFormPicture(const PictureSize& size);
+QImage DrawFormPicture(const PictureSize& size);

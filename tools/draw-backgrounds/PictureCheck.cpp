@@ -10,12 +10,12 @@ namespace {
 
 using Test = bool (*)(QRgb);
 
-bool isWhite(QRgb c) { return c == Colours::White; }
-bool isNotWhite(QRgb c) { return c != Colours::White; }
-bool isField(QRgb c) { return c == Colours::Field; }
+bool IsWhite(QRgb c) { return c == Colours::White; }
+bool IsNotWhite(QRgb c) { return c != Colours::White; }
+bool IsField(QRgb c) { return c == Colours::Field; }
 
 // Whether every pixel of r passes the test (the image's colour, not its index).
-bool all(const QImage& image, const QRect& r, Test test) {
+bool All(const QImage& image, const QRect& r, Test test) {
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             if (!test(image.pixel(x, y))) return false;
@@ -23,33 +23,33 @@ bool all(const QImage& image, const QRect& r, Test test) {
 }
 
 // The one-pixel ring just outside r.
-bool ring(const QImage& image, const QRect& r, Test test) {
+bool Ring(const QImage& image, const QRect& r, Test test) {
     const QRect o = r.adjusted(-1, -1, 1, 1);
-    return all(image, QRect(o.left(), o.top(), o.width(), 1), test) &&
-           all(image, QRect(o.left(), o.bottom(), o.width(), 1), test) &&
-           all(image, QRect(o.left(), o.top(), 1, o.height()), test) &&
-           all(image, QRect(o.right(), o.top(), 1, o.height()), test);
+    return All(image, QRect(o.left(), o.top(), o.width(), 1), test) &&
+           All(image, QRect(o.left(), o.bottom(), o.width(), 1), test) &&
+           All(image, QRect(o.left(), o.top(), 1, o.height()), test) &&
+           All(image, QRect(o.right(), o.top(), 1, o.height()), test);
 }
 
-QString rectText(const QRect& r) {
+QString RectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-void checkField(const QImage& image, const QString& what, const QRect& control, double MF,
+void CheckField(const QImage& image, const QString& what, const QRect& control, double MF,
                 QStringList& problems) {
-    const QRect box = boxAround(control, MF);
+    const QRect box = BoxAround(control, MF);
     if (!image.rect().contains(box.adjusted(-1, -1, 1, 1)))
-        problems << what + " box " + rectText(box) + " leaves the picture";
-    else if (!all(image, control, isWhite))
-        problems << what + " at " + rectText(control) + " is not all on white";
-    else if (!ring(image, control, isNotWhite))
-        problems << what + " at " + rectText(control) + " has no sunken edge right around it";
-    else if (!ring(image, box, isField))
-        problems << what + " box " + rectText(box) + " touches something drawn";
+        problems << what + " box " + RectText(box) + " leaves the picture";
+    else if (!All(image, control, IsWhite))
+        problems << what + " at " + RectText(control) + " is not all on white";
+    else if (!Ring(image, control, IsNotWhite))
+        problems << what + " at " + RectText(control) + " has no sunken edge right around it";
+    else if (!Ring(image, box, IsField))
+        problems << what + " box " + RectText(box) + " touches something drawn";
 }
 
-void checkPicture(const QString& dir, const PictureSize& size, QStringList& problems) {
-    const QString file = dir + "/pictures/" + size.resourceName + ".png";
+void CheckPicture(const QString& dir, const PictureSize& size, QStringList& problems) {
+    const QString file = dir + "/pictures/" + size.ResourceName + ".png";
     const QImage image(file);
     if (image.isNull()) {
         problems << file + ": cannot be read";
@@ -57,22 +57,22 @@ void checkPicture(const QString& dir, const PictureSize& size, QStringList& prob
     }
     if (image.format() != QImage::Format_Indexed8 || image.colorCount() != 256)
         problems << file + ": not an 8-bit picture with a 256-entry palette";
-    if (image.width() != size.width || image.height() != size.height)
+    if (image.width() != size.Width || image.height() != size.Height)
         problems << file + QStringLiteral(": %1x%2, not %3x%4")
                                .arg(image.width())
                                .arg(image.height())
-                               .arg(size.width)
-                               .arg(size.height);
-    const QString where = QString::fromLatin1(size.resourceName) + ": ";
+                               .arg(size.Width)
+                               .arg(size.Height);
+    const QString where = QString::fromLatin1(size.ResourceName) + ": ";
     for (int i = 0; i < InputFieldCount; ++i)
-        checkField(image, where + "input field " + QString::number(i), inputFieldRect(i, size.MF),
+        CheckField(image, where + "input field " + QString::number(i), InputFieldRect(i, size.MF),
                    size.MF, problems);
     for (int i = 0; i < ResultFieldCount; ++i)
-        checkField(image, where + "result field " + QString::number(i), resultFieldRect(i, size.MF),
+        CheckField(image, where + "result field " + QString::number(i), ResultFieldRect(i, size.MF),
                    size.MF, problems);
 }
 
-void checkIcon(const QString& file, int pixels, int colours, QStringList& problems) {
+void CheckIcon(const QString& file, int pixels, int colours, QStringList& problems) {
     const QImage icon(file);
     if (icon.isNull())
         problems << file + ": cannot be read";
@@ -84,10 +84,10 @@ void checkIcon(const QString& file, int pixels, int colours, QStringList& proble
 
 }  // namespace
 
-QStringList checkResources(const QString& resourcesDir) {
+QStringList CheckResources(const QString& resourcesDir) {
     QStringList problems;
-    for (const PictureSize& size : PictureSizes) checkPicture(resourcesDir, size, problems);
-    checkIcon(resourcesDir + "/icons/ICON_2.png", 32, 16, problems);
-    checkIcon(resourcesDir + "/icons/quorvel95.png", 128, 0, problems);
+    for (const PictureSize& size : PictureSizes) CheckPicture(resourcesDir, size, problems);
+    CheckIcon(resourcesDir + "/icons/ICON_2.png", 32, 16, problems);
+    CheckIcon(resourcesDir + "/icons/quorvel95.png", 128, 0, problems);
     return problems;
 }

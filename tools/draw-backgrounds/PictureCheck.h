@@ -7,4 +7,4 @@
 #include <QStringList>
 
 // The problems found under the resources folder; empty when all is well.
-QStringList checkResources(const QString& resourcesDir);
+QStringList CheckResources(const QString& resourcesDir);

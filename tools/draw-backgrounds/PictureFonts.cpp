@@ -6,8 +6,8 @@
 
 namespace {
 
-QString registeredFamily() {
-    static const QString family = [] {
+QString RegisteredFamily() {
+    static const QString Family = [] {
         const char* files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
         QString name = QStringLiteral("DejaVu Sans");
@@ -22,13 +22,13 @@ QString registeredFamily() {
         }
         return name;
     }();
-    return family;
+    return Family;
 }
 
 }  // namespace
 
-QFont dejaVuSans(int pixelSize, bool bold) {
-    QFont font(registeredFamily());
+QFont DejaVuSans(int pixelSize, bool bold) {
+    QFont font(RegisteredFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);

@@ -5,4 +5,4 @@
 #include <QFont>
 
 // Registers the two font files once; falls back to the family by name.
-QFont dejaVuSans(int pixelSize, bool bold);
+QFont DejaVuSans(int pixelSize, bool bold);

@@ -6,28 +6,28 @@
 
 namespace {
 
-QRect scaledRect(int x, int y, int w, int h, double MF) {
+QRect ScaledRect(int x, int y, int w, int h, double MF) {
     return QRect(ScaleCoordinate(x, MF), ScaleCoordinate(y, MF), ScaleCoordinate(w, MF),
                  ScaleCoordinate(h, MF));
 }
 
 }  // namespace
 
-QRect inputFieldRect(int index, double MF) {
+QRect InputFieldRect(int index, double MF) {
     const EWI& f = QVWEWI[index];
-    return scaledRect(f.X, f.Y, f.Width, f.Height, MF);
+    return ScaledRect(f.X, f.Y, f.Width, f.Height, MF);
 }
 
-QRect resultFieldRect(int index, double MF) {
+QRect ResultFieldRect(int index, double MF) {
     const SWI& f = QVWSWI[index];
-    return scaledRect(f.X, f.Y, f.Width, f.Height, MF);
+    return ScaledRect(f.X, f.Y, f.Width, f.Height, MF);
 }
 
-int designLength(double value, double MF) { return static_cast<int>(std::lround(value * MF)); }
+int DesignLength(double value, double MF) { return static_cast<int>(std::lround(value * MF)); }
 
-BoxMargins boxMargins(double MF) { return {designLength(2, MF), designLength(1, MF)}; }
+BoxMargins MarginsAt(double MF) { return {DesignLength(2, MF), DesignLength(1, MF)}; }
 
-QRect boxAround(const QRect& control, double MF) {
-    const BoxMargins m = boxMargins(MF);
-    return control.adjusted(-m.leftTop, -m.leftTop, m.rightBottom, m.rightBottom);
+QRect BoxAround(const QRect& control, double MF) {
+    const BoxMargins m = MarginsAt(MF);
+    return control.adjusted(-m.LeftTop, -m.LeftTop, m.RightBottom, m.RightBottom);
 }

@@ -4,9 +4,9 @@
 #include <QRect>
 
 struct PictureSize {
-    const char* resourceName;  // the file name without ".png"
-    int width;
-    int height;
+    const char* ResourceName;  // the file name without ".png"
+    int Width;
+    int Height;
     double MF;  // the layout factor the main window uses at this size
 };
 
@@ -17,17 +17,17 @@ inline constexpr PictureSize PictureSizes[] = {
 };
 
 // A control's rectangle at MF, scaled exactly as the main window scales it.
-QRect inputFieldRect(int index, double MF);
-QRect resultFieldRect(int index, double MF);
+QRect InputFieldRect(int index, double MF);
+QRect ResultFieldRect(int index, double MF);
 
 // The white, sunken box that frames a control: the control's rectangle grown by
 // a margin of 2 pixels left and top and 1 right and bottom at 640, scaled.
 struct BoxMargins {
-    int leftTop;
-    int rightBottom;
+    int LeftTop;
+    int RightBottom;
 };
-BoxMargins boxMargins(double MF);
-QRect boxAround(const QRect& control, double MF);
+BoxMargins MarginsAt(double MF);
+QRect BoxAround(const QRect& control, double MF);
 
 // A length of the 640-pixel design at MF, rounded to the nearest pixel.
-int designLength(double value, double MF);
+int DesignLength(double value, double MF);

@@ -27,7 +27,7 @@ const char* const DigitRows[10][5] = {
     {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"},
 };
 
-void drawDisplayDigits(QPainter& p, const char* digits, int x, int y) {
+void DrawDisplayDigits(QPainter& p, const char* digits, int x, int y) {
     for (; *digits; ++digits, x += 4)
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 3; ++column)
@@ -35,7 +35,7 @@ void drawDisplayDigits(QPainter& p, const char* digits, int x, int y) {
                     p.fillRect(x + column, y + row, 1, 1, Lime);
 }
 
-void drawCalculator(QPainter& p) {
+void DrawCalculator(QPainter& p) {
     p.fillRect(12, 1, 19, 30, Black);
     p.fillRect(13, 2, 17, 28, Silver);
     p.fillRect(13, 2, 16, 1, White);
@@ -45,7 +45,7 @@ void drawCalculator(QPainter& p) {
 
     p.fillRect(15, 3, 13, 7, Black);
     p.fillRect(16, 4, 11, 5, Teal);
-    drawDisplayDigits(p, "400", 16, 4);
+    DrawDisplayDigits(p, "400", 16, 4);
 
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -57,7 +57,7 @@ void drawCalculator(QPainter& p) {
     }
 }
 
-void drawPaycheck(QPainter& p, const QFont& dollarFont) {
+void DrawPaycheck(QPainter& p, const QFont& dollarFont) {
     p.fillRect(2, 15, 21, 15, Grey);  // shadow on the calculator
     p.fillRect(1, 14, 21, 15, Black);
     p.fillRect(2, 15, 19, 13, White);
@@ -70,21 +70,21 @@ void drawPaycheck(QPainter& p, const QFont& dollarFont) {
     p.drawText(QRect(2, 17, 9, 11), Qt::AlignCenter, QStringLiteral("$"));
 }
 
-QImage drawIcon(int pixels, bool smooth) {
+QImage DrawIcon(int pixels, bool smooth) {
     QImage image(pixels, pixels, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, smooth);
     p.scale(pixels / 32.0, pixels / 32.0);
-    QFont dollarFont = dejaVuSans(12, true);
+    QFont dollarFont = DejaVuSans(12, true);
     if (!smooth) dollarFont.setStyleStrategy(QFont::NoAntialias);
-    drawCalculator(p);
-    drawPaycheck(p, dollarFont);
+    DrawCalculator(p);
+    DrawPaycheck(p, dollarFont);
     return image;
 }
 
 }  // namespace
 
-QImage drawSmallIcon() { return toIndexed(drawIcon(32, false), iconPalette()); }
+QImage DrawSmallIcon() { return ToIndexed(DrawIcon(32, false), IconPalette()); }
 
-QImage drawLargeIcon(int pixels) { return drawIcon(pixels, true); }
+QImage DrawLargeIcon(int pixels) { return DrawIcon(pixels, true); }

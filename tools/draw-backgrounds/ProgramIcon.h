@@ -4,7 +4,7 @@
 #include <QImage>
 
 // 32 × 32 in the 16 colours of the icon palette, drawn pixel-exact.
-QImage drawSmallIcon();
+QImage DrawSmallIcon();
 
 // The same design at any multiple of 32 pixels, smooth, for the desktop entry.
-QImage drawLargeIcon(int pixels);
+QImage DrawLargeIcon(int pixels);

@@ -19,23 +19,23 @@
 
 namespace {
 
-bool save(const QImage& image, const QString& file) {
+bool Save(const QImage& image, const QString& file) {
     if (image.save(file, "PNG")) return true;
     std::fprintf(stderr, "draw-backgrounds: cannot write %s\n", qPrintable(file));
     return false;
 }
 
-bool drawAll(const QString& dir) {
+bool DrawAll(const QString& dir) {
     if (!QDir().mkpath(dir + "/pictures") || !QDir().mkpath(dir + "/icons")) {
         std::fprintf(stderr, "draw-backgrounds: cannot create folders in %s\n", qPrintable(dir));
         return false;
     }
     bool ok = true;
     for (const PictureSize& size : PictureSizes)
-        ok &= save(toIndexed(drawFormPicture(size), formPicturePalette()),
-                   dir + "/pictures/" + size.resourceName + ".png");
-    ok &= save(drawSmallIcon(), dir + "/icons/ICON_2.png");
-    ok &= save(drawLargeIcon(128), dir + "/icons/quorvel95.png");
+        ok &= Save(ToIndexed(DrawFormPicture(size), FormPicturePalette()),
+                   dir + "/pictures/" + size.ResourceName + ".png");
+    ok &= Save(DrawSmallIcon(), dir + "/icons/ICON_2.png");
+    ok &= Save(DrawLargeIcon(128), dir + "/icons/quorvel95.png");
     return ok;
 }
 
@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString dir = args.first();
-    if (!checkOnly && !drawAll(dir)) return 1;
-    const QStringList problems = checkResources(dir);
+    if (!checkOnly && !DrawAll(dir)) return 1;
+    const QStringList problems = CheckResources(dir);
     for (const QString& problem : problems) std::fprintf(stderr, "%s\n", qPrintable(problem));
     if (!problems.isEmpty()) return 1;
     std::printf("pictures and icons in %s check out\n", qPrintable(dir));
