@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "engine/ValueTable.h"
-#include "fileio/AtomicWrite.h"
+#include "fileio/SafeFile.h"
 #include "payfile/PayFileFormat.h"
 #include "platform/MessageBox.h"
 
@@ -18,7 +18,7 @@ bool OrdinaryFileExists(const char* path) {
     return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool WritePayFile(const char* path) { return WriteFileAtomically(path, ComposePayFile(V)); }
+bool WritePayFile(const char* path) { return WriteFileSafely(path, ComposePayFile(V)) == 0; }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/OpenWithoutBlocking.h"
 #include "payfile/LfNumber.h"
 #include "payfile/PayFileFormat.h"
 
@@ -82,12 +83,9 @@ class Input {
 
 // A directory opens for reading on this system, but it is no file to read.
 FileDescriptor OpenForReading(const char* path) {
-    FileDescriptor fd(::open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd = OpenWithoutBlocking(AT_FDCWD, path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
     struct stat status;
     if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || S_ISDIR(status.st_mode)) return {};
-    // Without blocking, a pipe with no writer reads as an empty file.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return {};
     return fd;
 }
 
