@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/ValueTable.h"
-#include "file/PayFile.h"
 #include "payfile/PayFileFormat.h"
+#include "payfile/PayFileReader.h"
+#include "payfile/PayFileWriter.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // A pay file in a scratch directory.
 class ScratchFile {
   public:
-    char* Path() { return path_.data(); }
+    const char* Path() const { return path_.c_str(); }
 
   private:
     ScratchDirectory directory_;
@@ -33,16 +34,21 @@ BENCHMARK(BM_ComposePayFile);
 void BM_SavePayFile(benchmark::State& state) {
     ScratchFile file;
     FillTable();
-    for (auto _ : state) File(1, file.Path());
+    for (auto _ : state) {
+        if (WritePayFile(file.Path(), V) != 0) {
+            state.SkipWithError("the pay file was not saved");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_SavePayFile)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenPayFile(benchmark::State& state) {
     ScratchFile file;
     FillTable();
-    File(1, file.Path());
+    if (WritePayFile(file.Path(), V) != 0) state.SkipWithError("the pay file was not saved");
     for (auto _ : state) {
-        File(0, file.Path());
+        benchmark::DoNotOptimize(ReadPayFile(file.Path(), V));
         benchmark::DoNotOptimize(V[WithholdingWages]);
     }
 }

@@ -22,17 +22,17 @@ int RunCommand(const Invocation& invocation) {
 }
 
 int RunCalc(const Invocation& invocation) {
-    if (invocation.file && !ReadPayFile(*invocation.file)) return ExitFailure;
+    if (invocation.file && !OpenPayFile(*invocation.file)) return ExitFailure;
     for (const Assignment& assignment : invocation.assignments)
         V[assignment.Slot] = assignment.Value;
     Calc();
     WriteStandardOutput(FormView());
-    if (invocation.output && !WritePayFile(*invocation.output)) return ExitFailure;
+    if (invocation.output && !SavePayFile(*invocation.output)) return ExitFailure;
     return ExitSuccess;
 }
 
 int RunShow(const Invocation& invocation) {
-    if (!ReadPayFile(*invocation.file)) return ExitFailure;
+    if (!OpenPayFile(*invocation.file)) return ExitFailure;
     WriteStandardOutput(FormView());
     return ExitSuccess;
 }

@@ -1,28 +1,31 @@
 #include "cli/PayFileAccess.h"
 
 #include <cstdio>
-#include <utility>
 
-#include "file/PayFile.h"
-#include "platform/MessageBox.h"
+#include "engine/ValueTable.h"
+#include "payfile/PayFileReader.h"
+#include "payfile/PayFileWriter.h"
 
 namespace {
-enum : int { ReadOption = 0, WriteOption = 1 };
-
-bool RunFile(int option, std::string path) {
-    bool messageShown = false;
-    MessageBoxHandler previous =
-        InstallMessageBoxHandler([&messageShown](const MessageBoxRequest& request) {
-            messageShown = true;
-            std::fprintf(stderr, "quorvel-cli: %s\n", request.text.c_str());
-            return (request.type & MB_OKCANCEL) ? IDCANCEL : IDOK;
-        });
-    File(option, path.data());
-    InstallMessageBoxHandler(std::move(previous));
-    return !messageShown;
-}
+void Say(const char* message) { std::fprintf(stderr, "quorvel-cli: %s\n", message); }
 }  // namespace
 
-bool ReadPayFile(const std::string& path) { return RunFile(ReadOption, path); }
+bool OpenPayFile(const std::string& path) {
+    switch (ReadPayFile(path.c_str(), V).outcome) {
+        case PayFileRead::Loaded:
+            return true;
+        case PayFileRead::NotPayFile:
+            Say("This is not a Quorvel file !");
+            return false;
+        case PayFileRead::CannotOpen:
+            break;
+    }
+    Say("Error opening file, retry ?");
+    return false;
+}
 
-bool WritePayFile(const std::string& path) { return RunFile(WriteOption, path); }
+bool SavePayFile(const std::string& path) {
+    if (WritePayFile(path.c_str(), V) == 0) return true;
+    Say("Error saving file, retry ?");
+    return false;
+}

@@ -1,11 +1,12 @@
 #pragma once
-// The pay file reader and writer, answered for a tool without a window: every
-// message they show goes to standard error and counts as a failure, and a
-// retry question is answered Cancel.
+// The pay file for a tool without a window: what went wrong goes to standard
+// error, in the words the window's message boxes use.
 
 #include <string>
 
-// Reads `path` into V; false when the reader had something to say.
-bool ReadPayFile(const std::string& path);
-// Writes V to `path`, replacing it; false when the writer had something to say.
-bool WritePayFile(const std::string& path);
+// Reads `path` into V; false, with the message on standard error, when it
+// could not.
+bool OpenPayFile(const std::string& path);
+// Writes V to `path`, replacing it; false, with the message on standard
+// error, when it could not.
+bool SavePayFile(const std::string& path);

@@ -50,7 +50,7 @@ int WritePdf(const std::string& path, const TDate& date) {
 }  // namespace
 
 int RunReport(const Invocation& invocation) {
-    if (!ReadPayFile(*invocation.file)) return ExitFailure;
+    if (!OpenPayFile(*invocation.file)) return ExitFailure;
     StoreComment(TCommentTransferBuffer, invocation.comment);
     const TDate today = CurrentLocalDate();
     if (invocation.pdf) return WritePdf(*invocation.pdf, today);

@@ -1,8 +1,8 @@
 #include "engine/ParseValue.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
+
+#include "engine/OutOfRange.h"
 
 namespace {
 
@@ -10,40 +10,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The decimal exponent of the leading significant digit of a number that
-// std::from_chars found out of range, to tell overflow from underflow. The
-// explicit exponent saturates so that absurdly long ones still compare.
-long long LeadingExponent(std::string_view number) {
-    long long position = 0;
-    bool found = false;
-    bool seenPoint = false;
-    size_t i = 0;
-    for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
-        const char c = number[i];
-        if (c == '.') {
-            seenPoint = true;
-        } else if (!seenPoint) {
-            if (found)
-                ++position;
-            else
-                found = c != '0';
-        } else if (!found) {
-            --position;
-            found = c != '0';
-        }
-    }
-    long long exponent = 0;
-    if (i < number.size()) {
-        ++i;
-        bool negative = false;
-        if (number[i] == '+' || number[i] == '-') negative = number[i++] == '-';
-        for (; i < number.size() && exponent < 1000000000; ++i)
-            exponent = exponent * 10 + (number[i] - '0');
-        if (negative) exponent = -exponent;
-    }
-    return position + exponent;
 }
 
 }  // namespace
@@ -78,6 +44,6 @@ double ParseValue(std::string_view text) {
     const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude,
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range)
-        magnitude = LeadingExponent(number) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        magnitude = OutOfRangeMagnitude(number, NumberBase::Decimal);
     return negative ? -magnitude : magnitude;
 }

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include "engine/ValueTable.h"
-#include "fileio/AtomicWrite.h"
-#include "payfile/PayFileFormat.h"
+#include "payfile/PayFileReader.h"
+#include "payfile/PayFileWriter.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -18,8 +18,6 @@ bool OrdinaryFileExists(const char* path) {
     return ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool WritePayFile(const char* path) { return WriteFileAtomically(path, ComposePayFile(V)); }
-
 }  // namespace
 
 int File(int Option, char* FileName) {
@@ -29,13 +27,13 @@ int File(int Option, char* FileName) {
                 !OrdinaryFileExists(FileName) || Ask("File already exist, overwrite ?") == IDOK;
             Option = replace ? 1 : -1;
         }
-        if (Option == 1 && !WritePayFile(FileName)) {
+        if (Option == 1 && WritePayFile(FileName, V) != 0) {
             if (Ask("Error saving file, retry ?") == IDOK) continue;
             return 0;
         }
         if (Option != 0) return 0;
 
-        switch (ReadPayFile(FileName, V)) {
+        switch (ReadPayFile(FileName, V).outcome) {
             case PayFileRead::CannotOpen:
                 if (Ask("Error opening file, retry ?") == IDOK) continue;
                 return 0;

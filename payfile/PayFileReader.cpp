@@ -1,3 +1,5 @@
+#include "payfile/PayFileReader.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/OpenWithoutBlocking.h"
 #include "payfile/LfNumber.h"
 #include "payfile/PayFileFormat.h"
 
@@ -81,14 +84,13 @@ class Input {
 };
 
 // A directory opens for reading on this system, but it is no file to read.
-FileDescriptor OpenForReading(const char* path) {
-    FileDescriptor fd(::open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
+// Returns 0 or errno.
+int OpenForReading(const char* path, FileDescriptor& fd) {
+    fd = OpenWithoutBlocking(AT_FDCWD, path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (!fd.IsOpen()) return errno;
     struct stat status;
-    if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || S_ISDIR(status.st_mode)) return {};
-    // Without blocking, a pipe with no writer reads as an empty file.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return {};
-    return fd;
+    if (::fstat(fd.Get(), &status) != 0) return errno;
+    return S_ISDIR(status.st_mode) ? EISDIR : 0;
 }
 
 // The first word must be the signature exactly; a longer word is recognised
@@ -116,12 +118,12 @@ bool ReadNumber(Input& input, double& value) {
 }  // namespace
 
 PayFileRead ReadPayFile(const char* path, double (&values)[ValueCount]) {
-    FileDescriptor fd = OpenForReading(path);
-    if (!fd.IsOpen()) return PayFileRead::CannotOpen;
+    FileDescriptor fd;
+    if (const int error = OpenForReading(path, fd)) return {PayFileRead::CannotOpen, error};
     Input input(fd.Get());
-    if (!ReadSignature(input)) return PayFileRead::NotPayFile;
+    if (!ReadSignature(input)) return {PayFileRead::NotPayFile, 0};
     for (double& value : values) {
         if (!ReadNumber(input, value)) break;
     }
-    return PayFileRead::Loaded;
+    return {PayFileRead::Loaded, 0};
 }

@@ -1,19 +1,35 @@
+// File, the pay file for the window: which questions it asks, what a retry
+// tries again, and when it asks nothing.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
-#include <cmath>
-#include <limits>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/ValueTable.h"
 #include "file/PayFile.h"
-#include "tests/file/TestSupport.h"
+#include "tests/file/ScriptedAnswers.h"
+#include "tests/fixtures/Files.h"
+#include "tests/fixtures/FullDevice.h"
+#include "tests/fixtures/PayFileExample.h"
+#include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // A value no file in these tests holds, to show which slots a read left alone.
 constexpr double Untouched = -987.25;
+
+// Calls File on a copy of `path` and checks that File left the name alone.
+void CallFile(int option, const std::string& path) {
+    std::string name = path;
+    EXPECT_EQ(File(option, name.data()), 0);
+    EXPECT_EQ(name, path);
+}
 
 class PayFileTest : public testing::Test {
   protected:
@@ -31,200 +47,47 @@ class PayFileTest : public testing::Test {
     const std::string path_ = scratch_ / "week.PT7";
 };
 
-// The saved state of a user who typed a week's inputs and saved before any
-// calculation: every result slot still holds its start value 0.
-void EnterWorkedExampleInputs() {
-    std::fill(std::begin(V), std::end(V), 0.0);
-    V[StraightHours] = 40;
-    V[OvertimeHours] = 4.5;
-    V[HourlyRate] = 12.50;
-    V[ShiftDifferential] = 10;
-    V[FilingStatus] = 2;
-    V[Allowances] = 3;
-    V[NonTaxableDollars] = 25;
-    V[StateTaxPercent] = 5.75;
-    V[LocalTaxPercent] = 2.5;
-    V[TaxableDeductions] = 10;
-}
-
-const std::string WorkedExampleFile =
-    "quorvel 40.000000 4.500000 0.000000 0.000000 12.500000 10.000000 2.000000 3.000000 "
-    "25.000000 0.000000 5.750000 2.500000 10.000000 0.000000 0.000000 0.000000 0.000000 "
-    "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
-    "0.000000 0.000000 ";
-
-class LocaleScope {
-  public:
-    explicit LocaleScope(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
-        active_ = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~LocaleScope() { std::setlocale(LC_ALL, previous_.c_str()); }
-    bool Active() const { return active_; }
-
-  private:
-    std::string previous_;
-    bool active_ = false;
-};
-
-TEST_F(PayFileTest, WritesAndReadsTheWorkedExampleByteForByteUnderACommaLocale) {
-    LocaleScope german("de_DE.UTF-8");
-    ASSERT_TRUE(german.Active()) << "the de_DE.UTF-8 locale is not installed";
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+TEST_F(PayFileTest, OpenLoadsThePayFileWithoutAWord) {
     ScriptedAnswers answers;
-    EnterWorkedExampleInputs();
-
-    CallFile(1, path_);
-    const std::string written = ReadBytes(path_);
-    EXPECT_EQ(written.size(), 265u);
-    EXPECT_EQ(written, WorkedExampleFile);
-
-    std::fill(std::begin(V), std::end(V), Untouched);
-    CallFile(0, path_);
-    EXPECT_EQ(V[HourlyRate], 12.5);
-    EXPECT_EQ(V[StateTaxPercent], 5.75);
-    EXPECT_EQ(V[WithholdingWages], 0.0);
-    EXPECT_TRUE(answers.AskedSoFar().empty());
-}
-
-TEST_F(PayFileTest, RoundTripsEverySlotToSixDecimals) {
-    ScriptedAnswers answers;
-    for (int slot = 0; slot < ValueCount; ++slot) V[slot] = (slot - 14) * 37.125 + slot / 1000.0;
-    V[GrossPay] = 1.0 / 3;
-    V[NetPay] = -2.0 / 3;
-    V[IncomeTax] = 52.125;
+    WriteBytes(path_, PayFileExampleText);
     double expected[ValueCount];
-    std::copy(std::begin(V), std::end(V), expected);
-    expected[GrossPay] = 0.333333;
-    expected[NetPay] = -0.666667;
+    EnterPayFileExample(expected);
 
-    CallFile(1, path_);
-    std::fill(std::begin(V), std::end(V), Untouched);
     CallFile(0, path_);
 
     for (int slot = 0; slot < ValueCount; ++slot) EXPECT_EQ(V[slot], expected[slot]) << slot;
-    EXPECT_NE(ReadBytes(path_).find(" 52.125000 "), std::string::npos);
     EXPECT_TRUE(answers.AskedSoFar().empty());
 }
 
-TEST_F(PayFileTest, RoundTripsNonFiniteAndHugeValues) {
-    ScriptedAnswers answers;
-    std::fill(std::begin(V), std::end(V), 0.0);
-    V[0] = std::numeric_limits<double>::infinity();
-    V[1] = -std::numeric_limits<double>::infinity();
-    V[2] = std::nan("");
-    V[3] = -std::nan("");
-    V[4] = std::numeric_limits<double>::max();
-    V[5] = -1e300;
-
-    CallFile(1, path_);
-    EXPECT_EQ(ReadBytes(path_).substr(0, 25), "quorvel inf -inf nan -nan");
-    std::fill(std::begin(V), std::end(V), Untouched);
-    CallFile(0, path_);
-
-    EXPECT_EQ(V[0], std::numeric_limits<double>::infinity());
-    EXPECT_EQ(V[1], -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(V[2]) && !std::signbit(V[2]));
-    EXPECT_TRUE(std::isnan(V[3]) && std::signbit(V[3]));
-    EXPECT_EQ(V[4], std::numeric_limits<double>::max());
-    EXPECT_EQ(V[5], -1e300);
-    EXPECT_EQ(V[27], 0.0);
-}
-
-struct LayoutCase {
-    const char* name;
-    std::string text;
-};
-
-std::string Numbers(int count, const std::string& separator) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += std::to_string(i) + ".5" + separator;
-    return text;
-}
-
-class PayFileLayoutTest : public PayFileTest, public testing::WithParamInterface<LayoutCase> {};
-
-TEST_P(PayFileLayoutTest, LoadsAllSlotsFromAnyWhiteSpace) {
-    ScriptedAnswers answers;
-    WriteBytes(path_, GetParam().text);
-    CallFile(0, path_);
-    for (int slot = 0; slot < ValueCount; ++slot) EXPECT_EQ(V[slot], slot + 0.5) << slot;
-    EXPECT_TRUE(answers.AskedSoFar().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, PayFileLayoutTest,
-    testing::Values(
-        LayoutCase{"SingleLine", "quorvel " + Numbers(28, " ")},
-        LayoutCase{"SeparateLines", "quorvel\n" + Numbers(28, "\n")},
-        LayoutCase{"WindowsLineEnds", "quorvel\r\n" + Numbers(28, "\r\n")},
-        LayoutCase{"Tabs", "quorvel\t" + Numbers(28, "\t")},
-        LayoutCase{"SeveralSpaces", "quorvel    " + Numbers(28, "   ")},
-        LayoutCase{"WhiteBeforeSignature", " \n\t\v\fquorvel " + Numbers(28, " ")},
-        LayoutCase{"NoSpaceAtTheEnd", "quorvel " + Numbers(27, " ") + "27.5"},
-        LayoutCase{"TextAfterTheLastSlot", "quorvel " + Numbers(28, " ") + "99 junk\n\x01\xff"},
-        LayoutCase{"OtherNumberForms",
-                   "quorvel 0.5 +1.5 2.5e0 0.35E1 4.5 0x1.6p2 6.5 " + Numbers(28, " ").substr(28)}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
-
-TEST_F(PayFileTest, ShortFileLoadsTheSlotsItHoldsAndKeepsTheRest) {
-    ScriptedAnswers answers;
-    WriteBytes(path_, "quorvel " + Numbers(10, " "));
-    CallFile(0, path_);
-    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(V[slot], slot + 0.5) << slot;
-    ExpectUntouchedFrom(10);
-    EXPECT_TRUE(answers.AskedSoFar().empty());
-}
-
-TEST_F(PayFileTest, ReadingStopsAtTheFirstPlaceWithoutANumber) {
-    ScriptedAnswers answers;
-    WriteBytes(path_, "quorvel 0.5 1.5 2.5x 3.5 4.5");
-    CallFile(0, path_);
-    EXPECT_EQ(V[0], 0.5);
-    EXPECT_EQ(V[1], 1.5);
-    EXPECT_EQ(V[2], 2.5);
-    ExpectUntouchedFrom(3);
-    EXPECT_TRUE(answers.AskedSoFar().empty());
-}
-
-TEST_F(PayFileTest, SignatureAloneLoadsNothingAndSaysNothing) {
-    ScriptedAnswers answers;
-    WriteBytes(path_, "quorvel");
-    CallFile(0, path_);
-    ExpectUntouchedFrom(0);
-    EXPECT_TRUE(answers.AskedSoFar().empty());
-}
-
-class PayFileSignatureTest : public PayFileTest, public testing::WithParamInterface<LayoutCase> {};
-
-TEST_P(PayFileSignatureTest, RejectsAnythingButTheExactFirstWord) {
-    ScriptedAnswers answers;
-    WriteBytes(path_, GetParam().text);
+TEST_F(PayFileTest, OpenOfAnotherFileSaysSoOnceAndKeepsTheTable) {
+    ScriptedAnswers answers{{IDOK}, {IDOK}};
+    WriteBytes(path_, "Quorvel 1.5 2.5");
     CallFile(0, path_);
     EXPECT_EQ(answers.AskedSoFar(), std::vector<Asked>{NotPayFile});
     ExpectUntouchedFrom(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, PayFileSignatureTest,
-    testing::Values(LayoutCase{"Capitalised", "Quorvel " + Numbers(28, " ")},
-                    LayoutCase{"UpperCase", "QUORVEL " + Numbers(28, " ")},
-                    LayoutCase{"LongerWord", "quorvels " + Numbers(28, " ")},
-                    LayoutCase{"NumberJoinedOn", "quorvel" + Numbers(28, " ")},
-                    LayoutCase{"ShorterWord", "quorve " + Numbers(28, " ")},
-                    LayoutCase{"NulInsideWord", std::string("quorvel\0 1.5", 12)},
-                    LayoutCase{"NumbersOnly", Numbers(28, " ")}, LayoutCase{"Empty", ""},
-                    LayoutCase{"OnlyWhiteSpace", " \t\r\n  \n"}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+struct NameCase {
+    const char* name;
+    std::string path;  // under the scratch directory; "" stays empty
+};
 
-TEST_F(PayFileTest, OpenFailureAsksUntilCancelAndKeepsTheTable) {
-    for (const std::string& name : {path_, scratch_.Path().string(), std::string()}) {
-        ScriptedAnswers answers{{IDOK}, {IDOK}, {IDCANCEL}};
-        CallFile(0, name);
-        EXPECT_EQ(answers.AskedSoFar(), (std::vector<Asked>{OpenError, OpenError, OpenError}))
-            << '"' << name << '"';
-        ExpectUntouchedFrom(0);
-    }
+std::string NameCaseName(const testing::TestParamInfo<NameCase>& info) { return info.param.name; }
+
+class PayFileOpenFailureTest : public PayFileTest, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(PayFileOpenFailureTest, AsksUntilCancelAndKeepsTheTable) {
+    const std::string name = GetParam().path.empty() ? "" : scratch_ / GetParam().path;
+    ScriptedAnswers answers{{IDOK}, {IDOK}, {IDCANCEL}};
+    CallFile(0, name);
+    EXPECT_EQ(answers.AskedSoFar(), (std::vector<Asked>{OpenError, OpenError, OpenError}));
+    ExpectUntouchedFrom(0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, PayFileOpenFailureTest,
+                         testing::Values(NameCase{"MissingFile", "week.PT7"},
+                                         NameCase{"Directory", "."}, NameCase{"EmptyName", ""}),
+                         NameCaseName);
 
 TEST_F(PayFileTest, RetryAfterAFailedOpenReadsTheFileThatAppeared) {
     ScriptedAnswers answers{{IDOK, [this] { WriteBytes(path_, "quorvel 7.25"); }}};
@@ -234,26 +97,36 @@ TEST_F(PayFileTest, RetryAfterAFailedOpenReadsTheFileThatAppeared) {
     ExpectUntouchedFrom(1);
 }
 
-TEST_F(PayFileTest, SaveReplacesAnExistingFileWithoutAsking) {
+struct QuietSaveCase {
+    const char* name;
+    int option;
+    bool oldFile;
+};
+
+class PayFileQuietSaveTest : public PayFileTest,
+                             public testing::WithParamInterface<QuietSaveCase> {};
+
+TEST_P(PayFileQuietSaveTest, WritesWithoutAsking) {
     ScriptedAnswers answers;
-    WriteBytes(path_, "an older, longer file that must not leave a tail behind");
-    EnterWorkedExampleInputs();
-    CallFile(1, path_);
-    EXPECT_EQ(ReadBytes(path_), WorkedExampleFile);
+    if (GetParam().oldFile) {
+        WriteBytes(path_, "an older, longer file that must not leave a tail behind");
+    }
+    EnterPayFileExample(V);
+    CallFile(GetParam().option, path_);
+    EXPECT_EQ(ReadBytes(path_), PayFileExampleText);
     EXPECT_TRUE(answers.AskedSoFar().empty());
 }
 
-TEST_F(PayFileTest, SaveAsWritesANewNameWithoutAsking) {
-    ScriptedAnswers answers;
-    EnterWorkedExampleInputs();
-    CallFile(2, path_);
-    EXPECT_EQ(ReadBytes(path_), WorkedExampleFile);
-    EXPECT_TRUE(answers.AskedSoFar().empty());
-}
+INSTANTIATE_TEST_SUITE_P(Saves, PayFileQuietSaveTest,
+                         testing::Values(QuietSaveCase{"SaveReplacesAnExistingFile", 1, true},
+                                         QuietSaveCase{"SaveAsWritesANewName", 2, false}),
+                         [](const testing::TestParamInfo<QuietSaveCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(PayFileTest, SaveAsAsksBeforeReplacingAndCancelKeepsTheOldFile) {
     WriteBytes(path_, "old");
-    EnterWorkedExampleInputs();
+    EnterPayFileExample(V);
     {
         ScriptedAnswers answers{{IDCANCEL}};
         CallFile(2, path_);
@@ -263,12 +136,28 @@ TEST_F(PayFileTest, SaveAsAsksBeforeReplacingAndCancelKeepsTheOldFile) {
     ScriptedAnswers answers{{IDOK}};
     CallFile(2, path_);
     EXPECT_EQ(answers.AskedSoFar(), std::vector<Asked>{OverwriteQuestion});
-    EXPECT_EQ(ReadBytes(path_), WorkedExampleFile);
+    EXPECT_EQ(ReadBytes(path_), PayFileExampleText);
+}
+
+// The question is about the file a link points to, which the save replaces.
+TEST_F(PayFileTest, SaveAsThroughLinksAsksAboutTheFileTheyPointTo) {
+    fs::create_directory(scratch_ / "real");
+    WriteBytes(scratch_ / "real/week.PT7", "old");
+    fs::create_symlink("real/week.PT7", scratch_ / "link.PT7");
+    fs::create_symlink("link.PT7", scratch_ / "link-to-link.PT7");
+    EnterPayFileExample(V);
+    ScriptedAnswers answers{{IDOK}};
+
+    CallFile(2, scratch_ / "link-to-link.PT7");
+
+    EXPECT_EQ(answers.AskedSoFar(), std::vector<Asked>{OverwriteQuestion});
+    EXPECT_TRUE(fs::is_symlink(scratch_ / "link-to-link.PT7"));
+    EXPECT_EQ(ReadBytes(scratch_ / "real/week.PT7"), PayFileExampleText);
 }
 
 TEST_F(PayFileTest, SaveRetryAfterOverwriteDoesNotAskAgain) {
     WriteBytes(path_, "old");
-    EnterWorkedExampleInputs();
+    EnterPayFileExample(V);
     // Between the question and the write the name turns into a directory, so
     // the first attempt fails; the retry finds it gone again.
     ScriptedAnswers answers{{IDOK,
@@ -279,22 +168,40 @@ TEST_F(PayFileTest, SaveRetryAfterOverwriteDoesNotAskAgain) {
                             {IDOK, [this] { fs::remove(path_); }}};
     CallFile(2, path_);
     EXPECT_EQ(answers.AskedSoFar(), (std::vector<Asked>{OverwriteQuestion, SaveError}));
-    EXPECT_EQ(ReadBytes(path_), WorkedExampleFile);
+    EXPECT_EQ(ReadBytes(path_), PayFileExampleText);
 }
 
-TEST_F(PayFileTest, SaveFailureAsksUntilCancel) {
-    const std::string missingDirectory = scratch_ / "missing/week.PT7";
-    for (const std::string& name :
-         {std::string(), scratch_.Path().string(), missingDirectory, path_ + "/"}) {
-        for (int option : {1, 2}) {
-            ScriptedAnswers answers{{IDOK}, {IDOK}, {IDCANCEL}};
-            CallFile(option, name);
-            EXPECT_EQ(answers.AskedSoFar(), (std::vector<Asked>{SaveError, SaveError, SaveError}))
-                << "option " << option << " \"" << name << '"';
-        }
+class PayFileSaveFailureTest : public PayFileTest, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(PayFileSaveFailureTest, AsksUntilCancel) {
+    const std::string name = GetParam().path.empty() ? "" : scratch_ / GetParam().path;
+    for (int option : {1, 2}) {
+        ScriptedAnswers answers{{IDOK}, {IDOK}, {IDCANCEL}};
+        CallFile(option, name);
+        EXPECT_EQ(answers.AskedSoFar(), (std::vector<Asked>{SaveError, SaveError, SaveError}))
+            << "option " << option;
     }
     EXPECT_TRUE(fs::is_directory(scratch_.Path()));
     EXPECT_TRUE(Listing(scratch_.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PayFileSaveFailureTest,
+                         testing::Values(NameCase{"EmptyName", ""}, NameCase{"Directory", "."},
+                                         NameCase{"MissingFolder", "missing/week.PT7"},
+                                         NameCase{"TrailingSlash", "week.PT7/"}),
+                         NameCaseName);
+
+// A device has no content to lose, so Save As asks no overwrite question,
+// and it is written in place, so its write failure is a save error.
+TEST_F(PayFileTest, WriteFailureOnADeviceIsASaveError) {
+    const FullDevice device(scratch_.Path());
+    if (!device.Available()) GTEST_SKIP() << "no full device here";
+    for (int option : {1, 2}) {
+        ScriptedAnswers answers{{IDOK}, {IDCANCEL}};
+        CallFile(option, device.Path());
+        EXPECT_EQ(answers.AskedSoFar(), (std::vector<Asked>{SaveError, SaveError}))
+            << "option " << option;
+    }
 }
 
 TEST_F(PayFileTest, UnknownOptionDoesNothing) {

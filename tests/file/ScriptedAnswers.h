@@ -1,44 +1,17 @@
 #pragma once
-// Helpers for the pay file tests: a scratch directory, whole-file reads and
-// writes, and a message box answerer that follows a script.
+// A message box answerer that follows a script, and the four messages File
+// shows.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/MessageBox.h"
-#include "tests/fixtures/ScratchDirectory.h"
-
-namespace fs = std::filesystem;
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The names in a directory, sorted, to show that no stray file was left.
-inline std::vector<std::string> Listing(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct Asked {
     std::string text;
@@ -87,12 +60,3 @@ inline const Asked OverwriteQuestion{"File already exist, overwrite ?", MB_OKCAN
 inline const Asked SaveError{"Error saving file, retry ?", MB_OKCANCEL};
 inline const Asked OpenError{"Error opening file, retry ?", MB_OKCANCEL};
 inline const Asked NotPayFile{"This is not a Quorvel file !", MB_OK};
-
-#include "file/PayFile.h"
-
-// Calls File on a copy of `path` and checks that File left the name alone.
-inline void CallFile(int option, const std::string& path) {
-    std::string name = path;
-    EXPECT_EQ(File(option, name.data()), 0);
-    EXPECT_EQ(name, path);
-}

@@ -1,0 +1,12 @@
+#pragma once
+// Opening a path that may name a pipe without waiting for its other end: a
+// pipe with no writer reads as an empty file, one with no reader fails to
+// open for writing (ENXIO) instead of hanging the program.
+
+#include "fileio/FileDescriptor.h"
+
+// Opens `path`, relative to the directory `directory` (or AT_FDCWD), with
+// `flags` as openat(2) takes them. Only the open itself does not block: the
+// descriptor returned reads and writes as usual. On failure the descriptor is
+// closed and errno says why.
+FileDescriptor OpenWithoutBlocking(int directory, const char* path, int flags);

@@ -1,0 +1,23 @@
+#pragma once
+// Reading a saved pay file into a value table. Reports what happened and
+// asks nothing.
+
+#include "engine/ValueTable.h"
+
+// What reading a pay file came to.
+struct PayFileRead {
+    enum Outcome {
+        Loaded,      // the signature matched; the readable numbers are stored
+        NotPayFile,  // the first word is not the signature; nothing stored
+        CannotOpen,  // nothing stored; `error` says why
+    };
+    Outcome outcome;
+    int error;  // the errno value for CannotOpen, else 0
+};
+
+// Reads the pay file at `path` into `values`. The numbers may stand on any
+// white space; at the first place that holds no number the reading stops, and
+// that slot and all later ones keep their values. Text after the last slot is
+// ignored. A directory cannot be opened (EISDIR); a pipe with no writer reads
+// as an empty file.
+PayFileRead ReadPayFile(const char* path, double (&values)[ValueCount]);

@@ -1,0 +1,8 @@
+#include "payfile/PayFileWriter.h"
+
+#include "fileio/SafeFile.h"
+#include "payfile/PayFileFormat.h"
+
+int WritePayFile(const char* path, const double (&values)[ValueCount]) {
+    return WriteFileSafely(path, ComposePayFile(values));
+}

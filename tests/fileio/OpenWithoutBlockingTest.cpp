@@ -1,0 +1,69 @@
+// Opening without waiting for the other end of a pipe, and then reading and
+// writing as usual.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "fileio/FileDescriptor.h"
+#include "fileio/OpenWithoutBlocking.h"
+#include "tests/fixtures/Files.h"
+#include "tests/fixtures/ScratchDirectory.h"
+
+namespace {
+
+bool Blocks(const FileDescriptor& fd) { return (::fcntl(fd.Get(), F_GETFL) & O_NONBLOCK) == 0; }
+
+class OpenWithoutBlockingTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(::mkfifo(pipe_.c_str(), 0600), 0); }
+
+    ScratchDirectory scratch_;
+    const std::string pipe_ = scratch_ / "pipe";
+};
+
+TEST_F(OpenWithoutBlockingTest, PipeWithoutWriterOpensAndReadsAsEmpty) {
+    const FileDescriptor fd = OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_RDONLY);
+    ASSERT_TRUE(fd.IsOpen());
+    EXPECT_TRUE(Blocks(fd));
+    char byte;
+    EXPECT_EQ(::read(fd.Get(), &byte, 1), 0);
+}
+
+TEST_F(OpenWithoutBlockingTest, PipeWithoutReaderCannotBeOpenedForWriting) {
+    const FileDescriptor fd = OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_WRONLY);
+    const int error = errno;
+    EXPECT_FALSE(fd.IsOpen());
+    EXPECT_EQ(error, ENXIO);
+}
+
+TEST_F(OpenWithoutBlockingTest, WriterOfAPipeWithAReaderBlocksAsUsual) {
+    const FileDescriptor reader(::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK));
+    ASSERT_TRUE(reader.IsOpen());
+    const FileDescriptor writer = OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_WRONLY);
+    ASSERT_TRUE(writer.IsOpen());
+    EXPECT_TRUE(Blocks(writer));
+}
+
+TEST_F(OpenWithoutBlockingTest, OpensRelativeToADirectory) {
+    WriteBytes(scratch_ / "week.PT7", "quorvel");
+    const FileDescriptor directory(::open(scratch_.Path().c_str(), O_RDONLY | O_DIRECTORY));
+    ASSERT_TRUE(directory.IsOpen());
+
+    const FileDescriptor fd = OpenWithoutBlocking(directory.Get(), "week.PT7", O_RDONLY);
+    ASSERT_TRUE(fd.IsOpen());
+    char text[8] = {};
+    EXPECT_EQ(::read(fd.Get(), text, 7), 7);
+    EXPECT_STREQ(text, "quorvel");
+
+    const FileDescriptor missing = OpenWithoutBlocking(directory.Get(), "missing.PT7", O_RDONLY);
+    const int error = errno;
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_EQ(error, ENOENT);
+}
+
+}  // namespace
