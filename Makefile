@@ -1,11 +1,11 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy.
 BUILD    ?= build
 SANITIZE ?= 0
 CMAKE_FLAGS = -G Ninja -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test tidy bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -21,6 +21,12 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+# clang-tidy over every source file of the tree (.clang-tidy), generated
+# sources of the build folder left out.
+tidy: configure
+	run-clang-tidy -p $(BUILD) -quiet -j $$(nproc) '^(?!$(abspath $(BUILD))/)' > $(BUILD)/tidy.log 2>&1 \
+		|| { grep -E -A3 'error:|warning:' $(BUILD)/tidy.log; exit 1; }
 
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
