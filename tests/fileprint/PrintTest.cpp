@@ -23,6 +23,7 @@
 #include "report/CommentBuffer.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfProbe.h"
+#include "tests/support/QtApplication.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {
@@ -46,7 +47,7 @@ QPrintDialog* PrintDialog(QWidget* widget) {
 
 class PrintTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
+    static void SetUpTestSuite() { QtTestApplication<QApplication>(); }
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         FillValueTable();

@@ -10,18 +10,11 @@
 #include "platform/QtMessageBox.h"
 #include "platform/SystemMetrics.h"
 #include "report/CommentBuffer.h"
-
-void TestApplication() {
-    EnsureApplication();
-    static const bool installed = [] {
-        InstallQtMessageBox();
-        return true;
-    }();
-    (void)installed;
-}
+#include "tests/support/QtApplication.h"
 
 void GuiTest::SetUp() {
-    TestApplication();
+    QtTestApplication<QApplication>();
+    InstallQtMessageBox();
     std::fill(std::begin(V), std::end(V), 0.0);
     std::memset(Buffer, 0, sizeof Buffer);
     std::memset(&TCommentTransferBuffer, 0, sizeof TCommentTransferBuffer);

@@ -12,9 +12,6 @@
 #include "app/QuorvelWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
-// The test program's QApplication, with the Qt message box installed.
-void TestApplication();
-
 class GuiTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -3,12 +3,13 @@
 #include <QColor>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 
-#include "QtApp.h"
 #include "paint/PainterSurface.h"
+#include "tests/support/QtApplication.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ QRect DarkBounds(const QImage& image) {
 
 class PainterSurfaceTest : public testing::Test {
   protected:
-    void SetUp() override { EnsureGuiApplication(); }
+    void SetUp() override { QtTestApplication<QGuiApplication>(); }
 };
 
 TEST_F(PainterSurfaceTest, LoEnglishRectangleIsOutlinedBlackAndFilledWhite) {

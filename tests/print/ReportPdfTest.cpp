@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -10,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "QtApp.h"
 #include "engine/ValueTable.h"
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
 #include "surface/RecordingSurface.h"
+#include "tests/support/QtApplication.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ PdfPage ReadPage(const QString& pdf) {
 class ReportPdfTest : public testing::Test {
   protected:
     void SetUp() override {
-        EnsureGuiApplication();
+        QtTestApplication<QGuiApplication>();
         ASSERT_TRUE(directory.isValid());
         for (int slot = 0; slot < ValueCount; ++slot) V[slot] = 10 * slot + 0.25;
         V[FilingStatus] = 1;
