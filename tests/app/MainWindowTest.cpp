@@ -1,6 +1,5 @@
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 
-#include <QTest>
 #include <algorithm>
 #include <cstring>
 
@@ -10,9 +9,10 @@
 #include "platform/QtMessageBox.h"
 #include "platform/SystemMetrics.h"
 #include "report/CommentBuffer.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/QtApplication.h"
 
-void GuiTest::SetUp() {
+void MainWindowTest::SetUp() {
     QtTestApplication<QApplication>();
     InstallQtMessageBox();
     std::fill(std::begin(V), std::end(V), 0.0);
@@ -21,20 +21,18 @@ void GuiTest::SetUp() {
     Answerer = std::make_unique<ModalAnswerer>();
 }
 
-void GuiTest::TearDown() {
+void MainWindowTest::TearDown() {
     Window.reset();
     Answerer.reset();
     OverrideScreenWidth(0);
     SetHelpFolder(QString());
 }
 
-TQuorvelWindow& GuiTest::OpenWindow(int screenWidth) {
+TQuorvelWindow& MainWindowTest::OpenWindow(int screenWidth) {
     OverrideScreenWidth(screenWidth);
     Answerer->Then(ModalAnswerer::Click(1));
     Window = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
     Window->Create();
-    Window->show();
-    Window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    ShowActive(*Window);
     return *Window;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A fixture for tests through the real widgets on Qt's offscreen platform:
-// one QApplication for the run, the Qt message box installed, the value
-// table cleared, and a main window built at a chosen screen width with its
-// welcome dialog answered.
+// A fixture for tests of the main window through the real widgets on Qt's
+// offscreen platform: one QApplication for the run, the Qt message box
+// installed, the value table and the comment cleared, and a main window built
+// at a chosen screen width with its welcome dialog answered.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "app/QuorvelWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
-class GuiTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
@@ -20,10 +20,10 @@
 namespace {
 using A = ModalAnswerer;
 
-class MenuTest : public GuiTest {
+class MenuTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         OpenWindow(640);
         Welcome = Answerer->Seen().size();
     }

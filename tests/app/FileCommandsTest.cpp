@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
@@ -28,10 +28,10 @@ std::string PayFileText(const double (&values)[ValueCount]) {
     return text.toStdString();
 }
 
-class FileCommandsTest : public GuiTest {
+class FileCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         OpenWindow(640);
         Welcome = Answerer->Seen().size();

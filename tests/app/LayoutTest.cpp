@@ -6,7 +6,7 @@
 #include <QSet>
 #include <array>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "platform/Resources.h"
 
@@ -117,7 +117,7 @@ const LayoutCase LayoutCases[] = {
 
 QRect ToQRect(const Rect& r) { return QRect(r.X, r.Y, r.W, r.H); }
 
-class LayoutTest : public GuiTest, public ::testing::WithParamInterface<LayoutCase> {};
+class LayoutTest : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, FieldsStandAtTheScaledRectangles) {
     const LayoutCase& c = GetParam();
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, LayoutTest, ::testing::ValuesIn(LayoutCas
                              return "Width" + std::to_string(info.param.ScreenWidth);
                          });
 
-using FormTest = GuiTest;
+using FormTest = MainWindowTest;
 
 TEST_F(FormTest, FieldsStartWithTheirInitialTextsAndAlignments) {
     TQuorvelWindow& window = OpenWindow();

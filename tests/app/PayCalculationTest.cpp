@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "resources/CommandIds.h"
@@ -12,10 +12,10 @@
 namespace {
 using A = ModalAnswerer;
 
-class PayCalculationTest : public GuiTest {
+class PayCalculationTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         OpenWindow(800);
         Welcome = Answerer->Seen().size();
     }

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
@@ -35,10 +35,10 @@ QString PageText(const PdfPage& page) {
     return words.join(u' ');
 }
 
-class PrintCommandsTest : public GuiTest {
+class PrintCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         std::copy(std::begin(Calculated), std::end(Calculated), V);
         StoreComment(TCommentTransferBuffer, EarlierComment);

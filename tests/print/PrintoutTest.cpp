@@ -8,7 +8,6 @@
 
 #include "print/WindowPrintout.h"
 #include "surface/RecordingSurface.h"
-#include "tests/support/ModalAnswerer.h"
 #include "tests/support/QtApplication.h"
 
 namespace {
