@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QTest>
 #include <array>
 
 #include "MainWindowTest.h"
@@ -177,6 +178,28 @@ TEST_F(FormTest, FieldsStartWithTheirInitialTextsAndAlignments) {
     for (int k = 0; k < ResultFieldCount; ++k) {
         EXPECT_EQ(window.ptStaticBox[k]->text(), "00.00") << k;
         EXPECT_TRUE(window.ptStaticBox[k]->alignment() & Qt::AlignRight) << k;
+    }
+}
+
+// The form gives every field its limit: five characters, two for the
+// allowances, and for the filing status only the field's width.
+TEST_F(FormTest, TypingStopsAtEachFieldsLimit) {
+    OpenWindow();
+    for (int k = 0; k < InputFieldCount; ++k) {
+        ptEditBox[k]->clear();
+        ptEditBox[k]->setFocus();
+        if (k == FilingStatus) {
+            QTest::keyClicks(ptEditBox[k], "2222");
+            const QString typed = ptEditBox[k]->text();
+            ASSERT_FALSE(typed.isEmpty());
+            EXPECT_LT(typed.size(), 4);
+            EXPECT_TRUE(ptEditBox[k]->FitsWidth(typed));
+            EXPECT_FALSE(ptEditBox[k]->FitsWidth(typed + "2"));
+        } else {
+            // Points are narrow enough that the limit stops them before the width.
+            QTest::keyClicks(ptEditBox[k], "........");
+            EXPECT_EQ(ptEditBox[k]->text(), k == Allowances ? ".." : ".....") << k;
+        }
     }
 }
 

@@ -141,6 +141,13 @@ TEST_F(EditTest, TypingStopsAtTheTextLimit) {
     Clear(Allowances);
     QTest::keyClicks(ptEditBox[Allowances], "105");
     EXPECT_EQ(ptEditBox[Allowances]->text(), "10") << "two digits fit the allowances field";
+    // Points are narrow enough that the limit stops them before the width.
+    Clear(HourlyRate);
+    QTest::keyClicks(ptEditBox[HourlyRate], "........");
+    EXPECT_EQ(ptEditBox[HourlyRate]->text(), ".....");
+    Clear(Allowances);
+    QTest::keyClicks(ptEditBox[Allowances], "........");
+    EXPECT_EQ(ptEditBox[Allowances]->text(), "..");
 }
 
 TEST_F(EditTest, TypingStopsAtTheFieldsWidthWhenThereIsNoTextLimit) {
