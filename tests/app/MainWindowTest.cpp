@@ -34,5 +34,14 @@ TQuorvelWindow& MainWindowTest::OpenWindow(int screenWidth) {
     Window = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
     Window->Create();
     ShowActive(*Window);
+    SeenAtOpen = Answerer->Seen().size();
     return *Window;
+}
+
+std::vector<SeenModal> MainWindowTest::SeenSinceOpen() const {
+    return {Answerer->Seen().begin() + std::ptrdiff_t(SeenAtOpen), Answerer->Seen().end()};
+}
+
+QStringList MainWindowTest::ClassesSinceOpen() const {
+    return Answerer->Classes().mid(qsizetype(SeenAtOpen));
 }

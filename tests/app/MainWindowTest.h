@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "app/QuorvelWindow.h"
 #include "tests/support/ModalAnswerer.h"
@@ -21,6 +23,14 @@ class MainWindowTest : public ::testing::Test {
     // answered OK), created and shown, active.
     TQuorvelWindow& OpenWindow(int screenWidth = 640);
 
+    // The modal windows seen since the window opened, its welcome dialog
+    // left out; and their class names.
+    std::vector<SeenModal> SeenSinceOpen() const;
+    QStringList ClassesSinceOpen() const;
+
     std::unique_ptr<ModalAnswerer> Answerer;
     std::unique_ptr<TQuorvelWindow> Window;
+
+  private:
+    std::size_t SeenAtOpen = 0;
 };

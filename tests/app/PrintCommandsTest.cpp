@@ -43,7 +43,6 @@ class PrintCommandsTest : public MainWindowTest {
         std::copy(std::begin(Calculated), std::end(Calculated), V);
         StoreComment(TCommentTransferBuffer, EarlierComment);
         OpenWindow(640);
-        Welcome = Answerer->Seen().size();
         QPrinter& device = Window->Printer->Device();
         device.setOutputFormat(QPrinter::PdfFormat);
         device.setOutputFileName(Pdf());
@@ -52,7 +51,6 @@ class PrintCommandsTest : public MainWindowTest {
     }
 
     QString Pdf() const { return Dir.filePath(QStringLiteral("report.pdf")); }
-    QStringList Classes() const { return Answerer->Classes().mid(qsizetype(Welcome)); }
 
     // The one printed page, with every text of the report where it belongs.
     PdfPage PrintedPage() const {
@@ -66,7 +64,6 @@ class PrintCommandsTest : public MainWindowTest {
     }
 
     QTemporaryDir Dir;
-    std::size_t Welcome = 0;
 };
 
 struct CommentCase {
@@ -97,10 +94,10 @@ TEST_P(PrintCommentTest, PrintsVWithTheCommentTheDialogLeaves) {
     Answerer->Then(A::Accept());
     Window->EvCommand(CM_PRINT, nullptr, 0);
 
-    ASSERT_EQ(Classes().size(), 2);
-    EXPECT_EQ(Answerer->Seen()[Welcome].Title, "QVW");
+    ASSERT_EQ(ClassesSinceOpen().size(), 2);
+    EXPECT_EQ(SeenSinceOpen()[0].Title, "QVW");
     EXPECT_EQ(shownComment, EarlierComment);
-    EXPECT_EQ(Classes()[1], "QPrintDialog");
+    EXPECT_EQ(ClassesSinceOpen()[1], "QPrintDialog");
     EXPECT_EQ(Answerer->Unexpected(), 0);
     EXPECT_EQ(V[StraightHours], 40) << "the form is not read";
 
@@ -125,7 +122,7 @@ TEST_F(PrintCommandsTest, PrinterSetupChoicesAreUsedByTheNextPrint) {
         A::Accept()(modal);
     });
     Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
-    EXPECT_EQ(Classes(), QStringList({"QPageSetupDialog"}));
+    EXPECT_EQ(ClassesSinceOpen(), QStringList({"QPageSetupDialog"}));
     EXPECT_FALSE(QFile::exists(Pdf())) << "setup prints nothing";
 
     Answerer->Then(A::Click(IDOK)).Then(A::Accept());
@@ -138,7 +135,7 @@ TEST_F(PrintCommandsTest, PrinterSetupChoicesAreUsedByTheNextPrint) {
 TEST_F(PrintCommandsTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     Answerer->Then(A::Click(IDOK)).Then(A::Reject());
     Window->EvCommand(CM_PRINT, nullptr, 0);
-    EXPECT_EQ(Classes().size(), 2);
+    EXPECT_EQ(ClassesSinceOpen().size(), 2);
     EXPECT_EQ(Answerer->Messages(), QStringList());
     EXPECT_EQ(Answerer->Unexpected(), 0);
     EXPECT_FALSE(QFile::exists(Pdf()));
@@ -149,7 +146,7 @@ TEST_F(PrintCommandsTest, WithoutAPrinterBothCommandsDoNothingAfterTheComment) {
     Answerer->Then(A::Click(IDOK));
     Window->EvCommand(CM_PRINT, nullptr, 0);
     Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
-    EXPECT_EQ(Classes().size(), 1) << "the comment dialog only";
+    EXPECT_EQ(ClassesSinceOpen().size(), 1) << "the comment dialog only";
     EXPECT_EQ(Answerer->Unexpected(), 0);
 }
 
