@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string>
 
 #include "engine/Calc.h"
 #include "engine/ValueTable.h"
@@ -18,8 +19,19 @@ class CalcTest : public ::testing::Test {
     void SetUp() override { std::fill(std::begin(V), std::end(V), 0.0); }
 };
 
-TEST_F(CalcTest, WorkedExampleSingle) {
-    LoadExampleWeek(1);
+struct ExampleCase {
+    const char* name;
+    double filingStatus;
+    double incomeTax;
+    double netPay;
+};
+
+class WorkedExampleTest : public CalcTest, public ::testing::WithParamInterface<ExampleCase> {};
+
+// The filing status changes only the income tax and so the net pay.
+TEST_P(WorkedExampleTest, GivesTheHelpsResults) {
+    const ExampleCase& c = GetParam();
+    LoadExampleWeek(c.filingStatus);
     EXPECT_EQ(Calc(), 0);
     EXPECT_EQ(V[HolidayPay], 80);
     EXPECT_EQ(V[StraightPay], 400);
@@ -31,18 +43,17 @@ TEST_F(CalcTest, WorkedExampleSingle) {
     EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
     EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
     EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
-    EXPECT_NEAR(V[IncomeTax], 75.4136, 1e-9);
-    EXPECT_NEAR(V[NetPay], 399.5886, 1e-9);
-    EXPECT_EQ(V[FilingStatus], 1);
+    EXPECT_NEAR(V[IncomeTax], c.incomeTax, 1e-9);
+    EXPECT_NEAR(V[NetPay], c.netPay, 1e-9);
+    EXPECT_EQ(V[FilingStatus], c.filingStatus);
 }
 
-TEST_F(CalcTest, WorkedExampleMarried) {
-    LoadExampleWeek(2);
-    Calc();
-    EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
-    EXPECT_NEAR(V[IncomeTax], 59.118, 1e-9);
-    EXPECT_NEAR(V[NetPay], 415.8842, 1e-9);
-}
+INSTANTIATE_TEST_SUITE_P(Calc, WorkedExampleTest,
+                         ::testing::Values(ExampleCase{"Single", 1, 75.4136, 399.5886},
+                                           ExampleCase{"Married", 2, 59.118, 415.8842}),
+                         [](const ::testing::TestParamInfo<ExampleCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CalcTest, ZeroRateClearsEveryResultOtherPayIncluded) {
     LoadExampleWeek(1);
