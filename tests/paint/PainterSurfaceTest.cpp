@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "paint/PainterSurface.h"
 #include "tests/support/QtApplication.h"
@@ -43,25 +47,6 @@ class PainterSurfaceTest : public testing::Test {
   protected:
     void SetUp() override { QtTestApplication<QGuiApplication>(); }
 };
-
-TEST_F(PainterSurfaceTest, LoEnglishRectangleIsOutlinedBlackAndFilledWhite) {
-    QImage image = RedImage(100, 100);
-    {
-        QPainter painter(&image);
-        TPainterDC dc(painter);
-        EXPECT_EQ(dc.SetMapMode(MM_LOENGLISH), MM_TEXT);
-        dc.Rectangle(10, -10, 60, -40);
-    }
-    EXPECT_TRUE(IsBlack(image, 10, 25));
-    EXPECT_TRUE(IsBlack(image, 35, 10));
-    EXPECT_TRUE(IsBlack(image, 60, 25));
-    EXPECT_TRUE(IsBlack(image, 35, 40));
-    EXPECT_FALSE(IsBlack(image, 35, 11));
-    EXPECT_TRUE(IsWhite(image, 35, 25));
-    EXPECT_TRUE(IsRed(image, 5, 5));
-    EXPECT_TRUE(IsRed(image, 70, 25));
-    EXPECT_TRUE(IsRed(image, 35, 50));
-}
 
 TEST_F(PainterSurfaceTest, TextStandsUprightBelowItsTopLeftCornerOnWhite) {
     QImage image = RedImage(200, 60);
@@ -100,44 +85,115 @@ TEST_F(PainterSurfaceTest, DefaultFontIsMonospacedTenPoint) {
     EXPECT_LT(metrics.horizontalAdvance(QStringLiteral("05 SEPT 1995 ")), 120);
 }
 
-TEST_F(PainterSurfaceTest, IsotropicUsesTheSmallerScaleForBothAxes) {
-    QImage image = RedImage(200, 200);
-    {
-        QPainter painter(&image);
-        TPainterDC dc(painter);
-        dc.SetMapMode(MM_ISOTROPIC);
-        TSize old;
-        EXPECT_TRUE(dc.SetViewportExt({400, 400}, &old));
-        EXPECT_TRUE(dc.SetWindowExt({100, 50}));
-        dc.Rectangle(10, 10, 20, 30);
+// What a pixel is to show after drawing.
+enum class Ink { Black, NotBlack, White, Red };
+
+struct PixelCase {
+    int x, y;
+    Ink ink;
+};
+
+bool Shows(const QImage& image, const PixelCase& pixel) {
+    switch (pixel.ink) {
+        case Ink::Black:
+            return IsBlack(image, pixel.x, pixel.y);
+        case Ink::NotBlack:
+            return !IsBlack(image, pixel.x, pixel.y);
+        case Ink::White:
+            return IsWhite(image, pixel.x, pixel.y);
+        case Ink::Red:
+            return IsRed(image, pixel.x, pixel.y);
     }
-    EXPECT_TRUE(IsBlack(image, 40, 80));
-    EXPECT_TRUE(IsBlack(image, 80, 80));
-    EXPECT_TRUE(IsBlack(image, 60, 40));
-    EXPECT_TRUE(IsBlack(image, 60, 120));
-    EXPECT_TRUE(IsWhite(image, 60, 80));
-    EXPECT_TRUE(IsRed(image, 60, 130));
+    return false;
 }
 
-TEST_F(PainterSurfaceTest, ClipNarrowsInLogicalUnitsAndRestoreWidensIt) {
-    QImage image = RedImage(100, 100);
+const char* NameOf(Ink ink) {
+    switch (ink) {
+        case Ink::Black:
+            return "black";
+        case Ink::NotBlack:
+            return "not black";
+        case Ink::White:
+            return "white";
+        case Ink::Red:
+            return "red";
+    }
+    return "";
+}
+
+struct DrawingCase {
+    const char* name;
+    QSize image;
+    void (*draw)(TPainterDC& dc);
+    std::vector<PixelCase> pixels;
+    friend void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const DrawingCase DrawingCases[] = {
+    {"LoEnglishRectangleIsOutlinedBlackAndFilledWhite",
+     {100, 100},
+     [](TPainterDC& dc) {
+         EXPECT_EQ(dc.SetMapMode(MM_LOENGLISH), MM_TEXT);
+         dc.Rectangle(10, -10, 60, -40);
+     },
+     {{10, 25, Ink::Black},
+      {35, 10, Ink::Black},
+      {60, 25, Ink::Black},
+      {35, 40, Ink::Black},
+      {35, 11, Ink::NotBlack},
+      {35, 25, Ink::White},
+      {5, 5, Ink::Red},
+      {70, 25, Ink::Red},
+      {35, 50, Ink::Red}}},
+    {"IsotropicUsesTheSmallerScaleForBothAxes",
+     {200, 200},
+     [](TPainterDC& dc) {
+         dc.SetMapMode(MM_ISOTROPIC);
+         TSize old;
+         EXPECT_TRUE(dc.SetViewportExt({400, 400}, &old));
+         EXPECT_TRUE(dc.SetWindowExt({100, 50}));
+         dc.Rectangle(10, 10, 20, 30);
+     },
+     {{40, 80, Ink::Black},
+      {80, 80, Ink::Black},
+      {60, 40, Ink::Black},
+      {60, 120, Ink::Black},
+      {60, 80, Ink::White},
+      {60, 130, Ink::Red}}},
+    {"ClipNarrowsInLogicalUnitsAndRestoreWidensIt",
+     {100, 100},
+     [](TPainterDC& dc) {
+         EXPECT_EQ(dc.SaveDC(), 1);
+         dc.SetMapMode(MM_LOENGLISH);
+         EXPECT_EQ(dc.IntersectClipRect({0, 0, 50, -50}), SIMPLEREGION);
+         dc.Rectangle(-1, 1, 100, -100);
+         EXPECT_EQ(dc.IntersectClipRect({60, -60, 70, -70}), NULLREGION);
+         EXPECT_TRUE(dc.RestoreDC(-1));
+         EXPECT_EQ(dc.SetMapMode(MM_TEXT), MM_TEXT);
+         dc.Rectangle(70, 70, 90, 90);
+         EXPECT_FALSE(dc.RestoreDC(-1));
+     },
+     {{25, 25, Ink::White}, {60, 25, Ink::Red}, {25, 60, Ink::Red}, {80, 80, Ink::White}}},
+};
+
+class DrawingTest : public PainterSurfaceTest, public testing::WithParamInterface<DrawingCase> {};
+
+TEST_P(DrawingTest, InksEveryPixelWhereTheMappingPutsTheShapes) {
+    const DrawingCase& c = GetParam();
+    QImage image = RedImage(c.image.width(), c.image.height());
     {
         QPainter painter(&image);
         TPainterDC dc(painter);
-        EXPECT_EQ(dc.SaveDC(), 1);
-        dc.SetMapMode(MM_LOENGLISH);
-        EXPECT_EQ(dc.IntersectClipRect({0, 0, 50, -50}), SIMPLEREGION);
-        dc.Rectangle(-1, 1, 100, -100);
-        EXPECT_EQ(dc.IntersectClipRect({60, -60, 70, -70}), NULLREGION);
-        EXPECT_TRUE(dc.RestoreDC(-1));
-        EXPECT_EQ(dc.SetMapMode(MM_TEXT), MM_TEXT);
-        dc.Rectangle(70, 70, 90, 90);
-        EXPECT_FALSE(dc.RestoreDC(-1));
+        c.draw(dc);
     }
-    EXPECT_TRUE(IsWhite(image, 25, 25));
-    EXPECT_TRUE(IsRed(image, 60, 25));
-    EXPECT_TRUE(IsRed(image, 25, 60));
-    EXPECT_TRUE(IsWhite(image, 80, 80));
+    for (const PixelCase& pixel : c.pixels)
+        EXPECT_TRUE(Shows(image, pixel))
+            << pixel.x << "," << pixel.y << " is not " << NameOf(pixel.ink);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawings, DrawingTest, testing::ValuesIn(DrawingCases),
+                         [](const testing::TestParamInfo<DrawingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
