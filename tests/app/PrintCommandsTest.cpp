@@ -15,6 +15,7 @@
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "resources/CommandIds.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"
 
@@ -44,8 +45,7 @@ class PrintCommandsTest : public MainWindowTest {
         StoreComment(TCommentTransferBuffer, EarlierComment);
         OpenWindow(640);
         QPrinter& device = Window->Printer->Device();
-        device.setOutputFormat(QPrinter::PdfFormat);
-        device.setOutputFileName(Pdf());
+        PrintIntoPdf(*Window->Printer, Pdf());
         device.setPageSize(QPageSize(QPageSize::Letter));
         device.setPageOrientation(QPageLayout::Portrait);
     }

@@ -20,29 +20,12 @@
 #include "platform/Printer.h"
 #include "platform/Printout.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/PdfProbe.h"
-#include "tests/support/QtApplication.h"
 
 namespace {
 
-QPrintDialog* PrintDialog(QWidget* widget) {
-    auto* dialog = qobject_cast<QPrintDialog*>(widget);
-    EXPECT_NE(dialog, nullptr) << widget->metaObject()->className();
-    return dialog;
-}
-
-class PrintTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { QtTestApplication<QApplication>(); }
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString Pdf(const char* name = "page.pdf") const { return dir.filePath(name); }
-    static void PrintToFile(TPrinter& printer, const QString& path) {
-        printer.Device().setOutputFormat(QPrinter::PdfFormat);
-        printer.Device().setOutputFileName(path);
-    }
-
-    QTemporaryDir dir;
-};
+using PrintTest = PdfPrintingTest;
 
 // A printout of `pageCount` pages that writes down what the printer asked.
 class LoggingPrintout : public TPrintout {
@@ -80,7 +63,7 @@ class LoggingPrintout : public TPrintout {
 
 TEST_F(PrintTest, PrintsEveryPageTheWholeAreaAtOnceInAJobNamedByTheTitle) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     printer.Device().setPageSize(QPageSize(QPageSize::Letter));
     LoggingPrintout printout(3);
     ASSERT_TRUE(printer.Print(nullptr, printout, false));
@@ -105,7 +88,7 @@ TEST_F(PrintTest, PrintsEveryPageTheWholeAreaAtOnceInAJobNamedByTheTitle) {
 
 TEST_F(PrintTest, APrintoutThatOffersPagesGetsTheRangeChosenInTheDialog) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(4);
     printout.offersPages = true;
     ModalAnswerer answerer({[](QWidget* widget) {
@@ -129,7 +112,7 @@ TEST_F(PrintTest, APrintoutThatOffersPagesGetsTheRangeChosenInTheDialog) {
 
 TEST_F(PrintTest, SetupChoicesAreUsedByTheNextPrint) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     printer.Device().setPageSize(QPageSize(QPageSize::A4));
     {
         ModalAnswerer setup({[](QWidget* widget) {
@@ -152,7 +135,7 @@ TEST_F(PrintTest, SetupChoicesAreUsedByTheNextPrint) {
 
 TEST_F(PrintTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(1);
     ModalAnswerer answerer({[](QWidget* widget) { PrintDialog(widget)->reject(); }});
     EXPECT_FALSE(printer.Print(nullptr, printout, true));
@@ -164,7 +147,7 @@ TEST_F(PrintTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
 TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReported) {
     TPrinter printer;
     const QString unreachable = dir.filePath("no such folder/page.pdf");
-    PrintToFile(printer, unreachable);
+    PrintIntoPdf(printer, unreachable);
     LoggingPrintout printout(1);
     ModalAnswerer answerer({ModalAnswerer::Accept()});
     EXPECT_FALSE(printer.Print(nullptr, printout, false));
@@ -178,7 +161,7 @@ TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReported) {
 
 TEST_F(PrintTest, CancelInTheProgressWindowStopsTheJobAndLeavesNoFile) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(3);
     printout.onPage = [](int) {
         auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());

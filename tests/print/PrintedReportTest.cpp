@@ -20,8 +20,8 @@
 #include "print/WindowPrintout.h"
 #include "report/CommentBuffer.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/PdfProbe.h"
-#include "tests/support/QtApplication.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {
@@ -37,32 +37,18 @@ const char* const Comment =
     "Week of the plant inventory: two night shifts and the holiday worked in full, paid at the "
     "agreed rate.";
 
-QPrintDialog* PrintDialog(QWidget* widget) {
-    auto* dialog = qobject_cast<QPrintDialog*>(widget);
-    EXPECT_NE(dialog, nullptr) << widget->metaObject()->className();
-    return dialog;
-}
-
-class PrintedReportTest : public ::testing::Test {
+class PrintedReportTest : public PdfPrintingTest {
   protected:
-    static void SetUpTestSuite() { QtTestApplication<QApplication>(); }
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        PdfPrintingTest::SetUp();
         FillValueTable();
         StoreComment(TCommentTransferBuffer, Comment);
     }
-    QString Pdf() const { return dir.filePath("page.pdf"); }
-    static void PrintToFile(TPrinter& printer, const QString& path) {
-        printer.Device().setOutputFormat(QPrinter::PdfFormat);
-        printer.Device().setOutputFileName(path);
-    }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(PrintedReportTest, PrintDialogOffersNoPageRangeAndNoSelection) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     QWidget window;
     window.resize(640, 442);
     TWindowPrintout printout("Quorvel", &window);
@@ -99,7 +85,7 @@ class ReportPageTest : public PrintedReportTest, public ::testing::WithParamInte
 TEST_P(ReportPageTest, TheWholeReportStandsOnThePageInPlace) {
     const PageCase& c = GetParam();
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     printer.Device().setPageSize(QPageSize(c.paper));
     if (c.margins >= 0)
         printer.Device().setPageMargins(QMarginsF(c.margins, c.margins, c.margins, c.margins),
