@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct TableCase {
     void (*taxes)();
     std::array<double, 5> bounds;
     std::vector<WageCase> wages;
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const TableCase Tables[] = {
