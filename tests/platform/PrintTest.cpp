@@ -10,7 +10,6 @@
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <functional>

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <string>
