@@ -18,9 +18,10 @@
 #include "tests/support/QtApplication.h"
 
 namespace {
-// The thirteen fields as the form has them at 640 pixels: five characters,
-// except the filing status (no limit of characters, only its width) and the
-// allowances (two characters, starting with a longer text).
+// Thirteen fields with the widths and limits the form gives them at 640
+// pixels: five characters, except the filing status (no limit of characters,
+// only its width) and the allowances (two characters, starting with a longer
+// text).
 class EditTest : public ::testing::Test {
   protected:
     struct Field {
