@@ -2,6 +2,9 @@
 
 #include <array>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/Brackets.h"
 #include "engine/ValueTable.h"
@@ -14,66 +17,76 @@ struct WageCase {
     double tax;
 };
 
-void ExpectWithholding(void (*taxes)(), const WageCase& c) {
-    SCOPED_TRACE(c.name);
-    V[WithholdingWages] = c.wage;
-    V[IncomeTax] = -1;
-    taxes();
-    EXPECT_NEAR(V[IncomeTax], c.tax, 1e-9);
-}
+struct TableCase {
+    const char* name;
+    void (*taxes)();
+    std::array<double, 5> bounds;
+    std::vector<WageCase> wages;
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+};
 
-TEST(BracketsTest, SingleTable) {
-    const WageCase cases[] = {
-        {"Negative", -100, 0},
-        {"Zero", 0, 0},
-        {"BelowFirstBound", 40, 0},
-        {"AtFirstBound", 50, 0},
-        {"FirstTaxedRow", 100, 7.50},
-        {"AtTopOfFirstTaxedRow", 476, 63.90},
-        {"JustOver476", 476.01, 63.9028},
-        {"AtTop999", 999, 210.34},
-        {"Over999", 1000, 210.65},
-        {"AtTop2295", 2295, 612.10},
-        {"AtTop4960", 4960, 1571.50},
-        {"LastRow", 5000, 1587.34},
-    };
-    for (const WageCase& c : cases) ExpectWithholding(SingleTaxes, c);
-}
+const TableCase Tables[] = {
+    {"Single",
+     SingleTaxes,
+     {50, 476, 999, 2295, 4960},
+     {
+         {"Negative", -100, 0},
+         {"Zero", 0, 0},
+         {"BelowFirstBound", 40, 0},
+         {"AtFirstBound", 50, 0},
+         {"FirstTaxedRow", 100, 7.50},
+         {"AtTopOfFirstTaxedRow", 476, 63.90},
+         {"JustOver476", 476.01, 63.9028},
+         {"AtTop999", 999, 210.34},
+         {"Over999", 1000, 210.65},
+         {"AtTop2295", 2295, 612.10},
+         {"AtTop4960", 4960, 1571.50},
+         {"LastRow", 5000, 1587.34},
+     }},
+    {"Married",
+     MarriedTaxes,
+     {123, 828, 1664, 2839, 5011},
+     {
+         {"Negative", -5, 0},
+         {"AtFirstBound", 123, 0},
+         {"FirstTaxedRow", 200, 11.55},
+         {"AtTop828", 828, 105.75},
+         {"AtTop1664", 1664, 339.83},
+         {"AtTop2839", 2839, 704.08},
+         {"AtTop5011", 5011, 1486.00},
+         {"LastRow", 6000, 1877.644},
+         {"WorkedExample", 517.12, 59.118},
+     }},
+};
 
-TEST(BracketsTest, MarriedTable) {
-    const WageCase cases[] = {
-        {"Negative", -5, 0},
-        {"AtFirstBound", 123, 0},
-        {"FirstTaxedRow", 200, 11.55},
-        {"AtTop828", 828, 105.75},
-        {"AtTop1664", 1664, 339.83},
-        {"AtTop2839", 2839, 704.08},
-        {"AtTop5011", 5011, 1486.00},
-        {"LastRow", 6000, 1877.644},
-        {"WorkedExample", 517.12, 59.118},
-    };
-    for (const WageCase& c : cases) ExpectWithholding(MarriedTaxes, c);
+class WithholdingTableTest : public testing::TestWithParam<TableCase> {};
+
+TEST_P(WithholdingTableTest, WithholdsTheAmountOfTheWagesRow) {
+    for (const WageCase& c : GetParam().wages) {
+        SCOPED_TRACE(c.name);
+        V[WithholdingWages] = c.wage;
+        V[IncomeTax] = -1;
+        GetParam().taxes();
+        EXPECT_NEAR(V[IncomeTax], c.tax, 1e-9);
+    }
 }
 
 // The withheld amount rises without a jump across every bound.
-TEST(BracketsTest, NoJumpAcrossBounds) {
-    struct Table {
-        void (*taxes)();
-        std::array<double, 5> bounds;
-    };
-    const Table tables[] = {{SingleTaxes, {50, 476, 999, 2295, 4960}},
-                            {MarriedTaxes, {123, 828, 1664, 2839, 5011}}};
-    for (const Table& table : tables) {
-        for (double bound : table.bounds) {
-            V[WithholdingWages] = bound;
-            table.taxes();
-            const double atBound = V[IncomeTax];
-            V[WithholdingWages] = bound + 1e-6;
-            table.taxes();
-            EXPECT_NEAR(V[IncomeTax], atBound, 1e-6) << bound;
-        }
+TEST_P(WithholdingTableTest, NoJumpAcrossBounds) {
+    for (double bound : GetParam().bounds) {
+        V[WithholdingWages] = bound;
+        GetParam().taxes();
+        const double atBound = V[IncomeTax];
+        V[WithholdingWages] = bound + 1e-6;
+        GetParam().taxes();
+        EXPECT_NEAR(V[IncomeTax], atBound, 1e-6) << bound;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Brackets, WithholdingTableTest, testing::ValuesIn(Tables),
+                         [](const testing::TestParamInfo<TableCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BracketsTest, NonFiniteWages) {
     V[WithholdingWages] = std::numeric_limits<double>::quiet_NaN();

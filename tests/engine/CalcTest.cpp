@@ -4,6 +4,10 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Calc.h"
 #include "engine/ValueTable.h"
@@ -18,8 +22,20 @@ class CalcTest : public ::testing::Test {
     void SetUp() override { std::fill(std::begin(V), std::end(V), 0.0); }
 };
 
-TEST_F(CalcTest, WorkedExampleSingle) {
-    LoadExampleWeek(1);
+struct ExampleCase {
+    const char* name;
+    double filingStatus;
+    double incomeTax;
+    double netPay;
+    friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WorkedExampleTest : public CalcTest, public ::testing::WithParamInterface<ExampleCase> {};
+
+// The filing status changes only the income tax and so the net pay.
+TEST_P(WorkedExampleTest, GivesTheHelpsResults) {
+    const ExampleCase& c = GetParam();
+    LoadExampleWeek(c.filingStatus);
     EXPECT_EQ(Calc(), 0);
     EXPECT_EQ(V[HolidayPay], 80);
     EXPECT_EQ(V[StraightPay], 400);
@@ -31,18 +47,17 @@ TEST_F(CalcTest, WorkedExampleSingle) {
     EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
     EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
     EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
-    EXPECT_NEAR(V[IncomeTax], 75.4136, 1e-9);
-    EXPECT_NEAR(V[NetPay], 399.5886, 1e-9);
-    EXPECT_EQ(V[FilingStatus], 1);
+    EXPECT_NEAR(V[IncomeTax], c.incomeTax, 1e-9);
+    EXPECT_NEAR(V[NetPay], c.netPay, 1e-9);
+    EXPECT_EQ(V[FilingStatus], c.filingStatus);
 }
 
-TEST_F(CalcTest, WorkedExampleMarried) {
-    LoadExampleWeek(2);
-    Calc();
-    EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
-    EXPECT_NEAR(V[IncomeTax], 59.118, 1e-9);
-    EXPECT_NEAR(V[NetPay], 415.8842, 1e-9);
-}
+INSTANTIATE_TEST_SUITE_P(Calc, WorkedExampleTest,
+                         ::testing::Values(ExampleCase{"Single", 1, 75.4136, 399.5886},
+                                           ExampleCase{"Married", 2, 59.118, 415.8842}),
+                         [](const ::testing::TestParamInfo<ExampleCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CalcTest, ZeroRateClearsEveryResultOtherPayIncluded) {
     LoadExampleWeek(1);
@@ -53,19 +68,6 @@ TEST_F(CalcTest, ZeroRateClearsEveryResultOtherPayIncluded) {
         EXPECT_EQ(V[slot], 0) << ValueIndexName(slot);
     // The wage base is not cleared: other pay 100 less 20 and 5 %, less one allowance.
     EXPECT_NEAR(V[WithholdingWages], 100 - 20 - 5 - 48.08, 1e-9);
-}
-
-TEST_F(CalcTest, OtherPayEntersGrossPayAndOldResultsAreCleared) {
-    V[HourlyRate] = 10;
-    V[StraightHours] = 1;
-    V[OtherPay] = 12;
-    V[IncomeTax] = 999;
-    V[ShiftPay] = 999;
-    Calc();
-    EXPECT_EQ(V[GrossPay], 22);
-    EXPECT_EQ(V[OtherPay], 12);
-    EXPECT_EQ(V[IncomeTax], 0);
-    EXPECT_EQ(V[ShiftPay], 0);
 }
 
 TEST_F(CalcTest, FilingStatusSelectsTable) {
@@ -134,41 +136,51 @@ TEST_F(CalcTest, AllowancesSubtractTheirRow) {
     }
 }
 
-TEST_F(CalcTest, LeftoverDialogAnswersIgnoredWhenTheirHoursAreZero) {
-    V[HourlyRate] = 10;
-    V[HolidayHoursWorked] = 4;
-    V[DoubleTimeHours] = 3;
+using Slots = std::vector<std::pair<int, double>>;
+
+// A week built from zeros: the slots set, and the slots the calculation gives.
+struct PayCase {
+    const char* name;
+    Slots inputs;
+    Slots results;
+    friend void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const PayCase PayCases[] = {
+    {"OtherPayEntersGrossPayAndOldResultsAreCleared",
+     {{HourlyRate, 10}, {StraightHours, 1}, {OtherPay, 12}, {IncomeTax, 999}, {ShiftPay, 999}},
+     {{GrossPay, 22}, {OtherPay, 12}, {IncomeTax, 0}, {ShiftPay, 0}}},
+    {"LeftoverDialogAnswersIgnoredWhenTheirHoursAreZero",
+     {{HourlyRate, 10}, {HolidayHoursWorked, 4}, {DoubleTimeHours, 3}},
+     {{HolidayPay, 0}, {OvertimePay, 0}}},
+    {"HolidayHoursWorkedPayTwoAndAHalfTimes",
+     {{HourlyRate, 10}, {HolidayHours, 8}, {HolidayHoursWorked, 2}},
+     {{HolidayPay, 6 * 10 + 2 * 10 * 2.5}}},
+    {"DoubleTimeAboveOvertimeIsNotCorrected",
+     {{HourlyRate, 10}, {OvertimeHours, 5}, {DoubleTimeHours, 8}},
+     {{OvertimePay, 11.5 * 10}}},
+    {"ShiftDifferentialSkipsSickPayAndOtherPay",
+     {{HourlyRate, 10},
+      {StraightHours, 10},
+      {VacationSickHours, 10},
+      {OtherPay, 50},
+      {ShiftDifferential, 10}},
+     {{ShiftPay, 10}, {GrossPay, 100 + 100 + 10 + 50}}},
+};
+
+class PayTest : public CalcTest, public ::testing::WithParamInterface<PayCase> {};
+
+TEST_P(PayTest, GivesThePayOfTheHoursAndRates) {
+    for (const auto& [slot, value] : GetParam().inputs) V[slot] = value;
     Calc();
-    EXPECT_EQ(V[HolidayPay], 0);
-    EXPECT_EQ(V[OvertimePay], 0);
+    for (const auto& [slot, value] : GetParam().results)
+        EXPECT_EQ(V[slot], value) << ValueIndexName(slot);
 }
 
-TEST_F(CalcTest, HolidayHoursWorkedPayTwoAndAHalfTimes) {
-    V[HourlyRate] = 10;
-    V[HolidayHours] = 8;
-    V[HolidayHoursWorked] = 2;
-    Calc();
-    EXPECT_EQ(V[HolidayPay], 6 * 10 + 2 * 10 * 2.5);
-}
-
-TEST_F(CalcTest, DoubleTimeAboveOvertimeIsNotCorrected) {
-    V[HourlyRate] = 10;
-    V[OvertimeHours] = 5;
-    V[DoubleTimeHours] = 8;
-    Calc();
-    EXPECT_EQ(V[OvertimePay], 11.5 * 10);
-}
-
-TEST_F(CalcTest, ShiftDifferentialSkipsSickPayAndOtherPay) {
-    V[HourlyRate] = 10;
-    V[StraightHours] = 10;
-    V[VacationSickHours] = 10;
-    V[OtherPay] = 50;
-    V[ShiftDifferential] = 10;
-    Calc();
-    EXPECT_EQ(V[ShiftPay], 10);
-    EXPECT_EQ(V[GrossPay], 100 + 100 + 10 + 50);
-}
+INSTANTIATE_TEST_SUITE_P(Calc, PayTest, ::testing::ValuesIn(PayCases),
+                         [](const ::testing::TestParamInfo<PayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CalcTest, FullNonTaxablePercentEmptiesBothBases) {
     LoadExampleWeek(1);

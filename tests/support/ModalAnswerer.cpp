@@ -51,14 +51,6 @@ void CloseUnexpected(QWidget* modal) {
 }
 }  // namespace
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "quorvel-tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
-}
-
 ModalAnswerer* ModalAnswerer::Active = nullptr;
 
 ModalAnswerer::ModalAnswerer(std::deque<Action> actions)

@@ -21,9 +21,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-// Creates the one QApplication of a test program (offscreen platform).
-void EnsureApplication();
-
 struct SeenModal {
     QString ClassName;  // "QMessageBox", "QFileDialog", "TDialog", ...
     QString Title;

@@ -10,11 +10,12 @@
 #include <algorithm>
 #include <string>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "resources/CommandIds.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"
 
@@ -35,24 +36,21 @@ QString PageText(const PdfPage& page) {
     return words.join(u' ');
 }
 
-class PrintCommandsTest : public GuiTest {
+class PrintCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         std::copy(std::begin(Calculated), std::end(Calculated), V);
         StoreComment(TCommentTransferBuffer, EarlierComment);
         OpenWindow(640);
-        Welcome = Answerer->Seen().size();
         QPrinter& device = Window->Printer->Device();
-        device.setOutputFormat(QPrinter::PdfFormat);
-        device.setOutputFileName(Pdf());
+        PrintIntoPdf(*Window->Printer, Pdf());
         device.setPageSize(QPageSize(QPageSize::Letter));
         device.setPageOrientation(QPageLayout::Portrait);
     }
 
     QString Pdf() const { return Dir.filePath(QStringLiteral("report.pdf")); }
-    QStringList Classes() const { return Answerer->Classes().mid(qsizetype(Welcome)); }
 
     // The one printed page, with every text of the report where it belongs.
     PdfPage PrintedPage() const {
@@ -66,7 +64,6 @@ class PrintCommandsTest : public GuiTest {
     }
 
     QTemporaryDir Dir;
-    std::size_t Welcome = 0;
 };
 
 struct CommentCase {
@@ -97,10 +94,10 @@ TEST_P(PrintCommentTest, PrintsVWithTheCommentTheDialogLeaves) {
     Answerer->Then(A::Accept());
     Window->EvCommand(CM_PRINT, nullptr, 0);
 
-    ASSERT_EQ(Classes().size(), 2);
-    EXPECT_EQ(Answerer->Seen()[Welcome].Title, "QVW");
+    ASSERT_EQ(ClassesSinceOpen().size(), 2);
+    EXPECT_EQ(SeenSinceOpen()[0].Title, "QVW");
     EXPECT_EQ(shownComment, EarlierComment);
-    EXPECT_EQ(Classes()[1], "QPrintDialog");
+    EXPECT_EQ(ClassesSinceOpen()[1], "QPrintDialog");
     EXPECT_EQ(Answerer->Unexpected(), 0);
     EXPECT_EQ(V[StraightHours], 40) << "the form is not read";
 
@@ -125,7 +122,7 @@ TEST_F(PrintCommandsTest, PrinterSetupChoicesAreUsedByTheNextPrint) {
         A::Accept()(modal);
     });
     Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
-    EXPECT_EQ(Classes(), QStringList({"QPageSetupDialog"}));
+    EXPECT_EQ(ClassesSinceOpen(), QStringList({"QPageSetupDialog"}));
     EXPECT_FALSE(QFile::exists(Pdf())) << "setup prints nothing";
 
     Answerer->Then(A::Click(IDOK)).Then(A::Accept());
@@ -138,7 +135,7 @@ TEST_F(PrintCommandsTest, PrinterSetupChoicesAreUsedByTheNextPrint) {
 TEST_F(PrintCommandsTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     Answerer->Then(A::Click(IDOK)).Then(A::Reject());
     Window->EvCommand(CM_PRINT, nullptr, 0);
-    EXPECT_EQ(Classes().size(), 2);
+    EXPECT_EQ(ClassesSinceOpen().size(), 2);
     EXPECT_EQ(Answerer->Messages(), QStringList());
     EXPECT_EQ(Answerer->Unexpected(), 0);
     EXPECT_FALSE(QFile::exists(Pdf()));
@@ -149,7 +146,7 @@ TEST_F(PrintCommandsTest, WithoutAPrinterBothCommandsDoNothingAfterTheComment) {
     Answerer->Then(A::Click(IDOK));
     Window->EvCommand(CM_PRINT, nullptr, 0);
     Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
-    EXPECT_EQ(Classes().size(), 1) << "the comment dialog only";
+    EXPECT_EQ(ClassesSinceOpen().size(), 1) << "the comment dialog only";
     EXPECT_EQ(Answerer->Unexpected(), 0);
 }
 

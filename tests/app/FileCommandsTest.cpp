@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
@@ -28,13 +28,12 @@ std::string PayFileText(const double (&values)[ValueCount]) {
     return text.toStdString();
 }
 
-class FileCommandsTest : public GuiTest {
+class FileCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         OpenWindow(640);
-        Welcome = Answerer->Seen().size();
     }
 
     QString In(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
@@ -53,10 +52,6 @@ class FileCommandsTest : public GuiTest {
 
     void Command(uint id) { Window->EvCommand(id, nullptr, 0); }
 
-    // The modal windows and messages since the welcome dialog.
-    QStringList Classes() const { return Answerer->Classes().mid(qsizetype(Welcome)); }
-    QStringList Messages() const { return Answerer->Messages(); }
-
     // Every field shows what V holds, in its field text.
     void ExpectFormShowsV() const {
         for (int slot = FirstInput; slot <= LastInput; ++slot)
@@ -68,7 +63,6 @@ class FileCommandsTest : public GuiTest {
     }
 
     QTemporaryDir Dir;
-    std::size_t Welcome = 0;
 };
 
 TEST_F(FileCommandsTest, OpenShowsEveryFieldOfTheFileAtOnceWithoutCalculating) {
@@ -77,7 +71,7 @@ TEST_F(FileCommandsTest, OpenShowsEveryFieldOfTheFileAtOnceWithoutCalculating) {
     Answerer->Then(A::ChooseFile(In("week.PT7")));
     Command(CM_OPEN);
 
-    EXPECT_EQ(Classes(), QStringList({"QFileDialog"}));
+    EXPECT_EQ(ClassesSinceOpen(), QStringList({"QFileDialog"}));
     EXPECT_TRUE(std::equal(std::begin(V), std::end(V), std::begin(FileValues)));
     ExpectFormShowsV();
     EXPECT_EQ(ptEditBox[StraightHours]->text(), "38.50");
@@ -109,7 +103,7 @@ TEST_P(OpenRefusedTest, KeepsVAndRewritesTheFormFromIt) {
         Answerer->Then(A::ChooseFile(In("notes.txt"))).Then(A::Click(IDOK));
     Command(CM_OPEN);
 
-    EXPECT_EQ(Messages(), c.Messages);
+    EXPECT_EQ(Answerer->Messages(), c.Messages);
     EXPECT_EQ(Answerer->Unexpected(), 0);
     EXPECT_TRUE(std::equal(std::begin(V), std::end(V), std::begin(FileValues)));
     ExpectFormShowsV();
@@ -125,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileCommandsTest, SaveBeforeAnyNameAsksToRetryUntilCancel) {
     Answerer->Then(A::Click(IDOK)).Then(A::Click(IDOK)).Then(A::Click(IDCANCEL));
     Command(CM_SAVE);
-    EXPECT_EQ(Messages(), QStringList(3, "Error saving file, retry ?"));
-    EXPECT_EQ(Classes(), QStringList(3, "QMessageBox")) << "no file chooser";
+    EXPECT_EQ(Answerer->Messages(), QStringList(3, "Error saving file, retry ?"));
+    EXPECT_EQ(ClassesSinceOpen(), QStringList(3, "QMessageBox")) << "no file chooser";
     EXPECT_EQ(Answerer->Unexpected(), 0);
 }
 
@@ -137,7 +131,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenWritesTheTypedInputsBesideTheFilesResults)
     ptEditBox[StraightHours]->SetText("41");
     Command(CM_SAVE);
 
-    EXPECT_EQ(Classes(), QStringList({"QFileDialog"})) << "Save asks nothing";
+    EXPECT_EQ(ClassesSinceOpen(), QStringList({"QFileDialog"})) << "Save asks nothing";
     double expected[ValueCount];
     std::copy(std::begin(FileValues), std::end(FileValues), expected);
     expected[StraightHours] = 41;
@@ -168,7 +162,7 @@ TEST_P(SaveAsTest, WritesTheFormAndAsksOnlyBeforeReplacing) {
 
     const QStringList questions =
         c.Existing ? QStringList({"File already exist, overwrite ?"}) : QStringList();
-    EXPECT_EQ(Messages(), questions);
+    EXPECT_EQ(Answerer->Messages(), questions);
     EXPECT_EQ(Answerer->Unexpected(), 0);
     EXPECT_EQ(V[HourlyRate], 18.25) << "the form was read first";
     EXPECT_EQ(Read(In("week.PT7")), c.Written ? PayFileText(V) : before);
@@ -188,7 +182,7 @@ TEST_F(FileCommandsTest, SaveAfterSaveAsWritesToTheSaveAsName) {
     Command(CM_SAVEAS);
     ptEditBox[OvertimeHours]->SetText("7");
     Command(CM_SAVE);
-    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(Answerer->Messages(), QStringList());
     EXPECT_EQ(V[OvertimeHours], 7);
     EXPECT_EQ(Read(In("first.PT7")), PayFileText(V));
 }
@@ -208,7 +202,7 @@ TEST_F(FileCommandsTest, EverySlotSurvivesSaveAsAndOpenToSixDecimals) {
     Answerer->Then(A::ChooseFile(In("trip.PT7")));
     Command(CM_OPEN);
 
-    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(Answerer->Messages(), QStringList());
     for (int slot = 0; slot < ValueCount; ++slot)
         EXPECT_NEAR(V[slot], saved[slot], 0.5e-6) << ValueIndexName(slot);
     ExpectFormShowsV();

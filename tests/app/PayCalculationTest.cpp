@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "resources/CommandIds.h"
@@ -12,12 +12,11 @@
 namespace {
 using A = ModalAnswerer;
 
-class PayCalculationTest : public GuiTest {
+class PayCalculationTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         OpenWindow(800);
-        Welcome = Answerer->Seen().size();
     }
 
     static void Type(int field, const char* text) {
@@ -25,14 +24,7 @@ class PayCalculationTest : public GuiTest {
         QTest::keyClicks(ptEditBox[field], text);
     }
 
-    // The dialogs seen after the welcome dialog.
-    std::vector<SeenModal> Questions() const {
-        return {Answerer->Seen().begin() + Welcome, Answerer->Seen().end()};
-    }
-
     QString Result(int slot) const { return Window->ptStaticBox[slot - FirstResult]->text(); }
-
-    std::size_t Welcome = 0;
 };
 
 struct QuestionCase {
@@ -63,7 +55,7 @@ TEST_P(QuestionTest, AsksTheQuestionsTheHoursCallFor) {
     for (std::size_t i = 0; i < c.Titles.size(); ++i) Answerer->Then(A::Click(IDOK));
     Window->EvCommand(CM_CALCULATE, nullptr, 0);
     std::vector<QString> titles;
-    for (const SeenModal& seen : Questions()) titles.push_back(seen.Title);
+    for (const SeenModal& seen : SeenSinceOpen()) titles.push_back(seen.Title);
     EXPECT_EQ(titles, c.Titles);
     EXPECT_EQ(Answerer->Unexpected(), 0);
 }
@@ -81,7 +73,7 @@ TEST_F(PayCalculationTest, QuestionsHaveTheirPromptsAndArePrefilledFromTheValueT
     Answerer->Then(A::Click(IDOK)).Then(A::Click(IDOK)).Then(A::Click(IDOK));
     Window->EvCommand(CM_CALCULATE, nullptr, 0);
 
-    const std::vector<SeenModal> asked = Questions();
+    const std::vector<SeenModal> asked = SeenSinceOpen();
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].Texts, QStringList{"Other Pay:"});
     EXPECT_EQ(asked[1].Texts, QStringList{"Number of holiday hours worked:"});
@@ -151,7 +143,7 @@ TEST_F(PayCalculationTest, AConfirmedAnswerIsParsedIntoItsSlot) {
 TEST_F(PayCalculationTest, TheMenuItemRunsTheCalculation) {
     Answerer->Then(A::Click(IDOK));
     Window->MenuItem(CM_CALCULATE)->trigger();
-    ASSERT_EQ(Questions().size(), 1u);
-    EXPECT_EQ(Questions()[0].Title, "Other Pay");
+    ASSERT_EQ(SeenSinceOpen().size(), 1u);
+    EXPECT_EQ(SeenSinceOpen()[0].Title, "Other Pay");
 }
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QGroupBox>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -11,107 +10,21 @@
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/ValueTable.h"
 #include "platform/Printer.h"
-#include "print/WindowPrintout.h"
-#include "report/CommentBuffer.h"
+#include "platform/Printout.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/PdfProbe.h"
-#include "tests/support/ReportOnPage.h"
 
 namespace {
 
-void FillValueTable() {
-    const double values[ValueCount] = {
-        40,   5,     8,     4,   12.5,  5,   2,  3,  25, 5,      3.5,    1.25, 10, 21.43,
-        7.65, 43.23, 75.41, 500, 93.75, 150, 50, 25, 12, 830.75, 399.58, 2,    4,  612.34};
-    std::copy(std::begin(values), std::end(values), V);
-}
-
-const char* const Comment =
-    "Week of the plant inventory: two night shifts and the holiday worked in full, paid at the "
-    "agreed rate.";
-
-QPrintDialog* PrintDialog(QWidget* widget) {
-    auto* dialog = qobject_cast<QPrintDialog*>(widget);
-    EXPECT_NE(dialog, nullptr) << widget->metaObject()->className();
-    return dialog;
-}
-
-class PrintTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        FillValueTable();
-        StoreComment(TCommentTransferBuffer, Comment);
-    }
-    QString Pdf(const char* name = "page.pdf") const { return dir.filePath(name); }
-    static void PrintToFile(TPrinter& printer, const QString& path) {
-        printer.Device().setOutputFormat(QPrinter::PdfFormat);
-        printer.Device().setOutputFileName(path);
-    }
-
-    QTemporaryDir dir;
-};
-
-struct PageCase {
-    const char* name;
-    QSize window;
-    QPageSize::PageSizeId paper;
-    double margins;  // points; negative: the printer's own
-    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class ReportPageTest : public PrintTest, public ::testing::WithParamInterface<PageCase> {};
-
-TEST_P(ReportPageTest, TheWholeReportStandsOnThePageInPlace) {
-    const PageCase& c = GetParam();
-    TPrinter printer;
-    PrintToFile(printer, Pdf());
-    printer.Device().setPageSize(QPageSize(c.paper));
-    if (c.margins >= 0)
-        printer.Device().setPageMargins(QMarginsF(c.margins, c.margins, c.margins, c.margins),
-                                        QPageLayout::Point);
-    QWidget window;
-    window.resize(c.window);
-    TWindowPrintout printout("Quorvel", &window);
-    printout.SetBanding(true);
-
-    ModalAnswerer answerer({ModalAnswerer::Accept()});
-    ASSERT_TRUE(printer.Print(&window, printout, true));
-    EXPECT_EQ(answerer.Classes(), QStringList({"QPrintDialog"}));
-
-    const QRectF printable = printer.Device().pageLayout().paintRect(QPageLayout::Point);
-    const double scale = ReportScale(printable);
-
-    const std::vector<PdfPage> pages = ReadPdfWords(Pdf());
-    ASSERT_EQ(pages.size(), 1u);
-    const QSizeF paper = QPageSize(c.paper).size(QPageSize::Point);
-    EXPECT_NEAR(pages[0].width, paper.width(), 1);
-    EXPECT_NEAR(pages[0].height, paper.height(), 1);
-    ExpectReportOnPage(pages[0], printable.topLeft(), scale);
-
-    constexpr int dpi = 100;
-    const QImage image = RenderPdfPage(Pdf(), dpi);
-    ASSERT_FALSE(image.isNull());
-    ExpectFramesWhole(image, dpi, printable.topLeft(), scale, printable);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Print, ReportPageTest,
-    ::testing::Values(PageCase{"LetterFormSizedWindow", {640, 442}, QPageSize::Letter, -1},
-                      PageCase{"LetterWindowMuchWiderThanTall", {1600, 400}, QPageSize::Letter, -1},
-                      PageCase{"A4FormSizedWindow", {640, 442}, QPageSize::A4, -1},
-                      PageCase{"A4WideWindowHalfInchMargins", {1600, 400}, QPageSize::A4, 36},
-                      PageCase{"LetterTallWindow", {300, 900}, QPageSize::Letter, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+using PrintTest = PdfPrintingTest;
 
 // A printout of `pageCount` pages that writes down what the printer asked.
 class LoggingPrintout : public TPrintout {
@@ -149,7 +62,7 @@ class LoggingPrintout : public TPrintout {
 
 TEST_F(PrintTest, PrintsEveryPageTheWholeAreaAtOnceInAJobNamedByTheTitle) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     printer.Device().setPageSize(QPageSize(QPageSize::Letter));
     LoggingPrintout printout(3);
     ASSERT_TRUE(printer.Print(nullptr, printout, false));
@@ -172,35 +85,9 @@ TEST_F(PrintTest, PrintsEveryPageTheWholeAreaAtOnceInAJobNamedByTheTitle) {
     EXPECT_EQ(info.value("Title"), "Quorvel");
 }
 
-TEST_F(PrintTest, PrintDialogOffersNoPageRangeAndNoSelection) {
-    TPrinter printer;
-    PrintToFile(printer, Pdf());
-    QWidget window;
-    window.resize(640, 442);
-    TWindowPrintout printout("Quorvel", &window);
-    QStringList choosable;
-    bool rangeGroupFound = false;
-    ModalAnswerer answerer({[&](QWidget* widget) {
-        QPrintDialog* dialog = PrintDialog(widget);
-        auto* range = dialog->findChild<QGroupBox*>(QStringLiteral("gbPrintRange"));
-        rangeGroupFound = range != nullptr;
-        for (QRadioButton* choice : dialog->findChildren<QRadioButton*>()) {
-            const bool aboutPages = range && range->isAncestorOf(choice);
-            if (aboutPages && choice->isEnabled() && !choice->isHidden() &&
-                choice->objectName() != QLatin1String("printAll"))
-                choosable << choice->objectName();
-        }
-        dialog->accept();
-    }});
-    ASSERT_TRUE(printer.Print(&window, printout, true));
-    EXPECT_TRUE(rangeGroupFound);
-    EXPECT_EQ(choosable, QStringList());
-    EXPECT_EQ(ReadPdfInfo(Pdf()).value("Pages"), "1");
-}
-
 TEST_F(PrintTest, APrintoutThatOffersPagesGetsTheRangeChosenInTheDialog) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(4);
     printout.offersPages = true;
     ModalAnswerer answerer({[](QWidget* widget) {
@@ -224,7 +111,7 @@ TEST_F(PrintTest, APrintoutThatOffersPagesGetsTheRangeChosenInTheDialog) {
 
 TEST_F(PrintTest, SetupChoicesAreUsedByTheNextPrint) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     printer.Device().setPageSize(QPageSize(QPageSize::A4));
     {
         ModalAnswerer setup({[](QWidget* widget) {
@@ -247,7 +134,7 @@ TEST_F(PrintTest, SetupChoicesAreUsedByTheNextPrint) {
 
 TEST_F(PrintTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(1);
     ModalAnswerer answerer({[](QWidget* widget) { PrintDialog(widget)->reject(); }});
     EXPECT_FALSE(printer.Print(nullptr, printout, true));
@@ -259,7 +146,7 @@ TEST_F(PrintTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
 TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReported) {
     TPrinter printer;
     const QString unreachable = dir.filePath("no such folder/page.pdf");
-    PrintToFile(printer, unreachable);
+    PrintIntoPdf(printer, unreachable);
     LoggingPrintout printout(1);
     ModalAnswerer answerer({ModalAnswerer::Accept()});
     EXPECT_FALSE(printer.Print(nullptr, printout, false));
@@ -273,7 +160,7 @@ TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReported) {
 
 TEST_F(PrintTest, CancelInTheProgressWindowStopsTheJobAndLeavesNoFile) {
     TPrinter printer;
-    PrintToFile(printer, Pdf());
+    PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(3);
     printout.onPage = [](int) {
         auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include "platform/FileDialog.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/QtApplication.h"
 #include "wintypes/WinTypes.h"
 
 namespace {
@@ -46,7 +48,7 @@ int RunSave(TOpenSaveDialog::TData& data) { return TFileSaveDialog(nullptr, data
 
 class FileDialogTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
+    static void SetUpTestSuite() { QtTestApplication<QApplication>(); }
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString In(const QString& name) const { return dir.filePath(name); }
 

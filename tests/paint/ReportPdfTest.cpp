@@ -3,73 +3,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "QtApp.h"
 #include "engine/ValueTable.h"
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
 #include "surface/RecordingSurface.h"
+#include "tests/support/PdfProbe.h"
+#include "tests/support/QtApplication.h"
 
 namespace {
 
 constexpr double MarginPoints = 18;  // 0.25 in
 constexpr double PointsPerUnit = 0.72;
 
-struct Word {
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-struct PdfPage {
-    double width = 0;
-    double height = 0;
-    std::vector<Word> words;
-};
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString Unescape(QString text) {
-    return text.replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&quot;", "\"")
-        .replace("&amp;", "&");
-}
-
-PdfPage ReadPage(const QString& pdf) {
-    PdfPage page;
-    const QString html = RunTool(QStringLiteral("pdftotext"), {"-bbox", "-raw", pdf, "-"});
-    const QRegularExpression pageTag(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-    const auto size = pageTag.match(html);
-    if (size.hasMatch()) {
-        page.width = size.captured(1).toDouble();
-        page.height = size.captured(2).toDouble();
-    }
-    const QRegularExpression wordTag(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (auto it = wordTag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        page.words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                              m.captured(3).toDouble(), m.captured(4).toDouble(),
-                              Unescape(m.captured(5))});
-    }
-    return page;
-}
-
 class ReportPdfTest : public testing::Test {
   protected:
     void SetUp() override {
-        EnsureGuiApplication();
+        QtTestApplication<QGuiApplication>();
         ASSERT_TRUE(directory.isValid());
         for (int slot = 0; slot < ValueCount; ++slot) V[slot] = 10 * slot + 0.25;
         V[FilingStatus] = 1;
@@ -92,18 +48,20 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     std::string error;
     ASSERT_TRUE(WriteReportPdf(pdf.toStdString(), {5, 9, 1995}, &error)) << error;
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(R"(Title:\s+Quorvel\n)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)")));
+    const QMap<QString, QString> info = ReadPdfInfo(pdf);
+    EXPECT_EQ(info.value("Title"), "Quorvel");
+    EXPECT_EQ(info.value("Pages"), "1");
 
-    const PdfPage page = ReadPage(pdf);
+    const std::vector<PdfPage> pages = ReadPdfWords(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const PdfPage& page = pages[0];
     ASSERT_DOUBLE_EQ(page.width, 612);
     ASSERT_DOUBLE_EQ(page.height, 792);
 
     // Every text is drawn in the same fixed-pitch font; the title gives its
     // advance, which places the first word of a text indented by blanks.
     ASSERT_FALSE(page.words.empty());
-    const Word& title = page.words.front();
+    const PdfWord& title = page.words.front();
     const double advance = (title.xMax - title.xMin) / title.text.size();
 
     // The page, read in drawing order, holds exactly the texts that the
@@ -121,7 +79,7 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
         const double top = MarginPoints - call.y * PointsPerUnit;
         for (int i = 0; i < expected.size(); ++i, ++next) {
             ASSERT_LT(next, page.words.size()) << "missing: " << call.text;
-            const Word& word = page.words[next];
+            const PdfWord& word = page.words[next];
             ASSERT_EQ(word.text.toStdString(), expected[i].toStdString()) << "in: " << call.text;
             if (i == 0) {
                 EXPECT_NEAR(word.xMin, left, 1.0) << call.text;

@@ -1,6 +1,5 @@
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 
-#include <QTest>
 #include <algorithm>
 #include <cstring>
 
@@ -10,38 +9,39 @@
 #include "platform/QtMessageBox.h"
 #include "platform/SystemMetrics.h"
 #include "report/CommentBuffer.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/QtApplication.h"
 
-void TestApplication() {
-    EnsureApplication();
-    static const bool installed = [] {
-        InstallQtMessageBox();
-        return true;
-    }();
-    (void)installed;
-}
-
-void GuiTest::SetUp() {
-    TestApplication();
+void MainWindowTest::SetUp() {
+    QtTestApplication<QApplication>();
+    InstallQtMessageBox();
     std::fill(std::begin(V), std::end(V), 0.0);
     std::memset(Buffer, 0, sizeof Buffer);
     std::memset(&TCommentTransferBuffer, 0, sizeof TCommentTransferBuffer);
     Answerer = std::make_unique<ModalAnswerer>();
 }
 
-void GuiTest::TearDown() {
+void MainWindowTest::TearDown() {
     Window.reset();
     Answerer.reset();
     OverrideScreenWidth(0);
     SetHelpFolder(QString());
 }
 
-TQuorvelWindow& GuiTest::OpenWindow(int screenWidth) {
+TQuorvelWindow& MainWindowTest::OpenWindow(int screenWidth) {
     OverrideScreenWidth(screenWidth);
     Answerer->Then(ModalAnswerer::Click(1));
     Window = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
     Window->Create();
-    Window->show();
-    Window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    ShowActive(*Window);
+    SeenAtOpen = Answerer->Seen().size();
     return *Window;
+}
+
+std::vector<SeenModal> MainWindowTest::SeenSinceOpen() const {
+    return {Answerer->Seen().begin() + std::ptrdiff_t(SeenAtOpen), Answerer->Seen().end()};
+}
+
+QStringList MainWindowTest::ClassesSinceOpen() const {
+    return Answerer->Classes().mid(qsizetype(SeenAtOpen));
 }

@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QTest>
 #include <array>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "platform/Resources.h"
 
@@ -117,7 +118,7 @@ const LayoutCase LayoutCases[] = {
 
 QRect ToQRect(const Rect& r) { return QRect(r.X, r.Y, r.W, r.H); }
 
-class LayoutTest : public GuiTest, public ::testing::WithParamInterface<LayoutCase> {};
+class LayoutTest : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, FieldsStandAtTheScaledRectangles) {
     const LayoutCase& c = GetParam();
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, LayoutTest, ::testing::ValuesIn(LayoutCas
                              return "Width" + std::to_string(info.param.ScreenWidth);
                          });
 
-using FormTest = GuiTest;
+using FormTest = MainWindowTest;
 
 TEST_F(FormTest, FieldsStartWithTheirInitialTextsAndAlignments) {
     TQuorvelWindow& window = OpenWindow();
@@ -177,6 +178,28 @@ TEST_F(FormTest, FieldsStartWithTheirInitialTextsAndAlignments) {
     for (int k = 0; k < ResultFieldCount; ++k) {
         EXPECT_EQ(window.ptStaticBox[k]->text(), "00.00") << k;
         EXPECT_TRUE(window.ptStaticBox[k]->alignment() & Qt::AlignRight) << k;
+    }
+}
+
+// The form gives every field its limit: five characters, two for the
+// allowances, and for the filing status only the field's width.
+TEST_F(FormTest, TypingStopsAtEachFieldsLimit) {
+    OpenWindow();
+    for (int k = 0; k < InputFieldCount; ++k) {
+        ptEditBox[k]->clear();
+        ptEditBox[k]->setFocus();
+        if (k == FilingStatus) {
+            QTest::keyClicks(ptEditBox[k], "2222");
+            const QString typed = ptEditBox[k]->text();
+            ASSERT_FALSE(typed.isEmpty());
+            EXPECT_LT(typed.size(), 4);
+            EXPECT_TRUE(ptEditBox[k]->FitsWidth(typed));
+            EXPECT_FALSE(ptEditBox[k]->FitsWidth(typed + "2"));
+        } else {
+            // Points are narrow enough that the limit stops them before the width.
+            QTest::keyClicks(ptEditBox[k], "........");
+            EXPECT_EQ(ptEditBox[k]->text(), k == Allowances ? ".." : ".....") << k;
+        }
     }
 }
 

@@ -2,19 +2,52 @@
 // value-table order, wrapping; other keys edit; typing stops at the text
 // limit and at the field's width.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
-#include "GuiTest.h"
 #include "controls/QVWEdit.h"
+#include "engine/ValueTable.h"
+#include "platform/FrameWindow.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/QtApplication.h"
 
 namespace {
-class EditTest : public GuiTest {
+// Thirteen fields with the widths and limits the form gives them at 640
+// pixels: five characters, except the filing status (no limit of characters,
+// only its width) and the allowances (two characters, starting with a longer
+// text).
+class EditTest : public ::testing::Test {
   protected:
+    struct Field {
+        const char* Text;
+        int Width;
+        uint TextLen;  // typing stops at TextLen - 1 characters
+    };
+
     void SetUp() override {
-        GuiTest::SetUp();
-        OpenWindow(640);
+        QtTestApplication<QApplication>();
+        Form = std::make_unique<TFrameWindow>(nullptr, "Fields", nullptr, false);
+        Form->Create();
+        Form->resize(320, 320);
+        for (int k = 0; k < EditBoxCount; ++k) {
+            const Field field = k == FilingStatus ? Field{"0", 14, 1}
+                                : k == Allowances ? Field{"00   ", 18, 3}
+                                                  : Field{"00.00", 40, 6};
+            ptEditBox[k] = new TQVWEdit(Form.get(), 600 + k, field.Text, 248, 10 + 21 * k,
+                                        field.Width, 13, field.TextLen);
+        }
+        ShowActive(*Form);
+    }
+
+    void TearDown() override {
+        Form.reset();
+        std::fill(std::begin(ptEditBox), std::end(ptEditBox), nullptr);
     }
 
     static QStringList Texts() {
@@ -32,6 +65,8 @@ class EditTest : public GuiTest {
         ptEditBox[k]->clear();
         FocusField(k);
     }
+
+    std::unique_ptr<TFrameWindow> Form;
 };
 
 struct MoveCase {
@@ -70,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, MoveTest, ::testing::ValuesIn(MoveCases),
 
 TEST_F(EditTest, ThirteenTabsVisitEveryFieldInOrderAndComeBack) {
     FocusField(0);
-    for (int step = 1; step <= InputFieldCount; ++step) {
+    for (int step = 1; step <= EditBoxCount; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), ptEditBox[step % InputFieldCount]) << step;
+        EXPECT_EQ(QApplication::focusWidget(), ptEditBox[step % EditBoxCount]) << step;
     }
 }
 
@@ -107,6 +142,13 @@ TEST_F(EditTest, TypingStopsAtTheTextLimit) {
     Clear(Allowances);
     QTest::keyClicks(ptEditBox[Allowances], "105");
     EXPECT_EQ(ptEditBox[Allowances]->text(), "10") << "two digits fit the allowances field";
+    // Points are narrow enough that the limit stops them before the width.
+    Clear(HourlyRate);
+    QTest::keyClicks(ptEditBox[HourlyRate], "........");
+    EXPECT_EQ(ptEditBox[HourlyRate]->text(), ".....");
+    Clear(Allowances);
+    QTest::keyClicks(ptEditBox[Allowances], "........");
+    EXPECT_EQ(ptEditBox[Allowances]->text(), "..");
 }
 
 TEST_F(EditTest, TypingStopsAtTheFieldsWidthWhenThereIsNoTextLimit) {

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "app/QuorvelApplication.h"
 #include "platform/SystemMetrics.h"
 #include "resources/CommandIds.h"
@@ -24,7 +24,7 @@ struct RunCase {
     bool ThroughExit;
 };
 
-class ApplicationTest : public GuiTest, public ::testing::WithParamInterface<RunCase> {};
+class ApplicationTest : public MainWindowTest, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(ApplicationTest, WelcomeComesFirstAndTheRunEndsWithStatusZeroWhenTheWindowCloses) {
     OverrideScreenWidth(800);

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "GuiTest.h"
+#include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
@@ -20,16 +20,11 @@
 namespace {
 using A = ModalAnswerer;
 
-class MenuTest : public GuiTest {
+class MenuTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        GuiTest::SetUp();
+        MainWindowTest::SetUp();
         OpenWindow(640);
-        Welcome = Answerer->Seen().size();
-    }
-
-    std::vector<SeenModal> AfterWelcome() const {
-        return {Answerer->Seen().begin() + Welcome, Answerer->Seen().end()};
     }
 
     QList<QMenu*> Popups() const {
@@ -37,8 +32,6 @@ class MenuTest : public GuiTest {
         for (QAction* item : Window->menuBar()->actions()) popups << item->menu();
         return popups;
     }
-
-    std::size_t Welcome = 0;
 };
 
 TEST_F(MenuTest, MenuHasItsItemsInOrderWithTheirAccessLetters) {
@@ -93,7 +86,7 @@ TEST_F(MenuTest, CommandsNotImplementedSaySo) {
         Answerer->Then(A::Click(IDOK));
         Window->EvCommand(id, nullptr, 0);
     }
-    const std::vector<SeenModal> boxes = AfterWelcome();
+    const std::vector<SeenModal> boxes = SeenSinceOpen();
     ASSERT_EQ(boxes.size(), 4u);
     for (const SeenModal& box : boxes) {
         EXPECT_EQ(box.Title, "Quorvel");
@@ -107,7 +100,7 @@ TEST_F(MenuTest, NotificationsOfTheInputFieldsCauseNothing) {
     for (uint id = 600; id <= 612; ++id) Window->EvCommand(id, nullptr, EN_CHANGE);
     QTest::keyClicks(ptEditBox[0], "12");
     QApplication::processEvents();
-    EXPECT_TRUE(AfterWelcome().empty());
+    EXPECT_TRUE(SeenSinceOpen().empty());
 }
 
 TEST_F(MenuTest, ExitShowsTheGoodbyeDialogThenCloses) {
@@ -115,7 +108,7 @@ TEST_F(MenuTest, ExitShowsTheGoodbyeDialogThenCloses) {
     Answerer->Then(A::Inspect([&](QWidget*) { windowShownDuringGoodbye = Window->isVisible(); },
                               A::Click(IDOK)));
     Window->MenuItem(CM_EXIT)->trigger();
-    const std::vector<SeenModal> seen = AfterWelcome();
+    const std::vector<SeenModal> seen = SeenSinceOpen();
     ASSERT_EQ(seen.size(), 1u);
     const SeenModal& goodbye = seen[0];
     EXPECT_EQ(goodbye.Title, "QVW");
@@ -130,16 +123,16 @@ TEST_F(MenuTest, ClosingTheWindowOtherwiseShowsNoGoodbye) {
     Window->close();
     QApplication::processEvents();
     EXPECT_FALSE(Window->isVisible());
-    EXPECT_TRUE(AfterWelcome().empty());
+    EXPECT_TRUE(SeenSinceOpen().empty());
 }
 
 TEST_F(MenuTest, AboutShowsTheAboutDialog) {
     Answerer->Then(A::Click(IDOK));
     Window->EvCommand(CM_ABOUT, nullptr, 0);
-    ASSERT_EQ(AfterWelcome().size(), 1u);
-    EXPECT_EQ(AfterWelcome()[0].Title, "About Quorvel");
-    EXPECT_TRUE(AfterWelcome()[0].Texts.contains("Quorvel For Windows"));
-    EXPECT_TRUE(AfterWelcome()[0].Texts.contains("Version 1.0"));
+    ASSERT_EQ(SeenSinceOpen().size(), 1u);
+    EXPECT_EQ(SeenSinceOpen()[0].Title, "About Quorvel");
+    EXPECT_TRUE(SeenSinceOpen()[0].Texts.contains("Quorvel For Windows"));
+    EXPECT_TRUE(SeenSinceOpen()[0].Texts.contains("Version 1.0"));
 }
 
 TEST_F(MenuTest, HelpContentsOpensTheHelpDocumentMaximized) {
@@ -152,7 +145,7 @@ TEST_F(MenuTest, HelpContentsOpensTheHelpDocumentMaximized) {
     // Asking again brings up the same viewer.
     Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
     EXPECT_EQ(Window->findChildren<QTextBrowser*>().size(), 1);
-    EXPECT_TRUE(AfterWelcome().empty());
+    EXPECT_TRUE(SeenSinceOpen().empty());
 }
 
 TEST_F(MenuTest, HelpThatCannotBeFoundFailsSilently) {
@@ -161,7 +154,7 @@ TEST_F(MenuTest, HelpThatCannotBeFoundFailsSilently) {
     Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
     QApplication::processEvents();
     EXPECT_EQ(Window->findChild<QTextBrowser*>(), nullptr);
-    EXPECT_TRUE(AfterWelcome().empty());
+    EXPECT_TRUE(SeenSinceOpen().empty());
     EXPECT_EQ(WinExec("winhelp.exe qvw.hlp", SW_SHOWMAXIMIZED), 2u);
 }
 }  // namespace

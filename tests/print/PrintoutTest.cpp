@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QWidget>
@@ -7,13 +8,13 @@
 
 #include "print/WindowPrintout.h"
 #include "surface/RecordingSurface.h"
-#include "tests/support/ModalAnswerer.h"
+#include "tests/support/QtApplication.h"
 
 namespace {
 
 class PrintoutTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
+    static void SetUpTestSuite() { QtTestApplication<QApplication>(); }
 };
 
 TEST_F(PrintoutTest, IsOnePageWithoutPageChoices) {

@@ -1,115 +1,54 @@
-// The dialogs: the comment dialog's transfer and limit, the input dialog's
-// answer, the placement and look of the welcome and goodbye dialogs, and
-// that every template's texts fit their controls.
+// The dialogs built from templates: the input dialog's answer, the placement
+// and look of the welcome and goodbye dialogs, and that every template's
+// texts fit their controls.
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
-#include <cstring>
+#include <memory>
 
-#include "GuiTest.h"
-#include "app/CommentDialog.h"
 #include "platform/ChiselledLook.h"
+#include "platform/Dialog.h"
+#include "platform/FrameWindow.h"
 #include "platform/InputDialog.h"
-#include "report/CommentBuffer.h"
 #include "resources/DialogIds.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/QtApplication.h"
 
 namespace {
 using A = ModalAnswerer;
 
-class DialogTest : public GuiTest {
+class DialogTest : public ::testing::Test {
   protected:
-    int RunComment() {
-        return ExecDialog(new TCommentDialog(Window.get(), &TCommentTransferBuffer, "DIALOG_3"));
+    void SetUp() override {
+        QtTestApplication<QApplication>();
+        Answerer = std::make_unique<ModalAnswerer>();
     }
 
-    static QPlainTextEdit* CommentField(QWidget* modal) {
-        return qobject_cast<QPlainTextEdit*>(static_cast<TDialog*>(modal)->Control(ID_COMMENT));
+    // A window on screen, to own the dialog under test.
+    TFrameWindow& ShowOwner() {
+        Owner = std::make_unique<TFrameWindow>(nullptr, "Owner", nullptr, false);
+        Owner->Create();
+        Owner->resize(640, 480);
+        ShowActive(*Owner);
+        return *Owner;
     }
 
-    static A::Action Paste(const QString& text, A::Action then) {
-        return [text, then](QWidget* modal) {
-            QApplication::clipboard()->setText(text);
-            QPlainTextEdit* field = CommentField(modal);
-            field->moveCursor(QTextCursor::End);
-            field->paste();
-            then(modal);
-        };
-    }
-
-    static std::string Comment() { return TCommentTransferBuffer.Edit; }
+    std::unique_ptr<ModalAnswerer> Answerer;
+    std::unique_ptr<TFrameWindow> Owner;
 };
 
-TEST_F(DialogTest, CommentIsShownAgainAfterOkAndKeptOnCancel) {
-    OpenWindow();
-    QString shown;
-    const auto look = [&](QWidget* modal) { shown = CommentField(modal)->toPlainText(); };
-
-    Answerer->Then(A::Inspect(look, A::TypeAndOk("Paid in cash")));
-    EXPECT_EQ(RunComment(), IDOK);
-    EXPECT_EQ(shown, "") << "the first comment is empty";
-    EXPECT_EQ(Comment(), "Paid in cash");
-
-    Answerer->Then(A::Inspect(look, [](QWidget* modal) {
-        QTest::keyClicks(CommentField(modal), " later");
-        A::Click(IDCANCEL)(modal);
-    }));
-    EXPECT_EQ(RunComment(), IDCANCEL);
-    EXPECT_EQ(shown, "Paid in cash");
-    EXPECT_EQ(Comment(), "Paid in cash");
-
-    Answerer->Then(A::CloseBox());
-    EXPECT_EQ(RunComment(), IDCANCEL);
-    EXPECT_EQ(Comment(), "Paid in cash");
-}
-
-TEST_F(DialogTest, EnterInTheCommentFieldIsOk) {
-    OpenWindow();
-    Answerer->Then([](QWidget* modal) {
-        QTest::keyClicks(CommentField(modal), "Hi");
-        QTest::keyClick(CommentField(modal), Qt::Key_Return);
-    });
-    EXPECT_EQ(RunComment(), IDOK);
-    EXPECT_EQ(Comment(), "Hi");
-}
-
-TEST_F(DialogTest, TypingStopsAt179Characters) {
-    OpenWindow();
-    int typed = 0;
-    Answerer->Then([&](QWidget* modal) {
-        QTest::keyClicks(CommentField(modal), QString(200, QChar('x')));
-        typed = CommentField(modal)->toPlainText().size();
-        A::Click(IDOK)(modal);
-    });
-    RunComment();
-    EXPECT_EQ(typed, CommentMaxCharacters);
-    EXPECT_EQ(Comment(), std::string(CommentMaxCharacters, 'x'));
-}
-
-TEST_F(DialogTest, APasteIsCutToTheRoomLeftCountingCharactersNotBytes) {
-    OpenWindow();
-    StoreComment(TCommentTransferBuffer, std::string(170, 'a'));
-    const char* const eAcute = "\xC3\xA9";
-    const char* const smile = "\xF0\x9F\x98\x80";  // outside the 16-bit range
-    QString pasted;
-    for (int i = 0; i < 10; ++i) pasted += QString::fromUtf8(eAcute) + QString::fromUtf8(smile);
-    Answerer->Then(Paste(pasted, A::Click(IDOK)));
-    RunComment();
-    std::string expected(170, 'a');
-    for (int i = 0; i < 9; ++i) expected += i % 2 == 0 ? eAcute : smile;
-    EXPECT_EQ(Comment(), expected);
-}
-
 TEST_F(DialogTest, InputDialogShowsItsBufferRightAlignedAndTakesSixCharacters) {
-    OpenWindow();
+    TFrameWindow& owner = ShowOwner();
     char buffer[7] = "7.25";
     Answerer->Then(A::TypeAndOk("1234567"));
-    TInputDialog ask(Window.get(), "Title", "Prompt:", buffer, sizeof buffer);
+    TInputDialog ask(&owner, "Title", "Prompt:", buffer, sizeof buffer);
     EXPECT_EQ(ask.Execute(), IDOK);
     const SeenModal& seen = Answerer->Seen().back();
     EXPECT_EQ(seen.Title, "Title");
@@ -122,19 +61,19 @@ TEST_F(DialogTest, InputDialogShowsItsBufferRightAlignedAndTakesSixCharacters) {
         QTest::keyClicks(modal->findChild<QLineEdit*>(), "99");
         A::Click(IDCANCEL)(modal);
     });
-    TInputDialog cancelled(Window.get(), "Title", "Prompt:", buffer, sizeof buffer);
+    TInputDialog cancelled(&owner, "Title", "Prompt:", buffer, sizeof buffer);
     EXPECT_EQ(cancelled.Execute(), IDCANCEL);
     EXPECT_STREQ(buffer, "123456");
 }
 
 TEST_F(DialogTest, InputDialogAnswerKeepsWholeCharactersWithinTheBuffer) {
-    OpenWindow();
+    TFrameWindow& owner = ShowOwner();
     char buffer[7] = "";
     Answerer->Then([](QWidget* modal) {
         modal->findChild<QLineEdit*>()->insert(QString::fromUtf8("12\xC3\xA9\xC3\xA9\xC3\xA9"));
         A::Click(IDOK)(modal);
     });
-    TInputDialog ask(Window.get(), "Title", "Prompt:", buffer, sizeof buffer);
+    TInputDialog ask(&owner, "Title", "Prompt:", buffer, sizeof buffer);
     ask.Execute();
     EXPECT_STREQ(buffer, "12\xC3\xA9\xC3\xA9") << "six bytes, no half character";
 }
@@ -158,7 +97,7 @@ TEST_F(DialogTest, WelcomeDialogHasNoOwnerAndIsCentredOnTheScreen) {
 }
 
 TEST_F(DialogTest, GoodbyeDialogHasTheChiselledLook) {
-    OpenWindow();
+    TFrameWindow& owner = ShowOwner();
     QImage face;
     bool okIsTheBitmapButton = false;
     Answerer->Then(A::Inspect(
@@ -168,7 +107,7 @@ TEST_F(DialogTest, GoodbyeDialogHasTheChiselledLook) {
             okIsTheBitmapButton = ok && ok->isDefault();
         },
         A::Click(IDOK)));
-    ExecDialog(new TDialog(Window.get(), "DIALOG_5"));
+    ExecDialog(new TDialog(&owner, "DIALOG_5"));
     ASSERT_FALSE(face.isNull());
     EXPECT_EQ(face.pixelColor(5, face.height() / 2), ChiselledColours::Face);
     EXPECT_EQ(face.pixelColor(0, 0), ChiselledColours::Light);
@@ -177,7 +116,7 @@ TEST_F(DialogTest, GoodbyeDialogHasTheChiselledLook) {
 }
 
 // With the desktop's default font every text stands whole in its control.
-class TemplateTest : public GuiTest, public ::testing::WithParamInterface<const char*> {};
+class TemplateTest : public DialogTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TemplateTest, EveryTextFitsItsControlAndEveryControlTheDialog) {
     TDialog dialog(nullptr, GetParam());
@@ -202,7 +141,8 @@ TEST_P(TemplateTest, EveryTextFitsItsControlAndEveryControlTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, TemplateTest,
-                         ::testing::Values("DIALOG_1", "DIALOG_3", "DIALOG_4", "DIALOG_5"));
+                         ::testing::Values("DIALOG_1", "DIALOG_3", "DIALOG_4", "DIALOG_5"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(DialogTest, InputDialogTemplateIsFoundByNumber) {
     TDialog dialog(nullptr, InputDialogResource);

@@ -1,0 +1,100 @@
+// The comment dialog: the comment shown and kept through OK and Cancel, Enter
+// as OK, and the limit of 179 characters for typing and pasting.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "MainWindowTest.h"
+#include "app/CommentDialog.h"
+#include "report/CommentBuffer.h"
+#include "resources/DialogIds.h"
+
+namespace {
+using A = ModalAnswerer;
+
+class CommentDialogTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        OpenWindow();
+    }
+
+    int RunComment() {
+        return ExecDialog(new TCommentDialog(Window.get(), &TCommentTransferBuffer, "DIALOG_3"));
+    }
+
+    static QPlainTextEdit* CommentField(QWidget* modal) {
+        return qobject_cast<QPlainTextEdit*>(static_cast<TDialog*>(modal)->Control(ID_COMMENT));
+    }
+
+    static A::Action Paste(const QString& text, A::Action then) {
+        return [text, then](QWidget* modal) {
+            QApplication::clipboard()->setText(text);
+            QPlainTextEdit* field = CommentField(modal);
+            field->moveCursor(QTextCursor::End);
+            field->paste();
+            then(modal);
+        };
+    }
+
+    static std::string Comment() { return TCommentTransferBuffer.Edit; }
+};
+
+TEST_F(CommentDialogTest, CommentIsShownAgainAfterOkAndKeptOnCancel) {
+    QString shown;
+    const auto look = [&](QWidget* modal) { shown = CommentField(modal)->toPlainText(); };
+
+    Answerer->Then(A::Inspect(look, A::TypeAndOk("Paid in cash")));
+    EXPECT_EQ(RunComment(), IDOK);
+    EXPECT_EQ(shown, "") << "the first comment is empty";
+    EXPECT_EQ(Comment(), "Paid in cash");
+
+    Answerer->Then(A::Inspect(look, [](QWidget* modal) {
+        QTest::keyClicks(CommentField(modal), " later");
+        A::Click(IDCANCEL)(modal);
+    }));
+    EXPECT_EQ(RunComment(), IDCANCEL);
+    EXPECT_EQ(shown, "Paid in cash");
+    EXPECT_EQ(Comment(), "Paid in cash");
+
+    Answerer->Then(A::CloseBox());
+    EXPECT_EQ(RunComment(), IDCANCEL);
+    EXPECT_EQ(Comment(), "Paid in cash");
+}
+
+TEST_F(CommentDialogTest, EnterInTheCommentFieldIsOk) {
+    Answerer->Then([](QWidget* modal) {
+        QTest::keyClicks(CommentField(modal), "Hi");
+        QTest::keyClick(CommentField(modal), Qt::Key_Return);
+    });
+    EXPECT_EQ(RunComment(), IDOK);
+    EXPECT_EQ(Comment(), "Hi");
+}
+
+TEST_F(CommentDialogTest, TypingStopsAt179Characters) {
+    int typed = 0;
+    Answerer->Then([&](QWidget* modal) {
+        QTest::keyClicks(CommentField(modal), QString(200, QChar('x')));
+        typed = CommentField(modal)->toPlainText().size();
+        A::Click(IDOK)(modal);
+    });
+    RunComment();
+    EXPECT_EQ(typed, CommentMaxCharacters);
+    EXPECT_EQ(Comment(), std::string(CommentMaxCharacters, 'x'));
+}
+
+TEST_F(CommentDialogTest, APasteIsCutToTheRoomLeftCountingCharactersNotBytes) {
+    StoreComment(TCommentTransferBuffer, std::string(170, 'a'));
+    const char* const eAcute = "\xC3\xA9";
+    const char* const smile = "\xF0\x9F\x98\x80";  // outside the 16-bit range
+    QString pasted;
+    for (int i = 0; i < 10; ++i) pasted += QString::fromUtf8(eAcute) + QString::fromUtf8(smile);
+    Answerer->Then(Paste(pasted, A::Click(IDOK)));
+    RunComment();
+    std::string expected(170, 'a');
+    for (int i = 0; i < 9; ++i) expected += i % 2 == 0 ? eAcute : smile;
+    EXPECT_EQ(Comment(), expected);
+}
+}  // namespace
