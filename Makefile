@@ -22,11 +22,13 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
-# clang-tidy over every source file of the tree (.clang-tidy), generated
-# sources of the build folder left out.
-tidy: configure
-	run-clang-tidy -p $(BUILD) -quiet -j $$(nproc) '^(?!$(abspath $(BUILD))/)' > $(BUILD)/tidy.log 2>&1 \
-		|| { grep -E -A3 'error:|warning:' $(BUILD)/tidy.log; exit 1; }
+# clang-tidy over every source file of the tree (.clang-tidy), the benchmarks
+# included; generated sources of the build folder left out. Needs only a
+# configured tree, not a build.
+tidy: deps
+	@cmake -S . -B build-tidy -G Ninja -DQUORVEL_BUILD_BENCH=ON > /dev/null
+	@run-clang-tidy -p build-tidy -quiet -j $$(nproc) '^(?!$(abspath build-tidy)/)' \
+		> build-tidy/tidy.log 2>&1 || { grep -E -A3 'error:|warning:' build-tidy/tidy.log; exit 1; }
 
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
@@ -34,4 +36,4 @@ bench: deps
 	build-bench/bench/quorvel-bench
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-tidy

@@ -15,5 +15,5 @@ class TCommentDialog : public TDialog {
     void CmOk() override;
 
   private:
-    TTransferBuffer* Transfer;
+    TTransferBuffer* transfer_;
 };

@@ -33,7 +33,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 class Parser {
   public:
     Parser(const std::vector<std::string>& arguments, Invocation& invocation)
-        : arguments(arguments), invocation(invocation) {}
+        : arguments_(arguments), invocation_(invocation) {}
 
     std::string Calc() {
         while (More()) {
@@ -41,7 +41,7 @@ class Parser {
             std::size_t equals = 0;
             if (IsHelp(argument)) return Help();
             if (argument == "-o") {
-                if (std::string error = Value("-o", invocation.output); !error.empty())
+                if (std::string error = Value("-o", invocation_.Output); !error.empty())
                     return error;
             } else if (IsOption(argument)) {
                 return "unknown option " + Quoted(argument);
@@ -51,7 +51,7 @@ class Parser {
                 if (slot < 0)
                     return "unknown value name " + Quoted(name) +
                            " (\"quorvel-cli calc --help\" lists the names)";
-                invocation.assignments.push_back(
+                invocation_.Assignments.push_back(
                     {slot, ParseValue(std::string_view(argument).substr(equals + 1))});
             } else if (std::string error = File(argument); !error.empty()) {
                 return error;
@@ -67,7 +67,7 @@ class Parser {
             if (IsOption(argument)) return "unknown option " + Quoted(argument);
             if (std::string error = File(argument); !error.empty()) return error;
         }
-        return invocation.file ? std::string() : "show needs a pay FILE";
+        return invocation_.File ? std::string() : "show needs a pay FILE";
     }
 
     std::string Report() {
@@ -79,31 +79,31 @@ class Parser {
             if (argument == "--comment")
                 error = Value("--comment", comment);
             else if (argument == "--pdf")
-                error = Value("--pdf", invocation.pdf);
+                error = Value("--pdf", invocation_.Pdf);
             else if (IsOption(argument))
                 error = "unknown option " + Quoted(argument);
             else
                 error = File(argument);
             if (!error.empty()) return error;
         }
-        if (!invocation.file) return "report needs a pay FILE";
+        if (!invocation_.File) return "report needs a pay FILE";
         if (comment) {
             const int characters = CountUtf8Characters(*comment);
             if (characters < 0) return "the comment is not valid UTF-8 text";
             if (characters > CommentMaxCharacters)
                 return "the comment has " + DecimalText(characters) + " characters; at most " +
                        DecimalText(CommentMaxCharacters) + " fit on the report";
-            invocation.comment = *comment;
+            invocation_.Comment = *comment;
         }
         return {};
     }
 
   private:
-    bool More() const { return position < arguments.size(); }
-    const std::string& Next() { return arguments[position++]; }
+    bool More() const { return position_ < arguments_.size(); }
+    const std::string& Next() { return arguments_[position_++]; }
 
     std::string Help() {
-        invocation.help = true;
+        invocation_.Help = true;
         return {};
     }
 
@@ -115,41 +115,41 @@ class Parser {
     }
 
     std::string File(const std::string& argument) {
-        if (invocation.file)
-            return "only one pay FILE can be given, not " + Quoted(*invocation.file) + " and " +
+        if (invocation_.File)
+            return "only one pay FILE can be given, not " + Quoted(*invocation_.File) + " and " +
                    Quoted(argument);
-        invocation.file = argument;
+        invocation_.File = argument;
         return {};
     }
 
-    const std::vector<std::string>& arguments;
-    Invocation& invocation;
-    std::size_t position = 1;
+    const std::vector<std::string>& arguments_;
+    Invocation& invocation_;
+    std::size_t position_ = 1;
 };
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     ParsedArguments parsed;
-    Invocation& invocation = parsed.invocation;
+    Invocation& invocation = parsed.Request;
     if (arguments.empty()) {
-        parsed.error = "no command given";
+        parsed.Error = "no command given";
         return parsed;
     }
     const std::string& command = arguments.front();
     Parser parser(arguments, invocation);
     if (IsHelp(command)) {
-        invocation.help = true;
+        invocation.Help = true;
     } else if (command == "calc") {
-        invocation.command = Command::Calc;
-        parsed.error = parser.Calc();
+        invocation.Subcommand = Command::Calc;
+        parsed.Error = parser.Calc();
     } else if (command == "show") {
-        invocation.command = Command::Show;
-        parsed.error = parser.Show();
+        invocation.Subcommand = Command::Show;
+        parsed.Error = parser.Show();
     } else if (command == "report") {
-        invocation.command = Command::Report;
-        parsed.error = parser.Report();
+        invocation.Subcommand = Command::Report;
+        parsed.Error = parser.Report();
     } else {
-        parsed.error = "unknown command " + Quoted(command);
+        parsed.Error = "unknown command " + Quoted(command);
     }
     return parsed;
 }

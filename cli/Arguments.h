@@ -14,18 +14,18 @@ struct Assignment {
 };
 
 struct Invocation {
-    Command command = Command::None;  // None with `help`: the tool's own help
-    bool help = false;                // -h or --help: show the help of `command`
-    std::optional<std::string> file;  // FILE of calc (optional), show and report
-    std::vector<Assignment> assignments;
-    std::optional<std::string> output;  // calc -o OUT
-    std::string comment;                // report --comment TEXT
-    std::optional<std::string> pdf;     // report --pdf OUT
+    Command Subcommand = Command::None;  // None with `Help`: the tool's own help
+    bool Help = false;                   // -h or --help: show the help of `Subcommand`
+    std::optional<std::string> File;     // FILE of calc (optional), show and report
+    std::vector<Assignment> Assignments;
+    std::optional<std::string> Output;  // calc -o OUT
+    std::string Comment;                // report --comment TEXT
+    std::optional<std::string> Pdf;     // report --pdf OUT
 };
 
 struct ParsedArguments {
-    Invocation invocation;  // `command` is set as far as it was recognised
-    std::string error;      // empty when the command line was understood
+    Invocation Request;  // `Subcommand` is set as far as it was recognised
+    std::string Error;   // empty when the command line was understood
 };
 
 // `arguments` excludes the program name.

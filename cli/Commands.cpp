@@ -8,7 +8,7 @@
 #include "engine/ValueTable.h"
 
 int RunCommand(const Invocation& invocation) {
-    switch (invocation.command) {
+    switch (invocation.Subcommand) {
         case Command::Calc:
             return RunCalc(invocation);
         case Command::Show:
@@ -22,17 +22,17 @@ int RunCommand(const Invocation& invocation) {
 }
 
 int RunCalc(const Invocation& invocation) {
-    if (invocation.file && !OpenPayFile(*invocation.file)) return ExitFailure;
-    for (const Assignment& assignment : invocation.assignments)
+    if (invocation.File && !OpenPayFile(*invocation.File)) return ExitFailure;
+    for (const Assignment& assignment : invocation.Assignments)
         V[assignment.Slot] = assignment.Value;
     Calc();
     WriteStandardOutput(FormView());
-    if (invocation.output && !SavePayFile(*invocation.output)) return ExitFailure;
+    if (invocation.Output && !SavePayFile(*invocation.Output)) return ExitFailure;
     return ExitSuccess;
 }
 
 int RunShow(const Invocation& invocation) {
-    if (!OpenPayFile(*invocation.file)) return ExitFailure;
+    if (!OpenPayFile(*invocation.File)) return ExitFailure;
     WriteStandardOutput(FormView());
     return ExitSuccess;
 }

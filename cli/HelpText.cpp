@@ -3,13 +3,13 @@
 #include "engine/ValueTable.h"
 
 namespace {
-constexpr const char* kToolUsage = "usage: quorvel-cli calc|show|report ... (or --help)\n";
-constexpr const char* kCalcUsage = "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]\n";
-constexpr const char* kShowUsage = "usage: quorvel-cli show FILE\n";
-constexpr const char* kReportUsage =
+constexpr const char* KToolUsage = "usage: quorvel-cli calc|show|report ... (or --help)\n";
+constexpr const char* KCalcUsage = "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]\n";
+constexpr const char* KShowUsage = "usage: quorvel-cli show FILE\n";
+constexpr const char* KReportUsage =
     "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]\n";
 
-constexpr const char* kToolHelp =
+constexpr const char* KToolHelp =
     "usage: quorvel-cli COMMAND [ARGUMENTS]\n"
     "\n"
     "Calculates, shows and reports Quorvel 95 pay files without the window.\n"
@@ -24,7 +24,7 @@ constexpr const char* kToolHelp =
     "\"quorvel-cli COMMAND --help\" describes a command.\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.\n";
 
-constexpr const char* kFormDescription =
+constexpr const char* KFormDescription =
     "The form is printed as 25 lines, one per field: the value's name, a tab\n"
     "and the text the field shows.\n";
 
@@ -40,11 +40,11 @@ std::string ValueNameList() {
 }
 
 std::string CalcHelp() {
-    return std::string(kCalcUsage) +
+    return std::string(KCalcUsage) +
            "\n"
            "Runs the pay calculation, as Pay Calculation does after its three\n"
            "questions, and prints the form.\n" +
-           kFormDescription +
+           KFormDescription +
            "\n"
            "  FILE          the saved pay file to start from; without it every value is 0\n"
            "  NAME=VALUE    sets a value before the calculation; VALUE is read as a form\n"
@@ -57,16 +57,16 @@ std::string CalcHelp() {
 }
 
 std::string ShowHelp() {
-    return std::string(kShowUsage) +
+    return std::string(KShowUsage) +
            "\n"
            "Reads the saved pay file FILE and prints its form.\n" +
-           kFormDescription +
+           KFormDescription +
            "\n"
            "  -h, --help    shows this help\n";
 }
 
 std::string ReportHelp() {
-    return std::string(kReportUsage) +
+    return std::string(KReportUsage) +
            "\n"
            "Composes the pay report of the saved pay file FILE, dated today, and prints\n"
            "every text it draws, one per line, in drawing order.\n"
@@ -88,19 +88,19 @@ std::string HelpText(Command command) {
         case Command::None:
             break;
     }
-    return kToolHelp;
+    return KToolHelp;
 }
 
 std::string UsageLine(Command command) {
     switch (command) {
         case Command::Calc:
-            return kCalcUsage;
+            return KCalcUsage;
         case Command::Show:
-            return kShowUsage;
+            return KShowUsage;
         case Command::Report:
-            return kReportUsage;
+            return KReportUsage;
         case Command::None:
             break;
     }
-    return kToolUsage;
+    return KToolUsage;
 }

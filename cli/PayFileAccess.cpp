@@ -11,7 +11,7 @@ void Say(const char* message) { std::fprintf(stderr, "quorvel-cli: %s\n", messag
 }  // namespace
 
 bool OpenPayFile(const std::string& path) {
-    switch (ReadPayFile(path.c_str(), V).outcome) {
+    switch (ReadPayFile(path.c_str(), V).Outcome) {
         case PayFileRead::Loaded:
             return true;
         case PayFileRead::NotPayFile:

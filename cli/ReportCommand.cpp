@@ -19,8 +19,8 @@ void ListReportTexts(const TDate& date) {
     ReportPrint(dc, date);
     std::string listing;
     for (const TSurfaceCall& call : dc.Calls()) {
-        if (call.kind != TSurfaceCall::TextOut) continue;
-        listing += call.text;
+        if (call.Kind != TSurfaceCall::TextOut) continue;
+        listing += call.Text;
         listing += '\n';
     }
     WriteStandardOutput(listing);
@@ -50,10 +50,10 @@ int WritePdf(const std::string& path, const TDate& date) {
 }  // namespace
 
 int RunReport(const Invocation& invocation) {
-    if (!OpenPayFile(*invocation.file)) return ExitFailure;
-    StoreComment(TCommentTransferBuffer, invocation.comment);
+    if (!OpenPayFile(*invocation.File)) return ExitFailure;
+    StoreComment(TCommentTransferBuffer, invocation.Comment);
     const TDate today = CurrentLocalDate();
-    if (invocation.pdf) return WritePdf(*invocation.pdf, today);
+    if (invocation.Pdf) return WritePdf(*invocation.Pdf, today);
     ListReportTexts(today);
     return ExitSuccess;
 }

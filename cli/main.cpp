@@ -10,14 +10,14 @@
 
 int main(int argc, char** argv) {
     const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    const Invocation& invocation = parsed.invocation;
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "quorvel-cli: %s\n%s", parsed.error.c_str(),
-                     UsageLine(invocation.command).c_str());
+    const Invocation& invocation = parsed.Request;
+    if (!parsed.Error.empty()) {
+        std::fprintf(stderr, "quorvel-cli: %s\n%s", parsed.Error.c_str(),
+                     UsageLine(invocation.Subcommand).c_str());
         return ExitUsage;
     }
-    if (invocation.help) {
-        WriteStandardOutput(HelpText(invocation.command));
+    if (invocation.Help) {
+        WriteStandardOutput(HelpText(invocation.Subcommand));
         return FinishStandardOutput(ExitSuccess);
     }
     return FinishStandardOutput(RunCommand(invocation));

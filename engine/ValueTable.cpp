@@ -5,7 +5,7 @@
 double V[ValueCount];
 
 namespace {
-constexpr const char* kNames[ValueCount] = {
+constexpr const char* KNames[ValueCount] = {
     "StraightHours",
     "OvertimeHours",
     "HolidayHours",
@@ -38,11 +38,11 @@ constexpr const char* kNames[ValueCount] = {
 }  // namespace
 
 const char* ValueIndexName(int slot) {
-    return slot >= 0 && slot < ValueCount ? kNames[slot] : nullptr;
+    return slot >= 0 && slot < ValueCount ? KNames[slot] : nullptr;
 }
 
 int ValueIndexFromName(const char* name) {
     for (int slot = 0; slot < ValueCount; ++slot)
-        if (std::strcmp(kNames[slot], name) == 0) return slot;
+        if (std::strcmp(KNames[slot], name) == 0) return slot;
     return -1;
 }

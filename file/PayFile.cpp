@@ -33,7 +33,7 @@ int File(int Option, char* FileName) {
         }
         if (Option != 0) return 0;
 
-        switch (ReadPayFile(FileName, V).outcome) {
+        switch (ReadPayFile(FileName, V).Outcome) {
             case PayFileRead::CannotOpen:
                 if (Ask("Error opening file, retry ?") == IDOK) continue;
                 return 0;

@@ -19,8 +19,8 @@ constexpr int MaxLinkDepth = 40;
 constexpr int WriteFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
 
 struct Location {
-    std::string directory;
-    std::string name;
+    std::string Directory;
+    std::string Name;
 };
 
 Location Split(const std::string& path) {
@@ -52,7 +52,8 @@ int FollowLinks(std::string& path) {
         if (!S_ISLNK(status.st_mode)) return 0;
         std::string target;
         if (!ReadLink(path, target)) return errno;
-        path = target[0] == '/' ? target : Split(path).directory + "/" + target;
+        if (target[0] != '/') target = Split(path).Directory.append("/").append(target);
+        path = std::move(target);
     }
     return ELOOP;
 }
@@ -111,11 +112,11 @@ int SafeFile::Begin(std::string target) {
     if (target.empty()) return ENOENT;
     if (const int error = FollowLinks(target)) return error;
     const Location location = Split(target);
-    if (location.name.empty()) return TrailingSlashError(target);
+    if (location.Name.empty()) return TrailingSlashError(target);
     directory_ =
-        FileDescriptor(::open(location.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        FileDescriptor(::open(location.Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!directory_.IsOpen()) return errno;
-    name_ = location.name;
+    name_ = location.Name;
 
     struct stat old;
     const bool exists = ::fstatat(directory_.Get(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;

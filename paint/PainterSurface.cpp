@@ -31,20 +31,20 @@ QFont DefaultFont() {
 
 }  // namespace
 
-TPainterDC::TPainterDC(QPainter& painter) : painter(painter) {
+TPainterDC::TPainterDC(QPainter& painter) : painter_(painter) {
     painter.setFont(DefaultFont());
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
 }
 
 TPainterDC::~TPainterDC() {
-    for (int level = 0; level < mapping.SavedLevels(); ++level) painter.restore();
+    for (int level = 0; level < mapping_.SavedLevels(); ++level) painter_.restore();
 }
 
 QPointF TPainterDC::ToDevice(int x, int y) const {
-    const double dpiX = painter.device()->logicalDpiX();
-    const double dpiY = painter.device()->logicalDpiY();
-    const TMapping& state = mapping.Current();
+    const double dpiX = painter_.device()->logicalDpiX();
+    const double dpiY = painter_.device()->logicalDpiY();
+    const TMapping& state = mapping_.Current();
     switch (state.MapMode) {
         case MM_LOENGLISH:
             return {x * dpiX / 100.0, -y * dpiY / 100.0};
@@ -66,36 +66,36 @@ QRectF TPainterDC::ToDevice(const TRect& rect) const {
 }
 
 int TPainterDC::SaveDC() {
-    painter.save();
-    return mapping.Save();
+    painter_.save();
+    return mapping_.Save();
 }
 
 bool TPainterDC::RestoreDC(int savedDC) {
-    const int levels = mapping.SavedLevels();
-    if (!mapping.Restore(savedDC)) return false;
-    for (int level = mapping.SavedLevels(); level < levels; ++level) painter.restore();
+    const int levels = mapping_.SavedLevels();
+    if (!mapping_.Restore(savedDC)) return false;
+    for (int level = mapping_.SavedLevels(); level < levels; ++level) painter_.restore();
     return true;
 }
 
-int TPainterDC::SetMapMode(int mode) { return mapping.SetMapMode(mode); }
+int TPainterDC::SetMapMode(int mode) { return mapping_.SetMapMode(mode); }
 
 bool TPainterDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
-    return mapping.SetViewportExt(extent, oldExtent);
+    return mapping_.SetViewportExt(extent, oldExtent);
 }
 
 bool TPainterDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
-    return mapping.SetWindowExt(extent, oldExtent);
+    return mapping_.SetWindowExt(extent, oldExtent);
 }
 
 int TPainterDC::IntersectClipRect(const TRect& rect) {
-    painter.setClipRect(ToDevice(rect), Qt::IntersectClip);
-    const QRegion region = painter.clipRegion();
+    painter_.setClipRect(ToDevice(rect), Qt::IntersectClip);
+    const QRegion region = painter_.clipRegion();
     if (region.isEmpty()) return NULLREGION;
     return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 bool TPainterDC::Rectangle(int left, int top, int right, int bottom) {
-    painter.drawRect(ToDevice(TRect{left, top, right, bottom}));
+    painter_.drawRect(ToDevice(TRect{left, top, right, bottom}));
     return true;
 }
 
@@ -103,11 +103,11 @@ bool TPainterDC::TextOut(int x, int y, const char* text, int count) {
     const qsizetype length = count < 0 ? qsizetype(std::strlen(text)) : qsizetype(count);
     const QString string = QString::fromUtf8(text, length);
     const QPointF topLeft = ToDevice(x, y);
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
     // drawText places the baseline; the surface places the top-left corner,
     // on an opaque white background the width and height of the text.
-    painter.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(string), metrics.height())),
-                     Qt::white);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), string);
+    painter_.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(string), metrics.height())),
+                      Qt::white);
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), string);
     return true;
 }

@@ -34,6 +34,6 @@ class TPainterDC : public TDC {
     QPointF ToDevice(int x, int y) const;
     QRectF ToDevice(const TRect& rect) const;
 
-    QPainter& painter;
-    TMappingState mapping;
+    QPainter& painter_;
+    TMappingState mapping_;
 };

@@ -9,10 +9,10 @@ struct PayFileRead {
     enum Outcome {
         Loaded,      // the signature matched; the readable numbers are stored
         NotPayFile,  // the first word is not the signature; nothing stored
-        CannotOpen,  // nothing stored; `error` says why
+        CannotOpen,  // nothing stored; `Error` says why
     };
-    Outcome outcome;
-    int error;  // the errno value for CannotOpen, else 0
+    Outcome Outcome;
+    int Error;  // the errno value for CannotOpen, else 0
 };
 
 // Reads the pay file at `path` into `values`. The numbers may stand on any

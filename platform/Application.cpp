@@ -3,14 +3,14 @@
 #include "platform/QtMessageBox.h"
 
 namespace {
-int qtArgumentCount = 1;
-char qtProgramName[] = "quorvel95";
-char* qtArguments[] = {qtProgramName, nullptr};
+int QtArgumentCount = 1;
+char QtProgramName[] = "quorvel95";
+char* QtArguments[] = {QtProgramName, nullptr};
 }  // namespace
 
-TApplication::TApplication(const char* name, int cmdShow) : CmdShow(cmdShow) {
+TApplication::TApplication(const char* name, int cmdShow) : cmdShow_(cmdShow) {
     if (!QApplication::instance())
-        OwnQt = std::make_unique<QApplication>(qtArgumentCount, qtArguments);
+        ownQt_ = std::make_unique<QApplication>(QtArgumentCount, QtArguments);
     QApplication::setApplicationName(QString::fromUtf8(name));
     InstallQtMessageBox();
 }
@@ -36,5 +36,5 @@ void TApplication::InitInstance() {
     InitMainWindow();
     if (!MainWindow) return;
     MainWindow->Create();
-    ShowWindow(MainWindow.get(), CmdShow);
+    ShowWindow(MainWindow.get(), cmdShow_);
 }

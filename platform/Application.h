@@ -32,6 +32,6 @@ class TApplication {
     virtual void InitMainWindow() = 0;
 
   private:
-    std::unique_ptr<QApplication> OwnQt;
-    int CmdShow;
+    std::unique_ptr<QApplication> ownQt_;
+    int cmdShow_;
 };

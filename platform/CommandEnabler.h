@@ -7,15 +7,15 @@
 
 class TCommandEnabler {
   public:
-    explicit TCommandEnabler(uint id) : Id(id) {}
+    explicit TCommandEnabler(uint id) : id_(id) {}
 
-    uint GetId() const { return Id; }
-    void Enable(bool enable = true) { Enabled = enable; }
-    bool IsEnabled() const { return Enabled; }
+    uint GetId() const { return id_; }
+    void Enable(bool enable = true) { enabled_ = enable; }
+    bool IsEnabled() const { return enabled_; }
 
   private:
-    uint Id;
-    bool Enabled = true;
+    uint id_;
+    bool enabled_ = true;
 };
 
 // One response entry: the enabler handler of a command id.

@@ -94,13 +94,13 @@ QWidget* MakeControl(const TDialogItem& item, const TDialogUnits& units, QWidget
 }  // namespace
 
 TDialog::TDialog(TWindow* parent, TResId resId) : QDialog(parent) {
-    Resource = FindDialogTemplate(resId);
-    if (!Resource) return;
+    resource_ = FindDialogTemplate(resId);
+    if (!resource_) return;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(Resource->Caption));
-    setFont(DialogFont(*Resource));
-    if (Resource->Look == TDialogLook::Chiselled) {
+    setWindowTitle(QString::fromUtf8(resource_->Caption));
+    setFont(DialogFont(*resource_));
+    if (resource_->Look == TDialogLook::Chiselled) {
         QPalette face = palette();
         face.setColor(QPalette::Window, ChiselledColours::Face);
         face.setColor(QPalette::WindowText, ChiselledColours::Dark);
@@ -111,7 +111,7 @@ TDialog::TDialog(TWindow* parent, TResId resId) : QDialog(parent) {
 }
 
 int TDialog::Execute() {
-    if (!Resource) return ExecFailed;
+    if (!resource_) return ExecFailed;
     // A parent that is not on screen yet cannot own the dialog: it shows on
     // its own.
     if (parentWidget() && !parentWidget()->isVisible()) setParent(nullptr, windowFlags());
@@ -121,16 +121,16 @@ int TDialog::Execute() {
 }
 
 QWidget* TDialog::Control(int id) const {
-    if (!Resource) return nullptr;
-    for (int i = 0; i < Resource->ItemCount; ++i) {
-        if (Resource->Items[i].Id == id) return Controls[i];
+    if (!resource_) return nullptr;
+    for (int i = 0; i < resource_->ItemCount; ++i) {
+        if (resource_->Items[i].Id == id) return controls_[i];
     }
     return nullptr;
 }
 
 void TDialog::SetupWindow() {
     // The first control that takes the focus gets it, its text selected.
-    for (QWidget* control : Controls) {
+    for (QWidget* control : controls_) {
         if (control->focusPolicy() & Qt::TabFocus) {
             control->setFocus(Qt::TabFocusReason);
             if (auto* text = qobject_cast<QPlainTextEdit*>(control)) text->selectAll();
@@ -162,7 +162,7 @@ bool TDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TDialog::paintEvent(QPaintEvent* event) {
-    if (!Resource || Resource->Look != TDialogLook::Chiselled) {
+    if (!resource_ || resource_->Look != TDialogLook::Chiselled) {
         QDialog::paintEvent(event);
         return;
     }
@@ -173,10 +173,10 @@ void TDialog::paintEvent(QPaintEvent* event) {
 void TDialog::BuildControls() {
     const TDialogUnits units(font());
     bool hasDefaultButton = false;
-    for (int i = 0; i < Resource->ItemCount; ++i) {
-        const TDialogItem& item = Resource->Items[i];
+    for (int i = 0; i < resource_->ItemCount; ++i) {
+        const TDialogItem& item = resource_->Items[i];
         QWidget* control = MakeControl(item, units, this);
-        Controls.push_back(control);
+        controls_.push_back(control);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             hasDefaultButton = hasDefaultButton || button->isDefault();
             const int id = item.Id;
@@ -195,18 +195,18 @@ void TDialog::BuildControls() {
     if (!hasDefaultButton) {
         if (auto* ok = qobject_cast<QPushButton*>(Control(IDOK))) ok->setDefault(true);
     }
-    setFixedSize(units.X(Resource->Width), units.Y(Resource->Height));
+    setFixedSize(units.X(resource_->Width), units.Y(resource_->Height));
 }
 
 void TDialog::Place() {
     QWidget* owner = parentWidget();
     const QRect screen = AvailableScreenArea(owner);
     QPoint topLeft;
-    if (Resource->Placement == TDialogPlacement::ScreenCentre) {
+    if (resource_->Placement == TDialogPlacement::ScreenCentre) {
         topLeft = screen.center() - rect().center();
     } else {
         const TDialogUnits units(font());
-        const QPoint offset(units.X(Resource->X), units.Y(Resource->Y));
+        const QPoint offset(units.X(resource_->X), units.Y(resource_->Y));
         topLeft = owner ? ChildHost(owner)->mapToGlobal(offset) : screen.topLeft() + offset;
     }
     topLeft.setX(

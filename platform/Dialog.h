@@ -26,7 +26,7 @@ class TDialog : public QDialog {
     QWidget* Control(int id) const;
 
     // nullptr when the program has no such dialog resource.
-    const TDialogTemplate* Template() const { return Resource; }
+    const TDialogTemplate* Template() const { return resource_; }
 
   protected:
     // After the controls exist, just before the dialog shows.
@@ -43,8 +43,8 @@ class TDialog : public QDialog {
     void BuildControls();
     void Place();
 
-    const TDialogTemplate* Resource;
-    std::vector<QWidget*> Controls;  // in template order
+    const TDialogTemplate* resource_;
+    std::vector<QWidget*> controls_;  // in template order
 };
 
 // Runs `dialog` modally, deletes it and returns the id it was closed with.

@@ -29,13 +29,13 @@ TDialogUnits::TDialogUnits(const QFont& font) {
     // templates were laid out for.
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    BaseWidth = (letters / 26 + 1) / 2;
-    BaseHeight = metrics.height();
+    baseWidth_ = (letters / 26 + 1) / 2;
+    baseHeight_ = metrics.height();
 }
 
-int TDialogUnits::X(int units) const { return Scale(units, BaseWidth, 4); }
+int TDialogUnits::X(int units) const { return Scale(units, baseWidth_, 4); }
 
-int TDialogUnits::Y(int units) const { return Scale(units, BaseHeight, 8); }
+int TDialogUnits::Y(int units) const { return Scale(units, baseHeight_, 8); }
 
 QRect TDialogUnits::Map(int x, int y, int width, int height) const {
     return QRect(X(x), Y(y), X(width), Y(height));

@@ -22,6 +22,6 @@ class TDialogUnits {
     QRect Map(int x, int y, int width, int height) const;
 
   private:
-    int BaseWidth;
-    int BaseHeight;
+    int baseWidth_;
+    int baseHeight_;
 };

@@ -19,33 +19,33 @@ constexpr int LineEditInnerMargin = 2;
 class TFieldValidator : public QValidator {
   public:
     TFieldValidator(TEdit& edit, int maxCharacters)
-        : QValidator(&edit), Edit(edit), MaxCharacters(maxCharacters) {
+        : QValidator(&edit), edit_(edit), maxCharacters_(maxCharacters) {
         connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-            AcceptedLength = Length(text);
-            AcceptedWidth = Width(text);
+            acceptedLength_ = Length(text);
+            acceptedWidth_ = Width(text);
         });
     }
 
     State validate(QString& input, int&) const override {
-        const bool lengthOk =
-            MaxCharacters == 0 || Length(input) <= MaxCharacters || Length(input) <= AcceptedLength;
-        const bool widthOk = Edit.FitsWidth(input) || Width(input) <= AcceptedWidth;
+        const bool lengthOk = maxCharacters_ == 0 || Length(input) <= maxCharacters_ ||
+                              Length(input) <= acceptedLength_;
+        const bool widthOk = edit_.FitsWidth(input) || Width(input) <= acceptedWidth_;
         return lengthOk && widthOk ? Acceptable : Invalid;
     }
 
   private:
     static int Length(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
-    int Width(const QString& text) const { return Edit.fontMetrics().horizontalAdvance(text); }
+    int Width(const QString& text) const { return edit_.fontMetrics().horizontalAdvance(text); }
 
-    TEdit& Edit;
-    int MaxCharacters;
-    int AcceptedLength = 0;
-    int AcceptedWidth = 0;
+    TEdit& edit_;
+    int maxCharacters_;
+    int acceptedLength_ = 0;
+    int acceptedWidth_ = 0;
 };
 }  // namespace
 
 TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, uint textLen)
-    : QLineEdit(ChildHost(parent)), Id(id) {
+    : QLineEdit(ChildHost(parent)), id_(id) {
     setFrame(false);
     setTextMargins(-LineEditInnerMargin, 0, -LineEditInnerMargin, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -54,7 +54,7 @@ TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int
     SetText(text);
     if (auto* frame = dynamic_cast<TFrameWindow*>(parent)) {
         connect(this, &QLineEdit::textChanged, frame,
-                [this, frame] { frame->EvCommand(Id, HandleOf(this), EN_CHANGE); });
+                [this, frame] { frame->EvCommand(id_, HandleOf(this), EN_CHANGE); });
     }
 }
 

@@ -28,5 +28,5 @@ class TEdit : public QLineEdit {
     bool FitsWidth(const QString& text) const;
 
   private:
-    int Id;
+    int id_;
 };

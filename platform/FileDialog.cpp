@@ -47,18 +47,18 @@ QString QtNameFilter(const std::string& description, const std::string& patterns
 class OpenChooser : public QFileDialog {
   public:
     OpenChooser(QWidget* parent, const QString& defaultExtension)
-        : QFileDialog(parent), defaultExtension(defaultExtension) {}
+        : QFileDialog(parent), defaultExtension_(defaultExtension) {}
 
     void accept() override {
         setDefaultSuffix(QString());
         const QStringList asTyped = selectedFiles();
         if (asTyped.size() != 1 || !QFileInfo::exists(asTyped.first()))
-            setDefaultSuffix(defaultExtension);
+            setDefaultSuffix(defaultExtension_);
         QFileDialog::accept();
     }
 
   private:
-    QString defaultExtension;
+    QString defaultExtension_;
 };
 
 }  // namespace
@@ -72,7 +72,7 @@ TOpenSaveDialog::TData::TData(std::uint32_t flags, const char* filter, const cha
 }
 
 TOpenSaveDialog::TOpenSaveDialog(QWidget* parent, TData& data, Purpose purpose)
-    : Parent(parent), Data(data), purpose(purpose) {}
+    : parent_(parent), data_(data), purpose_(purpose) {}
 
 TFileOpenDialog::TFileOpenDialog(QWidget* parent, TData& data)
     : TOpenSaveDialog(parent, data, Purpose::Open) {}
@@ -81,19 +81,19 @@ TFileSaveDialog::TFileSaveDialog(QWidget* parent, TData& data)
     : TOpenSaveDialog(parent, data, Purpose::Save) {}
 
 int TOpenSaveDialog::Execute() {
-    const QString defaultExtension = QString::fromStdString(Data.DefExt);
+    const QString defaultExtension = QString::fromStdString(data_.DefExt);
     std::unique_ptr<QFileDialog> chooser;
-    if (purpose == Purpose::Open)
-        chooser = std::make_unique<OpenChooser>(Parent, defaultExtension);
+    if (purpose_ == Purpose::Open)
+        chooser = std::make_unique<OpenChooser>(parent_, defaultExtension);
     else
-        chooser = std::make_unique<QFileDialog>(Parent);
+        chooser = std::make_unique<QFileDialog>(parent_);
     QFileDialog& dialog = *chooser;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (purpose == Purpose::Open) {
+    if (purpose_ == Purpose::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode((Data.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                            : QFileDialog::AnyFile);
+        dialog.setFileMode((data_.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -102,17 +102,17 @@ int TOpenSaveDialog::Execute() {
     dialog.setDefaultSuffix(defaultExtension);
 
     QStringList nameFilters;
-    for (const auto& [description, patterns] : Data.Filters)
+    for (const auto& [description, patterns] : data_.Filters)
         nameFilters << QtNameFilter(description, patterns);
     if (!nameFilters.isEmpty()) dialog.setNameFilters(nameFilters);
 
-    dialog.setDirectory(Data.InitialDir.empty() ? QDir::currentPath()
-                                                : QFile::decodeName(Data.InitialDir.c_str()));
-    if (!Data.FileName.empty()) dialog.selectFile(QFile::decodeName(Data.FileName.c_str()));
+    dialog.setDirectory(data_.InitialDir.empty() ? QDir::currentPath()
+                                                 : QFile::decodeName(data_.InitialDir.c_str()));
+    if (!data_.FileName.empty()) dialog.selectFile(QFile::decodeName(data_.FileName.c_str()));
 
     if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return IDCANCEL;
-    Data.FileName = QFile::encodeName(chosen.first()).toStdString();
+    data_.FileName = QFile::encodeName(chosen.first()).toStdString();
     return IDOK;
 }

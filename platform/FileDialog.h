@@ -46,9 +46,9 @@ class TOpenSaveDialog {
     TOpenSaveDialog(QWidget* parent, TData& data, Purpose purpose);
 
   private:
-    QWidget* Parent;
-    TData& Data;
-    Purpose purpose;
+    QWidget* parent_;
+    TData& data_;
+    Purpose purpose_;
 };
 
 class TFileOpenDialog : public TOpenSaveDialog {

@@ -12,7 +12,7 @@
 
 class TFrameWindow::TClientArea : public QWidget {
   public:
-    explicit TClientArea(TFrameWindow& frame) : QWidget(&frame), Frame(frame) {
+    explicit TClientArea(TFrameWindow& frame) : QWidget(&frame), frame_(frame) {
         setAutoFillBackground(true);
         QPalette background = palette();
         background.setColor(QPalette::Window, background.color(QPalette::Base));
@@ -29,17 +29,17 @@ class TFrameWindow::TClientArea : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter dc(this);
         const QRect area = event->rect();
-        Frame.Paint(dc, true, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+        frame_.Paint(dc, true, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     }
 
   private:
-    TFrameWindow& Frame;
+    TFrameWindow& frame_;
 };
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow*, bool)
-    : QMainWindow(parent), Client(new TClientArea(*this)) {
+    : QMainWindow(parent), client_(new TClientArea(*this)) {
     setWindowTitle(QString::fromUtf8(title));
-    setCentralWidget(Client);
+    setCentralWidget(client_);
 }
 
 void TFrameWindow::Create() {
@@ -49,13 +49,13 @@ void TFrameWindow::Create() {
     setObjectName(QString::fromStdString(wc.ClassName));
     if (!wc.IconName.empty()) setWindowIcon(LoadIcon(wc.IconName.c_str()));
     if (!wc.MenuName.empty()) AssignMenu(wc.MenuName.c_str());
-    if (Client->PreferredSize.isValid()) resize(sizeHint());
+    if (client_->PreferredSize.isValid()) resize(sizeHint());
 }
 
-QWidget* TFrameWindow::ClientArea() const { return Client; }
+QWidget* TFrameWindow::ClientArea() const { return client_; }
 
 void TFrameWindow::SetInitialClientSize(int width, int height) {
-    Client->PreferredSize = QSize(width, height);
+    client_->PreferredSize = QSize(width, height);
 }
 
 void TFrameWindow::EvCommand(uint, HWND, uint) {}

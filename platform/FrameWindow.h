@@ -69,5 +69,5 @@ class TFrameWindow : public QMainWindow {
     class TClientArea;
     void AssignMenu(const char* menuName);
 
-    TClientArea* Client;
+    TClientArea* client_;
 };

@@ -8,7 +8,7 @@
 
 TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer,
                            int bufferSize)
-    : TDialog(parent, InputDialogResource), Buffer(buffer), BufferSize(bufferSize) {
+    : TDialog(parent, InputDialogResource), buffer_(buffer), bufferSize_(bufferSize) {
     setWindowTitle(QString::fromUtf8(title));
     if (auto* label = qobject_cast<QLabel*>(Control(ID_PROMPT)))
         label->setText(QString::fromUtf8(prompt));
@@ -16,8 +16,8 @@ TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* promp
 
 void TInputDialog::SetupWindow() {
     if (auto* answer = qobject_cast<QLineEdit*>(Control(ID_INPUT))) {
-        answer->setMaxLength(std::max(0, BufferSize - 1));
-        answer->setText(QString::fromUtf8(Buffer));
+        answer->setMaxLength(std::max(0, bufferSize_ - 1));
+        answer->setText(QString::fromUtf8(buffer_));
     }
     TDialog::SetupWindow();
 }
@@ -27,10 +27,10 @@ void TInputDialog::CmOk() {
         std::string text;
         for (const char32_t character : answer->text().toStdU32String()) {
             const std::string bytes = QString::fromUcs4(&character, 1).toStdString();
-            if (static_cast<int>(text.size() + bytes.size()) > BufferSize - 1) break;
+            if (static_cast<int>(text.size() + bytes.size()) > bufferSize_ - 1) break;
             text += bytes;
         }
-        std::memcpy(Buffer, text.c_str(), text.size() + 1);
+        std::memcpy(buffer_, text.c_str(), text.size() + 1);
     }
     TDialog::CmOk();
 }

@@ -18,6 +18,6 @@ class TInputDialog : public TDialog {
     void CmOk() override;
 
   private:
-    char* Buffer;
-    int BufferSize;
+    char* buffer_;
+    int bufferSize_;
 };

@@ -12,8 +12,8 @@ MessageBoxHandler& CurrentHandler() {
 }
 
 int AnswerOnStandardError(const MessageBoxRequest& request) {
-    std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
-    return (request.type & MB_OKCANCEL) ? IDCANCEL : IDOK;
+    std::fprintf(stderr, "%s: %s\n", request.Caption.c_str(), request.Text.c_str());
+    return (request.Type & MB_OKCANCEL) ? IDCANCEL : IDOK;
 }
 }  // namespace
 

@@ -16,10 +16,10 @@ extern HWND HMainWindow;
 int MessageBox(HWND owner, const char* text, const char* caption, uint type);
 
 struct MessageBoxRequest {
-    HWND owner;
-    std::string text;
-    std::string caption;
-    uint type;
+    HWND Owner;
+    std::string Text;
+    std::string Caption;
+    uint Type;
 };
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 

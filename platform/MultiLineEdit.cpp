@@ -18,7 +18,7 @@ QString FirstCodePoints(const QString& text, int count) {
 // What the key would insert: its text, or a line break for Enter.
 QString InsertedBy(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return QStringLiteral("\n");
-    const QString text = key.text();
+    QString text = key.text();
     if (text.isEmpty() || !text.at(0).isPrint()) return {};
     return text;
 }
@@ -29,14 +29,14 @@ TMultiLineEdit::TMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-void TMultiLineEdit::LimitText(int maxCharacters) { MaxCharacters = maxCharacters; }
+void TMultiLineEdit::LimitText(int maxCharacters) { maxCharacters_ = maxCharacters; }
 
 int TMultiLineEdit::CharacterCount() const { return CodePoints(toPlainText()); }
 
 int TMultiLineEdit::Room() const {
-    if (MaxCharacters <= 0) return std::numeric_limits<int>::max();
+    if (maxCharacters_ <= 0) return std::numeric_limits<int>::max();
     const int selected = CodePoints(textCursor().selectedText());
-    return std::max(0, MaxCharacters - CharacterCount() + selected);
+    return std::max(0, maxCharacters_ - CharacterCount() + selected);
 }
 
 void TMultiLineEdit::keyPressEvent(QKeyEvent* event) {

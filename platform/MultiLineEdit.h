@@ -23,5 +23,5 @@ class TMultiLineEdit : public QPlainTextEdit {
     // How many characters can still be inserted in place of the selection.
     int Room() const;
 
-    int MaxCharacters = 0;
+    int maxCharacters_ = 0;
 };

@@ -50,8 +50,8 @@ QPageSize DefaultPaper() {
 }
 
 struct TPageRange {
-    int first = 0;
-    int last = 0;
+    int First = 0;
+    int Last = 0;
 };
 
 // The print dialog; `pages` is the range it offers and receives, or nullptr
@@ -66,7 +66,7 @@ bool AskForJob(QPrinter& printer, QWidget* owner, TPageRange* pages) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages != nullptr);
     if (pages) {
-        dialog.setMinMax(pages->first, pages->last);
+        dialog.setMinMax(pages->First, pages->Last);
     } else if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
         // Qt's own dialog keeps its "Pages from" choice enabled whatever the
         // options say.
@@ -99,14 +99,14 @@ JobOutcome DrawPages(QPrinter& printer, QPainter& painter, TPrintout& printout, 
 
     JobOutcome outcome = JobOutcome::Printed;
     printout.BeginPrinting();
-    printout.BeginDocument(pages.first, pages.last, 0);
-    for (int page = pages.first; page <= pages.last && printout.HasPage(page); ++page) {
+    printout.BeginDocument(pages.First, pages.Last, 0);
+    for (int page = pages.First; page <= pages.Last && printout.HasPage(page); ++page) {
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {
             outcome = JobOutcome::Cancelled;
             break;
         }
-        if (page > pages.first && !printer.newPage()) {
+        if (page > pages.First && !printer.newPage()) {
             outcome = JobOutcome::PageFailed;
             break;
         }
@@ -124,7 +124,7 @@ JobOutcome DrawPages(QPrinter& printer, QPainter& painter, TPrintout& printout, 
 }  // namespace
 
 bool LocaleUsesLetter(const QLocale& locale) {
-    static const QLocale::Territory letterTerritories[] = {
+    static const QLocale::Territory LetterTerritories[] = {
         QLocale::UnitedStates, QLocale::Canada,        QLocale::Mexico,
         QLocale::Belize,       QLocale::Chile,         QLocale::Colombia,
         QLocale::CostaRica,    QLocale::ElSalvador,    QLocale::Guatemala,
@@ -133,30 +133,30 @@ bool LocaleUsesLetter(const QLocale& locale) {
         QLocale::Guam,         QLocale::AmericanSamoa, QLocale::NorthernMarianaIslands,
     };
     return locale.measurementSystem() == QLocale::ImperialUSSystem ||
-           std::find(std::begin(letterTerritories), std::end(letterTerritories),
-                     locale.territory()) != std::end(letterTerritories);
+           std::find(std::begin(LetterTerritories), std::end(LetterTerritories),
+                     locale.territory()) != std::end(LetterTerritories);
 }
 
-TPrinter::TPrinter() : device(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    device->setPageSize(DefaultPaper());
+TPrinter::TPrinter() : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    device_->setPageSize(DefaultPaper());
 }
 
 TPrinter::~TPrinter() = default;
 
-QPrinter& TPrinter::Device() { return *device; }
+QPrinter& TPrinter::Device() { return *device_; }
 
 void TPrinter::Setup(QWidget* owner) {
-    QPageSetupDialog dialog(device.get(), owner);
+    QPageSetupDialog dialog(device_.get(), owner);
     dialog.exec();
 }
 
 bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt) {
-    QPrinter& printer = *device;
+    QPrinter& printer = *device_;
     TPageRange pages;
     int selFromPage = 0;
     int selToPage = 0;
-    printout.GetDialogInfo(pages.first, pages.last, selFromPage, selToPage);
-    const bool offersPages = pages.first > 0 && pages.last >= pages.first;
+    printout.GetDialogInfo(pages.First, pages.Last, selFromPage, selToPage);
+    const bool offersPages = pages.First > 0 && pages.Last >= pages.First;
 
     printer.setDocName(QString::fromStdString(printout.Title));
     printer.setPrintRange(QPrinter::AllPages);

@@ -34,7 +34,7 @@ class TPrinter {
     QPrinter& Device();
 
   private:
-    std::unique_ptr<QPrinter> device;
+    std::unique_ptr<QPrinter> device_;
 };
 
 // Whether paper is Letter rather than A4 where `locale` is at home.

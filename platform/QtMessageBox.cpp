@@ -8,14 +8,14 @@
 
 namespace {
 int ShowQtMessageBox(const MessageBoxRequest& request) {
-    QMessageBox box(WidgetOf(request.owner));
-    box.setWindowTitle(QString::fromStdString(request.caption));
-    box.setText(QString::fromStdString(request.text));
+    QMessageBox box(WidgetOf(request.Owner));
+    box.setWindowTitle(QString::fromStdString(request.Caption));
+    box.setText(QString::fromStdString(request.Text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = nullptr;
-    if (request.type & MB_OKCANCEL) {
+    if (request.Type & MB_OKCANCEL) {
         cancel = box.addButton(QMessageBox::Cancel);
         box.setEscapeButton(cancel);
     } else {

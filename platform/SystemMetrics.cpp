@@ -4,14 +4,14 @@
 #include <QScreen>
 
 namespace {
-int screenWidthOverride = 0;
+int ScreenWidthOverride = 0;
 }
 
 int GetSystemMetrics(int index) {
     if (index != SM_CXSCREEN) return 0;
-    if (screenWidthOverride != 0) return screenWidthOverride;
+    if (ScreenWidthOverride != 0) return ScreenWidthOverride;
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
 }
 
-void OverrideScreenWidth(int width) { screenWidthOverride = width; }
+void OverrideScreenWidth(int width) { ScreenWidthOverride = width; }

@@ -14,9 +14,9 @@ namespace {
 constexpr int NoValue = -1;
 
 struct ReportLine {
-    const char* caption;
-    int value;        // slot appended to the caption, or NoValue
-    int secondValue;  // slot appended after " / ", or NoValue
+    const char* Caption;
+    int Value;        // slot appended to the caption, or NoValue
+    int SecondValue;  // slot appended after " / ", or NoValue
 };
 
 // Lines 0-15 form the left column, 16-32 the right one, 0.20 in apart. "21.
@@ -62,11 +62,11 @@ constexpr const char* Months[] = {"JAN", "FEB", "MAR",  "APR", "MAY", "JUN",
                                   "JUL", "AUG", "SEPT", "OCT", "NOV", "DEC"};
 
 std::string LineText(const ReportLine& line) {
-    std::string text = line.caption;
-    if (line.value != NoValue) text += ReportValueText(line.value, V[line.value]);
-    if (line.secondValue != NoValue) {
+    std::string text = line.Caption;
+    if (line.Value != NoValue) text += ReportValueText(line.Value, V[line.Value]);
+    if (line.SecondValue != NoValue) {
         text += " / ";
-        text += ReportValueText(line.secondValue, V[line.secondValue]);
+        text += ReportValueText(line.SecondValue, V[line.SecondValue]);
     }
     return text;
 }

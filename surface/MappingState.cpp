@@ -12,7 +12,7 @@ bool SetExtent(TSize& extent, const TSize& wanted, TSize* oldExtent) {
 }  // namespace
 
 int TMappingState::Save() {
-    saved.push_back(current);
+    saved_.push_back(current_);
     return SavedLevels();
 }
 
@@ -20,22 +20,22 @@ bool TMappingState::Restore(int savedDC) {
     const int levels = SavedLevels();
     const int target = savedDC < 0 ? levels + savedDC : savedDC - 1;
     if (savedDC == 0 || target < 0 || target >= levels) return false;
-    current = saved[target];
-    saved.resize(target);
+    current_ = saved_[target];
+    saved_.resize(target);
     return true;
 }
 
 int TMappingState::SetMapMode(int mode) {
     if (mode != MM_TEXT && mode != MM_LOENGLISH && mode != MM_ISOTROPIC) return 0;
-    const int previous = current.MapMode;
-    current.MapMode = mode;
+    const int previous = current_.MapMode;
+    current_.MapMode = mode;
     return previous;
 }
 
 bool TMappingState::SetViewportExt(const TSize& extent, TSize* oldExtent) {
-    return SetExtent(current.ViewportExt, extent, oldExtent);
+    return SetExtent(current_.ViewportExt, extent, oldExtent);
 }
 
 bool TMappingState::SetWindowExt(const TSize& extent, TSize* oldExtent) {
-    return SetExtent(current.WindowExt, extent, oldExtent);
+    return SetExtent(current_.WindowExt, extent, oldExtent);
 }

@@ -15,9 +15,9 @@ struct TMapping {
 
 class TMappingState {
   public:
-    const TMapping& Current() const { return current; }
+    const TMapping& Current() const { return current_; }
     // The number of states saved and not yet restored.
-    int SavedLevels() const { return static_cast<int>(saved.size()); }
+    int SavedLevels() const { return static_cast<int>(saved_.size()); }
 
     // Saves the current state; returns its level, counted from 1.
     int Save();
@@ -34,6 +34,6 @@ class TMappingState {
     bool SetWindowExt(const TSize& extent, TSize* oldExtent);
 
   private:
-    TMapping current;
-    std::vector<TMapping> saved;
+    TMapping current_;
+    std::vector<TMapping> saved_;
 };

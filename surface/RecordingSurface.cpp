@@ -51,84 +51,84 @@ std::string Numbers(std::initializer_list<int> numbers) {
 
 }  // namespace
 
-TSurfaceCall& TRecordingDC::Record(TSurfaceCall::Kind kind) {
+TSurfaceCall& TRecordingDC::Record(TSurfaceCall::Operation kind) {
     TSurfaceCall call{};
-    call.kind = kind;
-    call.mapMode = mapping.Current().MapMode;
-    calls.push_back(call);
-    return calls.back();
+    call.Kind = kind;
+    call.MapMode = mapping_.Current().MapMode;
+    calls_.push_back(call);
+    return calls_.back();
 }
 
 int TRecordingDC::SaveDC() {
     TSurfaceCall& call = Record(TSurfaceCall::SaveDC);
-    call.value = mapping.Save();
-    return call.value;
+    call.Value = mapping_.Save();
+    return call.Value;
 }
 
 bool TRecordingDC::RestoreDC(int savedDC) {
-    Record(TSurfaceCall::RestoreDC).value = savedDC;
-    return mapping.Restore(savedDC);
+    Record(TSurfaceCall::RestoreDC).Value = savedDC;
+    return mapping_.Restore(savedDC);
 }
 
 int TRecordingDC::SetMapMode(int mode) {
-    Record(TSurfaceCall::SetMapMode).value = mode;
-    return mapping.SetMapMode(mode);
+    Record(TSurfaceCall::SetMapMode).Value = mode;
+    return mapping_.SetMapMode(mode);
 }
 
 bool TRecordingDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
-    Record(TSurfaceCall::SetViewportExt).extent = extent;
-    return mapping.SetViewportExt(extent, oldExtent);
+    Record(TSurfaceCall::SetViewportExt).Extent = extent;
+    return mapping_.SetViewportExt(extent, oldExtent);
 }
 
 bool TRecordingDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
-    Record(TSurfaceCall::SetWindowExt).extent = extent;
-    return mapping.SetWindowExt(extent, oldExtent);
+    Record(TSurfaceCall::SetWindowExt).Extent = extent;
+    return mapping_.SetWindowExt(extent, oldExtent);
 }
 
 int TRecordingDC::IntersectClipRect(const TRect& rect) {
-    Record(TSurfaceCall::IntersectClipRect).rect = rect;
+    Record(TSurfaceCall::IntersectClipRect).Rect = rect;
     return rect.Width() != 0 && rect.Height() != 0 ? SIMPLEREGION : NULLREGION;
 }
 
 bool TRecordingDC::Rectangle(int left, int top, int right, int bottom) {
-    Record(TSurfaceCall::Rectangle).rect = TRect{left, top, right, bottom};
+    Record(TSurfaceCall::Rectangle).Rect = TRect{left, top, right, bottom};
     return true;
 }
 
 bool TRecordingDC::TextOut(int x, int y, const char* text, int count) {
     TSurfaceCall& call = Record(TSurfaceCall::TextOut);
-    call.x = x;
-    call.y = y;
-    call.text.assign(text, count < 0 ? std::strlen(text) : static_cast<std::size_t>(count));
+    call.X = x;
+    call.Y = y;
+    call.Text.assign(text, count < 0 ? std::strlen(text) : static_cast<std::size_t>(count));
     return true;
 }
 
 std::string TRecordingDC::Listing() const {
     std::string listing;
-    for (const TSurfaceCall& call : calls) listing += FormatSurfaceCall(call) + '\n';
+    for (const TSurfaceCall& call : calls_) listing += FormatSurfaceCall(call) + '\n';
     return listing;
 }
 
 std::string FormatSurfaceCall(const TSurfaceCall& call) {
-    std::string line = ModeName(call.mapMode) + ' ';
-    const TRect& r = call.rect;
-    switch (call.kind) {
+    std::string line = ModeName(call.MapMode) + ' ';
+    const TRect& r = call.Rect;
+    switch (call.Kind) {
         case TSurfaceCall::SaveDC:
-            return line + "SaveDC" + Numbers({call.value});
+            return line + "SaveDC" + Numbers({call.Value});
         case TSurfaceCall::RestoreDC:
-            return line + "RestoreDC" + Numbers({call.value});
+            return line + "RestoreDC" + Numbers({call.Value});
         case TSurfaceCall::SetMapMode:
-            return line + "SetMapMode " + ModeName(call.value);
+            return line + "SetMapMode " + ModeName(call.Value);
         case TSurfaceCall::SetViewportExt:
-            return line + "SetViewportExt" + Numbers({call.extent.cx, call.extent.cy});
+            return line + "SetViewportExt" + Numbers({call.Extent.cx, call.Extent.cy});
         case TSurfaceCall::SetWindowExt:
-            return line + "SetWindowExt" + Numbers({call.extent.cx, call.extent.cy});
+            return line + "SetWindowExt" + Numbers({call.Extent.cx, call.Extent.cy});
         case TSurfaceCall::IntersectClipRect:
             return line + "IntersectClipRect" + Numbers({r.left, r.top, r.right, r.bottom});
         case TSurfaceCall::Rectangle:
             return line + "Rectangle" + Numbers({r.left, r.top, r.right, r.bottom});
         case TSurfaceCall::TextOut:
-            return line + "TextOut" + Numbers({call.x, call.y}) + ' ' + Quoted(call.text);
+            return line + "TextOut" + Numbers({call.X, call.Y}) + ' ' + Quoted(call.Text);
     }
     return line;
 }

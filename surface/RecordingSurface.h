@@ -11,7 +11,7 @@
 #include "surface/MappingState.h"
 
 struct TSurfaceCall {
-    enum Kind {
+    enum Operation {
         SaveDC,
         RestoreDC,
         SetMapMode,
@@ -21,14 +21,14 @@ struct TSurfaceCall {
         Rectangle,
         TextOut,
     };
-    Kind kind;
-    int mapMode;   // the mode in force when the call was made
-    int value;     // SaveDC's level, RestoreDC's argument, SetMapMode's new mode
-    TSize extent;  // SetViewportExt, SetWindowExt
-    TRect rect;    // IntersectClipRect, Rectangle
-    int x;         // TextOut
-    int y;
-    std::string text;
+    Operation Kind;
+    int MapMode;   // the mode in force when the call was made
+    int Value;     // SaveDC's level, RestoreDC's argument, SetMapMode's new mode
+    TSize Extent;  // SetViewportExt, SetWindowExt
+    TRect Rect;    // IntersectClipRect, Rectangle
+    int X;         // TextOut
+    int Y;
+    std::string Text;
 };
 
 class TRecordingDC : public TDC {
@@ -42,17 +42,17 @@ class TRecordingDC : public TDC {
     bool Rectangle(int left, int top, int right, int bottom) override;
     bool TextOut(int x, int y, const char* text, int count = -1) override;
 
-    const std::vector<TSurfaceCall>& Calls() const { return calls; }
-    int MapMode() const { return mapping.Current().MapMode; }
+    const std::vector<TSurfaceCall>& Calls() const { return calls_; }
+    int MapMode() const { return mapping_.Current().MapMode; }
     // One line per call: the mode in force, the call and its arguments, e.g.
     // `MM_LOENGLISH TextOut 20 -15 "Quorvel Report"`.
     std::string Listing() const;
 
   private:
-    TSurfaceCall& Record(TSurfaceCall::Kind kind);
+    TSurfaceCall& Record(TSurfaceCall::Operation kind);
 
-    std::vector<TSurfaceCall> calls;
-    TMappingState mapping;
+    std::vector<TSurfaceCall> calls_;
+    TMappingState mapping_;
 };
 
 // The listing line of one call, without the line end.

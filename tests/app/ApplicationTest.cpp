@@ -29,9 +29,9 @@ class ApplicationTest : public MainWindowTest, public ::testing::WithParamInterf
 TEST_P(ApplicationTest, WelcomeComesFirstAndTheRunEndsWithStatusZeroWhenTheWindowCloses) {
     OverrideScreenWidth(800);
     bool windowDuringWelcome = true;
-    Answerer->Then(
+    answerer_->Then(
         A::Inspect([&](QWidget*) { windowDuringWelcome = MainWindowOnScreen(); }, A::Click(IDOK)));
-    if (GetParam().ThroughExit) Answerer->Then(A::Click(IDOK));
+    if (GetParam().ThroughExit) answerer_->Then(A::Click(IDOK));
 
     TQuorvelApplication application("QUORVEL");
     QTimer closer;
@@ -49,10 +49,10 @@ TEST_P(ApplicationTest, WelcomeComesFirstAndTheRunEndsWithStatusZeroWhenTheWindo
     application.Run();
     EXPECT_EQ(application.Status, 0);
     EXPECT_FALSE(windowDuringWelcome);
-    const std::vector<SeenModal>& seen = Answerer->Seen();
+    const std::vector<SeenModal>& seen = answerer_->Seen();
     ASSERT_EQ(seen.size(), GetParam().ThroughExit ? 2u : 1u);
     EXPECT_FALSE(seen[0].HasOwner) << "the welcome dialog shows on its own";
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Unexpected(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, ApplicationTest,

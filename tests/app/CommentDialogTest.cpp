@@ -22,14 +22,14 @@ class CommentDialogTest : public MainWindowTest {
     }
 
     int RunComment() {
-        return ExecDialog(new TCommentDialog(Window.get(), &TCommentTransferBuffer, "DIALOG_3"));
+        return ExecDialog(new TCommentDialog(window_.get(), &TCommentTransferBuffer, "DIALOG_3"));
     }
 
     static QPlainTextEdit* CommentField(QWidget* modal) {
         return qobject_cast<QPlainTextEdit*>(static_cast<TDialog*>(modal)->Control(ID_COMMENT));
     }
 
-    static A::Action Paste(const QString& text, A::Action then) {
+    static A::Action Paste(const QString& text, const A::Action& then) {
         return [text, then](QWidget* modal) {
             QApplication::clipboard()->setText(text);
             QPlainTextEdit* field = CommentField(modal);
@@ -46,12 +46,12 @@ TEST_F(CommentDialogTest, CommentIsShownAgainAfterOkAndKeptOnCancel) {
     QString shown;
     const auto look = [&](QWidget* modal) { shown = CommentField(modal)->toPlainText(); };
 
-    Answerer->Then(A::Inspect(look, A::TypeAndOk("Paid in cash")));
+    answerer_->Then(A::Inspect(look, A::TypeAndOk("Paid in cash")));
     EXPECT_EQ(RunComment(), IDOK);
     EXPECT_EQ(shown, "") << "the first comment is empty";
     EXPECT_EQ(Comment(), "Paid in cash");
 
-    Answerer->Then(A::Inspect(look, [](QWidget* modal) {
+    answerer_->Then(A::Inspect(look, [](QWidget* modal) {
         QTest::keyClicks(CommentField(modal), " later");
         A::Click(IDCANCEL)(modal);
     }));
@@ -59,13 +59,13 @@ TEST_F(CommentDialogTest, CommentIsShownAgainAfterOkAndKeptOnCancel) {
     EXPECT_EQ(shown, "Paid in cash");
     EXPECT_EQ(Comment(), "Paid in cash");
 
-    Answerer->Then(A::CloseBox());
+    answerer_->Then(A::CloseBox());
     EXPECT_EQ(RunComment(), IDCANCEL);
     EXPECT_EQ(Comment(), "Paid in cash");
 }
 
 TEST_F(CommentDialogTest, EnterInTheCommentFieldIsOk) {
-    Answerer->Then([](QWidget* modal) {
+    answerer_->Then([](QWidget* modal) {
         QTest::keyClicks(CommentField(modal), "Hi");
         QTest::keyClick(CommentField(modal), Qt::Key_Return);
     });
@@ -75,9 +75,9 @@ TEST_F(CommentDialogTest, EnterInTheCommentFieldIsOk) {
 
 TEST_F(CommentDialogTest, TypingStopsAt179Characters) {
     int typed = 0;
-    Answerer->Then([&](QWidget* modal) {
+    answerer_->Then([&](QWidget* modal) {
         QTest::keyClicks(CommentField(modal), QString(200, QChar('x')));
-        typed = CommentField(modal)->toPlainText().size();
+        typed = static_cast<int>(CommentField(modal)->toPlainText().size());
         A::Click(IDOK)(modal);
     });
     RunComment();
@@ -91,7 +91,7 @@ TEST_F(CommentDialogTest, APasteIsCutToTheRoomLeftCountingCharactersNotBytes) {
     const char* const smile = "\xF0\x9F\x98\x80";  // outside the 16-bit range
     QString pasted;
     for (int i = 0; i < 10; ++i) pasted += QString::fromUtf8(eAcute) + QString::fromUtf8(smile);
-    Answerer->Then(Paste(pasted, A::Click(IDOK)));
+    answerer_->Then(Paste(pasted, A::Click(IDOK)));
     RunComment();
     std::string expected(170, 'a');
     for (int i = 0; i < 9; ++i) expected += i % 2 == 0 ? eAcute : smile;

@@ -32,11 +32,11 @@ class FileCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         OpenWindow(640);
     }
 
-    QString In(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
+    QString In(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
     static void Write(const QString& path, const std::string& bytes) {
         QFile file(path);
@@ -50,34 +50,34 @@ class FileCommandsTest : public MainWindowTest {
         return file.readAll().toStdString();
     }
 
-    void Command(uint id) { Window->EvCommand(id, nullptr, 0); }
+    void Command(uint id) { window_->EvCommand(id, nullptr, 0); }
 
     // Every field shows what V holds, in its field text.
     void ExpectFormShowsV() const {
         for (int slot = FirstInput; slot <= LastInput; ++slot)
             EXPECT_EQ(ptEditBox[slot]->text().toStdString(), FieldText(slot, V[slot])) << slot;
         for (int slot = FirstResult; slot <= LastResult; ++slot)
-            EXPECT_EQ(Window->ptStaticBox[slot - FirstResult]->text().toStdString(),
+            EXPECT_EQ(window_->ptStaticBox[slot - FirstResult]->text().toStdString(),
                       FieldText(slot, V[slot]))
                 << slot;
     }
 
-    QTemporaryDir Dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(FileCommandsTest, OpenShowsEveryFieldOfTheFileAtOnceWithoutCalculating) {
     Write(In("week.PT7"), PayFileText(FileValues));
     ptEditBox[StraightHours]->SetText("99");
-    Answerer->Then(A::ChooseFile(In("week.PT7")));
+    answerer_->Then(A::ChooseFile(In("week.PT7")));
     Command(CM_OPEN);
 
     EXPECT_EQ(ClassesSinceOpen(), QStringList({"QFileDialog"}));
     EXPECT_TRUE(std::equal(std::begin(V), std::end(V), std::begin(FileValues)));
     ExpectFormShowsV();
     EXPECT_EQ(ptEditBox[StraightHours]->text(), "38.50");
-    EXPECT_EQ(Window->ptStaticBox[NetPay - FirstResult]->text(), "1234.50")
+    EXPECT_EQ(window_->ptStaticBox[NetPay - FirstResult]->text(), "1234.50")
         << "the file's net pay, not a calculated one";
-    EXPECT_EQ(Window->FileData->FileName, In("week.PT7").toStdString());
+    EXPECT_EQ(window_->FileData->FileName, In("week.PT7").toStdString());
 }
 
 struct OpenRefusedCase {
@@ -93,18 +93,18 @@ class OpenRefusedTest : public FileCommandsTest,
 TEST_P(OpenRefusedTest, KeepsVAndRewritesTheFormFromIt) {
     const OpenRefusedCase& c = GetParam();
     std::copy(std::begin(FileValues), std::end(FileValues), V);
-    Window->UpdateScreen(2);
+    window_->UpdateScreen(2);
     ptEditBox[StraightHours]->SetText("99");
     ptEditBox[HourlyRate]->SetText("");
     Write(In("notes.txt"), "grocery list: 3 eggs");
     if (c.Cancel)
-        Answerer->Then(A::Reject());
+        answerer_->Then(A::Reject());
     else
-        Answerer->Then(A::ChooseFile(In("notes.txt"))).Then(A::Click(IDOK));
+        answerer_->Then(A::ChooseFile(In("notes.txt"))).Then(A::Click(IDOK));
     Command(CM_OPEN);
 
-    EXPECT_EQ(Answerer->Messages(), c.Messages);
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Messages(), c.Messages);
+    EXPECT_EQ(answerer_->Unexpected(), 0);
     EXPECT_TRUE(std::equal(std::begin(V), std::end(V), std::begin(FileValues)));
     ExpectFormShowsV();
     EXPECT_EQ(ptEditBox[StraightHours]->text(), "38.50") << "typed text replaced";
@@ -117,16 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FileCommandsTest, SaveBeforeAnyNameAsksToRetryUntilCancel) {
-    Answerer->Then(A::Click(IDOK)).Then(A::Click(IDOK)).Then(A::Click(IDCANCEL));
+    answerer_->Then(A::Click(IDOK)).Then(A::Click(IDOK)).Then(A::Click(IDCANCEL));
     Command(CM_SAVE);
-    EXPECT_EQ(Answerer->Messages(), QStringList(3, "Error saving file, retry ?"));
+    EXPECT_EQ(answerer_->Messages(), QStringList(3, "Error saving file, retry ?"));
     EXPECT_EQ(ClassesSinceOpen(), QStringList(3, "QMessageBox")) << "no file chooser";
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Unexpected(), 0);
 }
 
 TEST_F(FileCommandsTest, SaveAfterOpenWritesTheTypedInputsBesideTheFilesResults) {
     Write(In("week.PT7"), PayFileText(FileValues));
-    Answerer->Then(A::ChooseFile(In("week.PT7")));
+    answerer_->Then(A::ChooseFile(In("week.PT7")));
     Command(CM_OPEN);
     ptEditBox[StraightHours]->SetText("41");
     Command(CM_SAVE);
@@ -153,21 +153,21 @@ TEST_P(SaveAsTest, WritesTheFormAndAsksOnlyBeforeReplacing) {
     const std::string before = "quorvel 1.000000 ";
     if (c.Existing) Write(In("week.PT7"), before);
     std::copy(std::begin(FileValues), std::end(FileValues), V);
-    Window->UpdateScreen(2);
+    window_->UpdateScreen(2);
     const QString typedRate = "18.25";
     ptEditBox[HourlyRate]->SetText(typedRate.toStdString());
-    Answerer->Then(A::ChooseFile(In("week.PT7")));
-    if (c.Existing) Answerer->Then(A::Click(c.Answer));
+    answerer_->Then(A::ChooseFile(In("week.PT7")));
+    if (c.Existing) answerer_->Then(A::Click(c.Answer));
     Command(CM_SAVEAS);
 
     const QStringList questions =
         c.Existing ? QStringList({"File already exist, overwrite ?"}) : QStringList();
-    EXPECT_EQ(Answerer->Messages(), questions);
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Messages(), questions);
+    EXPECT_EQ(answerer_->Unexpected(), 0);
     EXPECT_EQ(V[HourlyRate], 18.25) << "the form was read first";
     EXPECT_EQ(Read(In("week.PT7")), c.Written ? PayFileText(V) : before);
     EXPECT_EQ(ptEditBox[HourlyRate]->text(), typedRate) << "the form is not rewritten";
-    EXPECT_EQ(Window->FileData->FileName, In("week.PT7").toStdString());
+    EXPECT_EQ(window_->FileData->FileName, In("week.PT7").toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileCommands, SaveAsTest,
@@ -178,19 +178,19 @@ INSTANTIATE_TEST_SUITE_P(FileCommands, SaveAsTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FileCommandsTest, SaveAfterSaveAsWritesToTheSaveAsName) {
-    Answerer->Then(A::ChooseFile(In("first.PT7")));
+    answerer_->Then(A::ChooseFile(In("first.PT7")));
     Command(CM_SAVEAS);
     ptEditBox[OvertimeHours]->SetText("7");
     Command(CM_SAVE);
-    EXPECT_EQ(Answerer->Messages(), QStringList());
+    EXPECT_EQ(answerer_->Messages(), QStringList());
     EXPECT_EQ(V[OvertimeHours], 7);
     EXPECT_EQ(Read(In("first.PT7")), PayFileText(V));
 }
 
 TEST_F(FileCommandsTest, EverySlotSurvivesSaveAsAndOpenToSixDecimals) {
     for (int slot = 0; slot < ValueCount; ++slot) V[slot] = 100.0 * slot + 0.123456 + slot * 1e-6;
-    Window->UpdateScreen(2);
-    Answerer->Then(A::ChooseFile(In("trip.PT7")));
+    window_->UpdateScreen(2);
+    answerer_->Then(A::ChooseFile(In("trip.PT7")));
     Command(CM_SAVEAS);
     double saved[ValueCount];
     std::copy(std::begin(V), std::end(V), saved);
@@ -198,11 +198,11 @@ TEST_F(FileCommandsTest, EverySlotSurvivesSaveAsAndOpenToSixDecimals) {
         EXPECT_EQ(saved[slot], 100.0 * slot + 0.123456 + slot * 1e-6) << "not read from the form";
 
     std::fill(std::begin(V), std::end(V), 0.0);
-    Window->UpdateScreen(2);
-    Answerer->Then(A::ChooseFile(In("trip.PT7")));
+    window_->UpdateScreen(2);
+    answerer_->Then(A::ChooseFile(In("trip.PT7")));
     Command(CM_OPEN);
 
-    EXPECT_EQ(Answerer->Messages(), QStringList());
+    EXPECT_EQ(answerer_->Messages(), QStringList());
     for (int slot = 0; slot < ValueCount; ++slot)
         EXPECT_NEAR(V[slot], saved[slot], 0.5e-6) << ValueIndexName(slot);
     ExpectFormShowsV();

@@ -221,6 +221,6 @@ TEST_F(FormTest, WindowHasItsClassNameCaptionAndIcon) {
     EXPECT_EQ(window.objectName(), "QUORVEL:MAIN");
     EXPECT_EQ(window.windowTitle(), "QUORVEL 95");
     EXPECT_FALSE(window.windowIcon().isNull());
-    EXPECT_EQ(Answerer->Seen().size(), 1u) << "the welcome dialog, and nothing else";
+    EXPECT_EQ(answerer_->Seen().size(), 1u) << "the welcome dialog, and nothing else";
 }
 }  // namespace

@@ -18,30 +18,30 @@ void MainWindowTest::SetUp() {
     std::fill(std::begin(V), std::end(V), 0.0);
     std::memset(Buffer, 0, sizeof Buffer);
     std::memset(&TCommentTransferBuffer, 0, sizeof TCommentTransferBuffer);
-    Answerer = std::make_unique<ModalAnswerer>();
+    answerer_ = std::make_unique<ModalAnswerer>();
 }
 
 void MainWindowTest::TearDown() {
-    Window.reset();
-    Answerer.reset();
+    window_.reset();
+    answerer_.reset();
     OverrideScreenWidth(0);
     SetHelpFolder(QString());
 }
 
 TQuorvelWindow& MainWindowTest::OpenWindow(int screenWidth) {
     OverrideScreenWidth(screenWidth);
-    Answerer->Then(ModalAnswerer::Click(1));
-    Window = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
-    Window->Create();
-    ShowActive(*Window);
-    SeenAtOpen = Answerer->Seen().size();
-    return *Window;
+    answerer_->Then(ModalAnswerer::Click(1));
+    window_ = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
+    window_->Create();
+    ShowActive(*window_);
+    seenAtOpen_ = answerer_->Seen().size();
+    return *window_;
 }
 
 std::vector<SeenModal> MainWindowTest::SeenSinceOpen() const {
-    return {Answerer->Seen().begin() + std::ptrdiff_t(SeenAtOpen), Answerer->Seen().end()};
+    return {answerer_->Seen().begin() + std::ptrdiff_t(seenAtOpen_), answerer_->Seen().end()};
 }
 
 QStringList MainWindowTest::ClassesSinceOpen() const {
-    return Answerer->Classes().mid(qsizetype(SeenAtOpen));
+    return answerer_->Classes().mid(qsizetype(seenAtOpen_));
 }

@@ -28,9 +28,9 @@ class MainWindowTest : public ::testing::Test {
     std::vector<SeenModal> SeenSinceOpen() const;
     QStringList ClassesSinceOpen() const;
 
-    std::unique_ptr<ModalAnswerer> Answerer;
-    std::unique_ptr<TQuorvelWindow> Window;
+    std::unique_ptr<ModalAnswerer> answerer_;
+    std::unique_ptr<TQuorvelWindow> window_;
 
   private:
-    std::size_t SeenAtOpen = 0;
+    std::size_t seenAtOpen_ = 0;
 };

@@ -29,7 +29,7 @@ class MenuTest : public MainWindowTest {
 
     QList<QMenu*> Popups() const {
         QList<QMenu*> popups;
-        for (QAction* item : Window->menuBar()->actions()) popups << item->menu();
+        for (QAction* item : window_->menuBar()->actions()) popups << item->menu();
         return popups;
     }
 };
@@ -60,31 +60,31 @@ TEST_F(MenuTest, MenuHasItsItemsInOrderWithTheirAccessLetters) {
                                   "-",
                                   "&About...=430"};
     EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(Window->MenuItem(CM_EXIT)->shortcut().isEmpty())
+    EXPECT_TRUE(window_->MenuItem(CM_EXIT)->shortcut().isEmpty())
         << "ALT+F4 is the window manager's";
 }
 
 TEST_F(MenuTest, ItemsWithoutAnEnablerAreGreyedWhenTheirPopupOpens) {
-    for (QMenu* popup : Popups()) Window->EnableMenuItems(popup);
+    for (QMenu* popup : Popups()) window_->EnableMenuItems(popup);
     for (const uint id : {CM_NEW, CM_HELPSEARCH, CM_HELPUSING})
-        EXPECT_FALSE(Window->MenuItem(id)->isEnabled()) << id;
+        EXPECT_FALSE(window_->MenuItem(id)->isEnabled()) << id;
     for (const uint id : {CM_OPEN, CM_SAVE, CM_SAVEAS, CM_PRINT, CM_PRINTERSETUP, CM_EXIT,
                           CM_CALCULATE, CM_HELPCONTENTS, CM_ABOUT})
-        EXPECT_TRUE(Window->MenuItem(id)->isEnabled()) << id;
+        EXPECT_TRUE(window_->MenuItem(id)->isEnabled()) << id;
 }
 
 TEST_F(MenuTest, OpeningAPopupAsksForItsItems) {
     QMenu* help = Popups().at(2);
     help->popup(QPoint(0, 0));
-    EXPECT_FALSE(Window->MenuItem(CM_HELPSEARCH)->isEnabled());
-    EXPECT_TRUE(Window->MenuItem(CM_ABOUT)->isEnabled());
+    EXPECT_FALSE(window_->MenuItem(CM_HELPSEARCH)->isEnabled());
+    EXPECT_TRUE(window_->MenuItem(CM_ABOUT)->isEnabled());
     help->hide();
 }
 
 TEST_F(MenuTest, CommandsNotImplementedSaySo) {
     for (const uint id : std::initializer_list<uint>{999, CM_NEW, CM_HELPSEARCH, CM_HELPUSING}) {
-        Answerer->Then(A::Click(IDOK));
-        Window->EvCommand(id, nullptr, 0);
+        answerer_->Then(A::Click(IDOK));
+        window_->EvCommand(id, nullptr, 0);
     }
     const std::vector<SeenModal> boxes = SeenSinceOpen();
     ASSERT_EQ(boxes.size(), 4u);
@@ -93,11 +93,11 @@ TEST_F(MenuTest, CommandsNotImplementedSaySo) {
         EXPECT_TRUE(box.Texts.contains("Feature Not Implemented"));
         EXPECT_TRUE(box.HasOwner);
     }
-    EXPECT_EQ(HMainWindow, HandleOf(Window.get()));
+    EXPECT_EQ(HMainWindow, HandleOf(window_.get()));
 }
 
 TEST_F(MenuTest, NotificationsOfTheInputFieldsCauseNothing) {
-    for (uint id = 600; id <= 612; ++id) Window->EvCommand(id, nullptr, EN_CHANGE);
+    for (uint id = 600; id <= 612; ++id) window_->EvCommand(id, nullptr, EN_CHANGE);
     QTest::keyClicks(ptEditBox[0], "12");
     QApplication::processEvents();
     EXPECT_TRUE(SeenSinceOpen().empty());
@@ -105,9 +105,9 @@ TEST_F(MenuTest, NotificationsOfTheInputFieldsCauseNothing) {
 
 TEST_F(MenuTest, ExitShowsTheGoodbyeDialogThenCloses) {
     bool windowShownDuringGoodbye = false;
-    Answerer->Then(A::Inspect([&](QWidget*) { windowShownDuringGoodbye = Window->isVisible(); },
-                              A::Click(IDOK)));
-    Window->MenuItem(CM_EXIT)->trigger();
+    answerer_->Then(A::Inspect([&](QWidget*) { windowShownDuringGoodbye = window_->isVisible(); },
+                               A::Click(IDOK)));
+    window_->MenuItem(CM_EXIT)->trigger();
     const std::vector<SeenModal> seen = SeenSinceOpen();
     ASSERT_EQ(seen.size(), 1u);
     const SeenModal& goodbye = seen[0];
@@ -116,19 +116,19 @@ TEST_F(MenuTest, ExitShowsTheGoodbyeDialogThenCloses) {
         goodbye.Texts.contains(" Thankyou for trying QVW. Please submit any comments via one of"));
     EXPECT_TRUE(goodbye.HasOwner);
     EXPECT_TRUE(windowShownDuringGoodbye);
-    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(MenuTest, ClosingTheWindowOtherwiseShowsNoGoodbye) {
-    Window->close();
+    window_->close();
     QApplication::processEvents();
-    EXPECT_FALSE(Window->isVisible());
+    EXPECT_FALSE(window_->isVisible());
     EXPECT_TRUE(SeenSinceOpen().empty());
 }
 
 TEST_F(MenuTest, AboutShowsTheAboutDialog) {
-    Answerer->Then(A::Click(IDOK));
-    Window->EvCommand(CM_ABOUT, nullptr, 0);
+    answerer_->Then(A::Click(IDOK));
+    window_->EvCommand(CM_ABOUT, nullptr, 0);
     ASSERT_EQ(SeenSinceOpen().size(), 1u);
     EXPECT_EQ(SeenSinceOpen()[0].Title, "About Quorvel");
     EXPECT_TRUE(SeenSinceOpen()[0].Texts.contains("Quorvel For Windows"));
@@ -136,24 +136,24 @@ TEST_F(MenuTest, AboutShowsTheAboutDialog) {
 }
 
 TEST_F(MenuTest, HelpContentsOpensTheHelpDocumentMaximized) {
-    Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
-    auto* viewer = Window->findChild<QTextBrowser*>();
+    window_->EvCommand(CM_HELPCONTENTS, nullptr, 0);
+    auto* viewer = window_->findChild<QTextBrowser*>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isWindow());
     EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(viewer->toPlainText().isEmpty());
     // Asking again brings up the same viewer.
-    Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
-    EXPECT_EQ(Window->findChildren<QTextBrowser*>().size(), 1);
+    window_->EvCommand(CM_HELPCONTENTS, nullptr, 0);
+    EXPECT_EQ(window_->findChildren<QTextBrowser*>().size(), 1);
     EXPECT_TRUE(SeenSinceOpen().empty());
 }
 
 TEST_F(MenuTest, HelpThatCannotBeFoundFailsSilently) {
     QTemporaryDir empty;
     SetHelpFolder(empty.path());
-    Window->EvCommand(CM_HELPCONTENTS, nullptr, 0);
+    window_->EvCommand(CM_HELPCONTENTS, nullptr, 0);
     QApplication::processEvents();
-    EXPECT_EQ(Window->findChild<QTextBrowser*>(), nullptr);
+    EXPECT_EQ(window_->findChild<QTextBrowser*>(), nullptr);
     EXPECT_TRUE(SeenSinceOpen().empty());
     EXPECT_EQ(WinExec("winhelp.exe qvw.hlp", SW_SHOWMAXIMIZED), 2u);
 }

@@ -24,7 +24,7 @@ class PayCalculationTest : public MainWindowTest {
         QTest::keyClicks(ptEditBox[field], text);
     }
 
-    QString Result(int slot) const { return Window->ptStaticBox[slot - FirstResult]->text(); }
+    QString Result(int slot) const { return window_->ptStaticBox[slot - FirstResult]->text(); }
 };
 
 struct QuestionCase {
@@ -52,12 +52,12 @@ TEST_P(QuestionTest, AsksTheQuestionsTheHoursCallFor) {
     const QuestionCase& c = GetParam();
     Type(OvertimeHours, c.Overtime);
     Type(HolidayHours, c.Holiday);
-    for (std::size_t i = 0; i < c.Titles.size(); ++i) Answerer->Then(A::Click(IDOK));
-    Window->EvCommand(CM_CALCULATE, nullptr, 0);
+    for (std::size_t i = 0; i < c.Titles.size(); ++i) answerer_->Then(A::Click(IDOK));
+    window_->EvCommand(CM_CALCULATE, nullptr, 0);
     std::vector<QString> titles;
     for (const SeenModal& seen : SeenSinceOpen()) titles.push_back(seen.Title);
     EXPECT_EQ(titles, c.Titles);
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Unexpected(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, QuestionTest, ::testing::ValuesIn(QuestionCases),
@@ -70,8 +70,8 @@ TEST_F(PayCalculationTest, QuestionsHaveTheirPromptsAndArePrefilledFromTheValueT
     Type(HourlyRate, "10");  // a zero rate would clear other pay
     Type(OvertimeHours, "5");
     Type(HolidayHours, "8");
-    Answerer->Then(A::Click(IDOK)).Then(A::Click(IDOK)).Then(A::Click(IDOK));
-    Window->EvCommand(CM_CALCULATE, nullptr, 0);
+    answerer_->Then(A::Click(IDOK)).Then(A::Click(IDOK)).Then(A::Click(IDOK));
+    window_->EvCommand(CM_CALCULATE, nullptr, 0);
 
     const std::vector<SeenModal> asked = SeenSinceOpen();
     ASSERT_EQ(asked.size(), 3u);
@@ -101,8 +101,8 @@ TEST_F(PayCalculationTest, WorkedExampleShowsItsResultsAndKeepsTheInputsAsTyped)
         {TaxableDeductions, "10"},
     };
     for (const auto& [field, text] : inputs) Type(field, text);
-    Answerer->Then(A::TypeAndOk("0")).Then(A::TypeAndOk("0")).Then(A::TypeAndOk("1"));
-    Window->EvCommand(CM_CALCULATE, nullptr, 0);
+    answerer_->Then(A::TypeAndOk("0")).Then(A::TypeAndOk("0")).Then(A::TypeAndOk("1"));
+    window_->EvCommand(CM_CALCULATE, nullptr, 0);
 
     EXPECT_EQ(Result(FicaTax), "43.23");
     EXPECT_EQ(Result(IncomeTax), "75.41");
@@ -120,8 +120,8 @@ TEST_F(PayCalculationTest, CancelInAnyQuestionKeepsThatAnswerAndStillCalculates)
     Type(OvertimeHours, "2");
     Type(HolidayHours, "4");
     Type(HourlyRate, "10");
-    Answerer->Then(A::Click(IDCANCEL)).Then(A::CloseBox()).Then(A::Click(IDCANCEL));
-    Window->EvCommand(CM_CALCULATE, nullptr, 0);
+    answerer_->Then(A::Click(IDCANCEL)).Then(A::CloseBox()).Then(A::Click(IDCANCEL));
+    window_->EvCommand(CM_CALCULATE, nullptr, 0);
 
     EXPECT_EQ(V[OtherPay], 5);
     EXPECT_EQ(V[HolidayHoursWorked], 2);
@@ -134,15 +134,15 @@ TEST_F(PayCalculationTest, CancelInAnyQuestionKeepsThatAnswerAndStillCalculates)
 TEST_F(PayCalculationTest, AConfirmedAnswerIsParsedIntoItsSlot) {
     Type(HourlyRate, "10");
     Type(OvertimeHours, "3");
-    Answerer->Then(A::TypeAndOk("25x")).Then(A::TypeAndOk("1234567"));
-    Window->EvCommand(CM_CALCULATE, nullptr, 0);
+    answerer_->Then(A::TypeAndOk("25x")).Then(A::TypeAndOk("1234567"));
+    window_->EvCommand(CM_CALCULATE, nullptr, 0);
     EXPECT_EQ(V[OtherPay], 25);
     EXPECT_EQ(V[DoubleTimeHours], 123456) << "at most six characters can be typed";
 }
 
 TEST_F(PayCalculationTest, TheMenuItemRunsTheCalculation) {
-    Answerer->Then(A::Click(IDOK));
-    Window->MenuItem(CM_CALCULATE)->trigger();
+    answerer_->Then(A::Click(IDOK));
+    window_->MenuItem(CM_CALCULATE)->trigger();
     ASSERT_EQ(SeenSinceOpen().size(), 1u);
     EXPECT_EQ(SeenSinceOpen()[0].Title, "Other Pay");
 }

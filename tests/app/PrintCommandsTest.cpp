@@ -32,7 +32,7 @@ const char* const NewComment = "Two night shifts and the holiday worked in full.
 // All words of the page, one blank between each.
 QString PageText(const PdfPage& page) {
     QStringList words;
-    for (const PdfWord& word : page.words) words << word.text;
+    for (const PdfWord& word : page.Words) words << word.Text;
     return words.join(u' ');
 }
 
@@ -40,17 +40,17 @@ class PrintCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         std::copy(std::begin(Calculated), std::end(Calculated), V);
         StoreComment(TCommentTransferBuffer, EarlierComment);
         OpenWindow(640);
-        QPrinter& device = Window->Printer->Device();
-        PrintIntoPdf(*Window->Printer, Pdf());
+        QPrinter& device = window_->Printer->Device();
+        PrintIntoPdf(*window_->Printer, Pdf());
         device.setPageSize(QPageSize(QPageSize::Letter));
         device.setPageOrientation(QPageLayout::Portrait);
     }
 
-    QString Pdf() const { return Dir.filePath(QStringLiteral("report.pdf")); }
+    QString Pdf() const { return dir_.filePath(QStringLiteral("report.pdf")); }
 
     // The one printed page, with every text of the report where it belongs.
     PdfPage PrintedPage() const {
@@ -58,12 +58,12 @@ class PrintCommandsTest : public MainWindowTest {
         EXPECT_EQ(pages.size(), 1u);
         if (pages.empty()) return {};
         const QRectF printable =
-            Window->Printer->Device().pageLayout().paintRect(QPageLayout::Point);
+            window_->Printer->Device().pageLayout().paintRect(QPageLayout::Point);
         ExpectReportOnPage(pages[0], printable.topLeft(), ReportScale(printable));
         return pages[0];
     }
 
-    QTemporaryDir Dir;
+    QTemporaryDir dir_;
 };
 
 struct CommentCase {
@@ -81,7 +81,7 @@ TEST_P(PrintCommentTest, PrintsVWithTheCommentTheDialogLeaves) {
     const CommentCase& c = GetParam();
     ptEditBox[StraightHours]->SetText("77");  // typed, not calculated
     QString shownComment;
-    Answerer->Then(A::Inspect(
+    answerer_->Then(A::Inspect(
         [&](QWidget* modal) { shownComment = modal->findChild<QPlainTextEdit*>()->toPlainText(); },
         [&](QWidget* modal) {
             if (c.Confirm) {
@@ -91,14 +91,14 @@ TEST_P(PrintCommentTest, PrintsVWithTheCommentTheDialogLeaves) {
                 A::Click(IDCANCEL)(modal);
             }
         }));
-    Answerer->Then(A::Accept());
-    Window->EvCommand(CM_PRINT, nullptr, 0);
+    answerer_->Then(A::Accept());
+    window_->EvCommand(CM_PRINT, nullptr, 0);
 
     ASSERT_EQ(ClassesSinceOpen().size(), 2);
     EXPECT_EQ(SeenSinceOpen()[0].Title, "QVW");
     EXPECT_EQ(shownComment, EarlierComment);
     EXPECT_EQ(ClassesSinceOpen()[1], "QPrintDialog");
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Unexpected(), 0);
     EXPECT_EQ(V[StraightHours], 40) << "the form is not read";
 
     const PdfPage page = PrintedPage();
@@ -115,39 +115,39 @@ INSTANTIATE_TEST_SUITE_P(PrintCommands, PrintCommentTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PrintCommandsTest, PrinterSetupChoicesAreUsedByTheNextPrint) {
-    Answerer->Then([](QWidget* modal) {
+    answerer_->Then([](QWidget* modal) {
         auto* landscape = modal->findChild<QRadioButton*>(QStringLiteral("landscape"));
         ASSERT_NE(landscape, nullptr) << modal->metaObject()->className();
         landscape->click();
         A::Accept()(modal);
     });
-    Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
+    window_->EvCommand(CM_PRINTERSETUP, nullptr, 0);
     EXPECT_EQ(ClassesSinceOpen(), QStringList({"QPageSetupDialog"}));
     EXPECT_FALSE(QFile::exists(Pdf())) << "setup prints nothing";
 
-    Answerer->Then(A::Click(IDOK)).Then(A::Accept());
-    Window->EvCommand(CM_PRINT, nullptr, 0);
+    answerer_->Then(A::Click(IDOK)).Then(A::Accept());
+    window_->EvCommand(CM_PRINT, nullptr, 0);
     EXPECT_EQ(ReadPdfInfo(Pdf()).value("Page size"), "792 x 612 pts (letter)");
     const PdfPage page = PrintedPage();
-    EXPECT_GT(page.width, page.height);
+    EXPECT_GT(page.Width, page.Height);
 }
 
 TEST_F(PrintCommandsTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
-    Answerer->Then(A::Click(IDOK)).Then(A::Reject());
-    Window->EvCommand(CM_PRINT, nullptr, 0);
+    answerer_->Then(A::Click(IDOK)).Then(A::Reject());
+    window_->EvCommand(CM_PRINT, nullptr, 0);
     EXPECT_EQ(ClassesSinceOpen().size(), 2);
-    EXPECT_EQ(Answerer->Messages(), QStringList());
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Messages(), QStringList());
+    EXPECT_EQ(answerer_->Unexpected(), 0);
     EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
 TEST_F(PrintCommandsTest, WithoutAPrinterBothCommandsDoNothingAfterTheComment) {
-    Window->Printer.reset();
-    Answerer->Then(A::Click(IDOK));
-    Window->EvCommand(CM_PRINT, nullptr, 0);
-    Window->EvCommand(CM_PRINTERSETUP, nullptr, 0);
+    window_->Printer.reset();
+    answerer_->Then(A::Click(IDOK));
+    window_->EvCommand(CM_PRINT, nullptr, 0);
+    window_->EvCommand(CM_PRINTERSETUP, nullptr, 0);
     EXPECT_EQ(ClassesSinceOpen().size(), 1) << "the comment dialog only";
-    EXPECT_EQ(Answerer->Unexpected(), 0);
+    EXPECT_EQ(answerer_->Unexpected(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 using ::testing::IsSupersetOf;
 
 namespace {
-const std::vector<std::string> kWorkedExampleView = {
+const std::vector<std::string> KWorkedExampleView = {
     "StraightHours\t40.00",     "OvertimeHours\t05.00",   "HolidayHours\t08.00",
     "VacationSickHours\t00.00", "HourlyRate\t10.00",      "ShiftDifferential\t10.00",
     "FilingStatus\t1",          "Allowances\t1",          "NonTaxableDollars\t20.00",
@@ -28,26 +28,26 @@ std::vector<std::string> WithWorkedExample(std::vector<std::string> extra) {
 }
 
 struct CalcCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::vector<std::string> expectedLines;  // a subset of the form view
+    const char* Name;
+    std::vector<std::string> Arguments;
+    std::vector<std::string> ExpectedLines;  // a subset of the form view
 };
 
 class CalcCases : public CliTest, public ::testing::WithParamInterface<CalcCase> {};
 
 TEST_P(CalcCases, PrintsTheCalculatedForm) {
-    const ProcessResult result = Cli(GetParam().arguments);
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    const std::vector<std::string> view = Lines(result.out);
+    const ProcessResult result = Cli(GetParam().Arguments);
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    const std::vector<std::string> view = Lines(result.Out);
     EXPECT_EQ(view.size(), 25u);
-    EXPECT_THAT(view, IsSupersetOf(GetParam().expectedLines));
+    EXPECT_THAT(view, IsSupersetOf(GetParam().ExpectedLines));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, CalcCases,
     ::testing::Values(
-        CalcCase{"WorkedExampleSingle", WithWorkedExample({}), kWorkedExampleView},
+        CalcCase{"WorkedExampleSingle", WithWorkedExample({}), KWorkedExampleView},
         CalcCase{"WorkedExampleMarried",
                  WithWorkedExample({"FilingStatus=2"}),
                  {"FilingStatus\t2", "IncomeTax\t59.11", "NetPay\t415.88"}},
@@ -69,29 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "HolidayHours=", "HourlyRate=.5"},
                  {"StraightHours\t07.00", "OvertimeHours\t25.00", "HolidayHours\t00.00",
                   "HourlyRate\t.50"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct UsageCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    const char* message;  // the explanation before the usage line
-    const char* usage;
+    const char* Name;
+    std::vector<std::string> Arguments;
+    const char* Message;  // the explanation before the usage line
+    const char* Usage;
 };
 
 class UsageErrors : public CliTest, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(UsageErrors, ExplainAndShowTheUsageLine) {
-    const ProcessResult result = Cli(GetParam().arguments);
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err,
-              std::string("quorvel-cli: ") + GetParam().message + "\n" + GetParam().usage + "\n");
+    const ProcessResult result = Cli(GetParam().Arguments);
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err,
+              std::string("quorvel-cli: ") + GetParam().Message + "\n" + GetParam().Usage + "\n");
 }
 
-const char* const kToolUsage = "usage: quorvel-cli calc|show|report ... (or --help)";
-const char* const kCalcUsage = "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]";
-const char* const kShowUsage = "usage: quorvel-cli show FILE";
-const char* const kReportUsage = "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]";
+const char* const KToolUsage = "usage: quorvel-cli calc|show|report ... (or --help)";
+const char* const KCalcUsage = "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]";
+const char* const KShowUsage = "usage: quorvel-cli show FILE";
+const char* const KReportUsage = "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]";
 
 std::string Repeated(const std::string& text, int times) {
     std::string repeated;
@@ -102,78 +102,78 @@ std::string Repeated(const std::string& text, int times) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, UsageErrors,
     ::testing::Values(
-        UsageCase{"NoCommand", {}, "no command given", kToolUsage},
-        UsageCase{"UnknownCommand", {"frobnicate"}, "unknown command \"frobnicate\"", kToolUsage},
+        UsageCase{"NoCommand", {}, "no command given", KToolUsage},
+        UsageCase{"UnknownCommand", {"frobnicate"}, "unknown command \"frobnicate\"", KToolUsage},
         UsageCase{"UnknownValueName",
                   {"calc", "GrossWage=1"},
                   "unknown value name \"GrossWage\" (\"quorvel-cli calc --help\" lists the names)",
-                  kCalcUsage},
+                  KCalcUsage},
         UsageCase{"ValueNamesAreCaseSensitive",
                   {"calc", "straighthours=1"},
                   "unknown value name \"straighthours\" (\"quorvel-cli calc --help\" lists the "
                   "names)",
-                  kCalcUsage},
-        UsageCase{"OutputWithoutPath", {"calc", "-o"}, "-o needs a value", kCalcUsage},
-        UsageCase{"OutputTwice", {"calc", "-o", "a", "-o", "b"}, "-o is given twice", kCalcUsage},
+                  KCalcUsage},
+        UsageCase{"OutputWithoutPath", {"calc", "-o"}, "-o needs a value", KCalcUsage},
+        UsageCase{"OutputTwice", {"calc", "-o", "a", "-o", "b"}, "-o is given twice", KCalcUsage},
         UsageCase{"TwoFiles",
                   {"calc", "a.pt7", "b.pt7"},
                   "only one pay FILE can be given, not \"a.pt7\" and \"b.pt7\"",
-                  kCalcUsage},
-        UsageCase{"UnknownOption", {"calc", "--out", "x"}, "unknown option \"--out\"", kCalcUsage},
-        UsageCase{"ShowWithoutFile", {"show"}, "show needs a pay FILE", kShowUsage},
+                  KCalcUsage},
+        UsageCase{"UnknownOption", {"calc", "--out", "x"}, "unknown option \"--out\"", KCalcUsage},
+        UsageCase{"ShowWithoutFile", {"show"}, "show needs a pay FILE", KShowUsage},
         UsageCase{"ShowOfTwoFiles",
                   {"show", "a", "b"},
                   "only one pay FILE can be given, not \"a\" and \"b\"",
-                  kShowUsage},
+                  KShowUsage},
         UsageCase{
-            "ShowHasNoOptions", {"show", "a", "-o", "b"}, "unknown option \"-o\"", kShowUsage},
+            "ShowHasNoOptions", {"show", "a", "-o", "b"}, "unknown option \"-o\"", KShowUsage},
         UsageCase{"ReportWithoutFile",
                   {"report", "--comment", "x"},
                   "report needs a pay FILE",
-                  kReportUsage},
+                  KReportUsage},
         UsageCase{"CommentWithoutText",
                   {"report", "a", "--comment"},
                   "--comment needs a value",
-                  kReportUsage},
+                  KReportUsage},
         UsageCase{"CommentTooLong",
                   {"report", "a", "--comment", Repeated("x", 180)},
                   "the comment has 180 characters; at most 179 fit on the report",
-                  kReportUsage},
+                  KReportUsage},
         UsageCase{"CommentTooLongInCharactersNotBytes",
                   {"report", "a", "--comment", Repeated("\xC3\xA9", 180)},
                   "the comment has 180 characters; at most 179 fit on the report",
-                  kReportUsage},
+                  KReportUsage},
         UsageCase{"CommentNotUtf8",
                   {"report", "a", "--comment", "caf\xE9"},
                   "the comment is not valid UTF-8 text",
-                  kReportUsage}),
-    [](const auto& info) { return std::string(info.param.name); });
+                  KReportUsage}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CliTest, UsageErrorWritesNoFile) {
     const std::string out = Path("out.pt7");
     const ProcessResult result = Cli({"calc", "StraightHours=40", "Bogus=1", "-o", out});
-    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 struct FileErrorCase {
-    const char* name;
-    const char* fileContent;  // nullptr: the file does not exist
-    std::vector<std::string> commandBeforeFile;
-    const char* message;
+    const char* Name;
+    const char* FileContent;  // nullptr: the file does not exist
+    std::vector<std::string> CommandBeforeFile;
+    const char* Message;
 };
 
 class FileErrors : public CliTest, public ::testing::WithParamInterface<FileErrorCase> {};
 
 TEST_P(FileErrors, GiveTheReadersMessageAndFail) {
     const FileErrorCase& c = GetParam();
-    const std::string path = c.fileContent ? WriteFile("in.pt7", c.fileContent) : Path("none.pt7");
-    std::vector<std::string> arguments = c.commandBeforeFile;
+    const std::string path = c.FileContent ? WriteFile("in.pt7", c.FileContent) : Path("none.pt7");
+    std::vector<std::string> arguments = c.CommandBeforeFile;
     arguments.push_back(path);
     const ProcessResult result = Cli(arguments);
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, std::string("quorvel-cli: ") + c.message + "\n");
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, std::string("quorvel-cli: ") + c.Message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,13 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {"calc", "HourlyRate=10"},
                       "This is not a Quorvel file !"},
         FileErrorCase{"ReportMissingFile", nullptr, {"report"}, "Error opening file, retry ?"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CliTest, OutputIntoMissingFolderFails) {
     const std::string out = Path("no-such-folder/out.pt7");
     const ProcessResult result = Cli({"calc", "StraightHours=40", "-o", out});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, "quorvel-cli: Error saving file, retry ?\n");
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "quorvel-cli: Error saving file, retry ?\n");
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -202,8 +202,8 @@ TEST_F(CliTest, SavedCalculationShowsTheSameForm) {
     // -o replaces what was there, leaving none of the old bytes behind.
     const std::string out = WriteFile("week.pt7", std::string(1000, 'x'));
     const ProcessResult calc = Cli(WithWorkedExample({"-o", out}));
-    ASSERT_EQ(calc.exitStatus, 0) << calc.err;
-    EXPECT_EQ(Lines(calc.out), kWorkedExampleView);
+    ASSERT_EQ(calc.ExitStatus, 0) << calc.Err;
+    EXPECT_EQ(Lines(calc.Out), KWorkedExampleView);
 
     const std::string saved = ReadFile(out);
     EXPECT_EQ(saved.rfind("quorvel 40.000000 5.000000 8.000000 0.000000 10.000000 ", 0), 0u)
@@ -212,16 +212,16 @@ TEST_F(CliTest, SavedCalculationShowsTheSameForm) {
     EXPECT_EQ(saved.find('x'), std::string::npos);
 
     const ProcessResult show = Cli({"show", out});
-    EXPECT_EQ(show.exitStatus, 0) << show.err;
-    EXPECT_EQ(show.out, calc.out);
+    EXPECT_EQ(show.ExitStatus, 0) << show.Err;
+    EXPECT_EQ(show.Out, calc.Out);
 }
 
 TEST_F(CliTest, CalcStartsFromTheFileAndItsAnswers) {
     // The file's DoubleTimeHours answer of 1 still counts: 4 h at 30.00, 1 h at 40.00.
-    const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
+    const std::string in = WriteFile("week.pt7", KWorkedExampleFile);
     const ProcessResult result = Cli({"calc", in, "HourlyRate=20"});
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_THAT(Lines(result.out), IsSupersetOf({"StraightHours\t40.00", "HourlyRate\t20.00",
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_THAT(Lines(result.Out), IsSupersetOf({"StraightHours\t40.00", "HourlyRate\t20.00",
                                                  "StraightPay\t800.00", "OvertimePay\t160.00"}));
 }
 
@@ -233,8 +233,8 @@ TEST_F(CliTest, ShowPrintsTheFileAsSavedWithoutCalculating) {
         "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
         "0.000000 0.000000 ");
     const ProcessResult result = Cli({"show", in});
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    const std::vector<std::string> view = Lines(result.out);
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    const std::vector<std::string> view = Lines(result.Out);
     EXPECT_EQ(view.size(), 25u);
     EXPECT_THAT(view, IsSupersetOf({"OvertimeHours\t04.50", "HourlyRate\t12.50", "FilingStatus\t2",
                                     "Allowances\t3", "StateTaxPercent\t05.75", "StraightPay\t00.00",
@@ -242,9 +242,9 @@ TEST_F(CliTest, ShowPrintsTheFileAsSavedWithoutCalculating) {
 }
 
 TEST_F(CliTest, FormViewIgnoresTheLocale) {
-    const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
+    const std::string in = WriteFile("week.pt7", KWorkedExampleFile);
     const ProcessResult german = Cli({"show", in}, {{"LC_ALL", "de_DE.UTF-8"}});
-    EXPECT_EQ(german.exitStatus, 0) << german.err;
-    EXPECT_EQ(Lines(german.out), kWorkedExampleView);
+    EXPECT_EQ(german.ExitStatus, 0) << german.Err;
+    EXPECT_EQ(Lines(german.Out), KWorkedExampleView);
 }
 }  // namespace

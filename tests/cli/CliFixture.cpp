@@ -8,12 +8,12 @@
 void CliTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-cli-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    scratch = pattern;
+    scratch_ = pattern;
 }
 
 void CliTest::TearDown() {
     std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
+    std::filesystem::remove_all(scratch_, ignored);
 }
 
 ProcessResult CliTest::Cli(const std::vector<std::string>& arguments,
@@ -25,10 +25,10 @@ ProcessResult CliTest::Cli(const std::vector<std::string>& arguments,
     return RunProcess(command, settings);
 }
 
-std::string CliTest::Path(const std::string& name) const { return (scratch / name).string(); }
+std::string CliTest::Path(const std::string& name) const { return (scratch_ / name).string(); }
 
 std::string CliTest::WriteFile(const std::string& name, const std::string& content) const {
-    const std::string path = Path(name);
+    std::string path = Path(name);
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
@@ -58,6 +58,6 @@ std::vector<std::string> WorkedExampleAssignments() {
             "LocalTaxPercent=1",    "TaxableDeductions=10"};
 }
 
-const char* const kWorkedExampleFile =
+const char* const KWorkedExampleFile =
     "quorvel 40 5 8 0 10 10 1 1 20 5 5 1 10 30.8 6.16 43.2378 75.4136 400 80 80 0 56 0 616 "
     "399.5886 1 0 517.12 ";

@@ -24,7 +24,7 @@ class CliTest : public ::testing::Test {
     std::string WriteFile(const std::string& name, const std::string& content) const;
     static std::string ReadFile(const std::string& path);
 
-    std::filesystem::path scratch;
+    std::filesystem::path scratch_;
 };
 
 // The text split at line ends; a final line end ends the last line.
@@ -34,4 +34,4 @@ std::vector<std::string> Lines(const std::string& text);
 std::vector<std::string> WorkedExampleAssignments();
 
 // A pay file holding the worked example's inputs, answers and results.
-extern const char* const kWorkedExampleFile;
+extern const char* const KWorkedExampleFile;

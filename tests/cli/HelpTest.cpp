@@ -7,20 +7,20 @@ using ::testing::StartsWith;
 
 namespace {
 struct HelpCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    const char* firstLine;
-    const char* mentions;
+    const char* Name;
+    std::vector<std::string> Arguments;
+    const char* FirstLine;
+    const char* Mentions;
 };
 
 class Help : public CliTest, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(Help, GoesToStandardOutput) {
-    const ProcessResult result = Cli(GetParam().arguments);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.err, "");
-    EXPECT_THAT(result.out, StartsWith(std::string(GetParam().firstLine) + "\n"));
-    EXPECT_THAT(result.out, HasSubstr(GetParam().mentions));
+    const ProcessResult result = Cli(GetParam().Arguments);
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Err, "");
+    EXPECT_THAT(result.Out, StartsWith(std::string(GetParam().FirstLine) + "\n"));
+    EXPECT_THAT(result.Out, HasSubstr(GetParam().Mentions));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,12 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"report", "--help"},
                  "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]",
                  "at most 179 characters"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CliOutput, UnwritableStandardOutputIsAFailure) {
     const ProcessResult result =
         RunProcess({"sh", "-c", std::string("'") + QUORVEL_CLI + "' --help > /dev/full"});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, "quorvel-cli: the output could not be written\n");
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "quorvel-cli: the output could not be written\n");
 }
 }  // namespace

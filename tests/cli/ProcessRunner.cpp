@@ -47,6 +47,7 @@ ProcessResult RunProcess(const std::vector<std::string>& command,
         return result;
     }
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
@@ -66,9 +67,9 @@ ProcessResult RunProcess(const std::vector<std::string>& command,
     }
     close(outPipe[1]);
     close(errPipe[1]);
-    Drain(outPipe[0], errPipe[0], result.out, result.err);
+    Drain(outPipe[0], errPipe[0], result.Out, result.Err);
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid)
-        result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 struct ProcessResult {
-    int exitStatus;  // 128 + signal number when a signal ended it
-    std::string out;
-    std::string err;
+    int ExitStatus;  // 128 + signal number when a signal ended it
+    std::string Out;
+    std::string Err;
 };
 
 using EnvironmentOverrides = std::vector<std::pair<std::string, std::string>>;

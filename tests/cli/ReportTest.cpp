@@ -12,31 +12,31 @@ using ::testing::StartsWith;
 namespace {
 // The report's date text for the local date now: "05 SEPT 1995 ".
 std::string TodaysDateText() {
-    static const char* const kMonths[] = {"JAN", "FEB", "MAR",  "APR", "MAY", "JUN",
+    static const char* const KMonths[] = {"JAN", "FEB", "MAR",  "APR", "MAY", "JUN",
                                           "JUL", "AUG", "SEPT", "OCT", "NOV", "DEC"};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     const std::string day = std::to_string(local.tm_mday);
-    return (day.size() == 1 ? "0" + day : day) + " " + kMonths[local.tm_mon] + " " +
+    return (day.size() == 1 ? "0" + day : day) + " " + KMonths[local.tm_mon] + " " +
            std::to_string(local.tm_year + 1900) + " ";
 }
 
 // Title, date, the 33 report lines and "Comment:" come before the comment's lines.
-constexpr std::size_t kFirstCommentLine = 36;
+constexpr std::size_t KFirstCommentLine = 36;
 
 TEST_F(CliTest, ReportListsEveryTextInDrawingOrder) {
-    const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
+    const std::string in = WriteFile("week.pt7", KWorkedExampleFile);
     const std::string before = TodaysDateText();
     // A 72-character comment: broken after the blank at index 59, trailing blanks kept.
     const std::string comment = std::string(59, 'a') + " " + std::string(10, 'b') + " ";
     const ProcessResult result = Cli({"report", in, "--comment", comment});
     const std::string after = TodaysDateText();
-    ASSERT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
 
-    const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), kFirstCommentLine + 2);
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), KFirstCommentLine + 2);
     EXPECT_EQ(lines[0], "Quorvel Report");
     EXPECT_THAT(lines[1], AnyOf(before, after));
     EXPECT_EQ(lines[2], "    Hours Worked");
@@ -52,54 +52,54 @@ TEST_F(CliTest, ReportListsEveryTextInDrawingOrder) {
 }
 
 TEST_F(CliTest, ReportTakesTheLongestComment) {
-    const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
+    const std::string in = WriteFile("week.pt7", KWorkedExampleFile);
     std::string comment;
     for (int i = 0; i < 179; ++i) comment += i % 10 == 9 ? " " : "\xC3\xA9";
     const ProcessResult result = Cli({"report", in, "--comment", comment});
-    ASSERT_EQ(result.exitStatus, 0) << result.err;
-    const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), kFirstCommentLine + 3);
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), KFirstCommentLine + 3);
     EXPECT_EQ(lines[36] + lines[37] + lines[38], comment);
 }
 
 TEST_F(CliTest, ReportListingIgnoresTheLocale) {
-    const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
+    const std::string in = WriteFile("week.pt7", KWorkedExampleFile);
     const std::vector<std::string> arguments{"report", in, "--comment", "Paid 1.5 h extra"};
     const ProcessResult plain = Cli(arguments);
     const ProcessResult german =
         Cli(arguments, {{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}});
-    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
-    ASSERT_EQ(german.exitStatus, 0) << german.err;
-    EXPECT_EQ(german.out, plain.out);
+    ASSERT_EQ(plain.ExitStatus, 0) << plain.Err;
+    ASSERT_EQ(german.ExitStatus, 0) << german.Err;
+    EXPECT_EQ(german.Out, plain.Out);
 }
 
 // The PDF is written under a German locale: Qt takes the locale from the
 // environment, and the numbers must still keep their point. Qt's notes about
 // the missing runtime folder stay off standard error.
 TEST_F(CliTest, ReportPdfReadsBack) {
-    const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
+    const std::string in = WriteFile("week.pt7", KWorkedExampleFile);
     const std::string pdf = Path("week.pdf");
     const ProcessResult result =
         Cli({"report", in, "--comment", "Checked by the night shift", "--pdf", pdf},
             {{"LC_ALL", "de_DE.UTF-8"}, {"XDG_RUNTIME_DIR", ""}});
-    ASSERT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "");
     EXPECT_THAT(ReadFile(pdf), StartsWith("%PDF"));
 
     const ProcessResult text = RunProcess({"pdftotext", "-layout", pdf, "-"});
-    ASSERT_EQ(text.exitStatus, 0) << text.err;
-    EXPECT_THAT(text.out, HasSubstr("Quorvel Report"));
-    EXPECT_THAT(text.out, HasSubstr("23. Net Pay - 399.58"));
-    EXPECT_THAT(text.out, HasSubstr("Checked by the night shift"));
+    ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+    EXPECT_THAT(text.Out, HasSubstr("Quorvel Report"));
+    EXPECT_THAT(text.Out, HasSubstr("23. Net Pay - 399.58"));
+    EXPECT_THAT(text.Out, HasSubstr("Checked by the night shift"));
 }
 
 TEST_F(CliTest, ReportPdfIntoMissingFolderFails) {
-    const std::string in = WriteFile("week.pt7", kWorkedExampleFile);
+    const std::string in = WriteFile("week.pt7", KWorkedExampleFile);
     const std::string pdf = Path("no-such-folder/week.pdf");
     const ProcessResult result = Cli({"report", in, "--pdf", pdf});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_THAT(result.err, HasSubstr("quorvel-cli: "));
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_THAT(result.Err, HasSubstr("quorvel-cli: "));
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 }  // namespace

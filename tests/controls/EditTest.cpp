@@ -32,21 +32,21 @@ class EditTest : public ::testing::Test {
 
     void SetUp() override {
         QtTestApplication<QApplication>();
-        Form = std::make_unique<TFrameWindow>(nullptr, "Fields", nullptr, false);
-        Form->Create();
-        Form->resize(320, 320);
+        form_ = std::make_unique<TFrameWindow>(nullptr, "Fields", nullptr, false);
+        form_->Create();
+        form_->resize(320, 320);
         for (int k = 0; k < EditBoxCount; ++k) {
             const Field field = k == FilingStatus ? Field{"0", 14, 1}
                                 : k == Allowances ? Field{"00   ", 18, 3}
                                                   : Field{"00.00", 40, 6};
-            ptEditBox[k] = new TQVWEdit(Form.get(), 600 + k, field.Text, 248, 10 + 21 * k,
+            ptEditBox[k] = new TQVWEdit(form_.get(), 600 + k, field.Text, 248, 10 + 21 * k,
                                         field.Width, 13, field.TextLen);
         }
-        ShowActive(*Form);
+        ShowActive(*form_);
     }
 
     void TearDown() override {
-        Form.reset();
+        form_.reset();
         std::fill(std::begin(ptEditBox), std::end(ptEditBox), nullptr);
     }
 
@@ -66,7 +66,7 @@ class EditTest : public ::testing::Test {
         FocusField(k);
     }
 
-    std::unique_ptr<TFrameWindow> Form;
+    std::unique_ptr<TFrameWindow> form_;
 };
 
 struct MoveCase {

@@ -12,17 +12,17 @@
 namespace {
 
 struct WageCase {
-    const char* name;
-    double wage;
-    double tax;
+    const char* Name;
+    double Wage;
+    double Tax;
 };
 
 struct TableCase {
-    const char* name;
-    void (*taxes)();
-    std::array<double, 5> bounds;
-    std::vector<WageCase> wages;
-    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+    const char* Name;
+    void (*Taxes)();
+    std::array<double, 5> Bounds;
+    std::vector<WageCase> Wages;
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 const TableCase Tables[] = {
@@ -62,30 +62,30 @@ const TableCase Tables[] = {
 class WithholdingTableTest : public testing::TestWithParam<TableCase> {};
 
 TEST_P(WithholdingTableTest, WithholdsTheAmountOfTheWagesRow) {
-    for (const WageCase& c : GetParam().wages) {
-        SCOPED_TRACE(c.name);
-        V[WithholdingWages] = c.wage;
+    for (const WageCase& c : GetParam().Wages) {
+        SCOPED_TRACE(c.Name);
+        V[WithholdingWages] = c.Wage;
         V[IncomeTax] = -1;
-        GetParam().taxes();
-        EXPECT_NEAR(V[IncomeTax], c.tax, 1e-9);
+        GetParam().Taxes();
+        EXPECT_NEAR(V[IncomeTax], c.Tax, 1e-9);
     }
 }
 
 // The withheld amount rises without a jump across every bound.
 TEST_P(WithholdingTableTest, NoJumpAcrossBounds) {
-    for (double bound : GetParam().bounds) {
+    for (double bound : GetParam().Bounds) {
         V[WithholdingWages] = bound;
-        GetParam().taxes();
+        GetParam().Taxes();
         const double atBound = V[IncomeTax];
         V[WithholdingWages] = bound + 1e-6;
-        GetParam().taxes();
+        GetParam().Taxes();
         EXPECT_NEAR(V[IncomeTax], atBound, 1e-6) << bound;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Brackets, WithholdingTableTest, testing::ValuesIn(Tables),
                          [](const testing::TestParamInfo<TableCase>& info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 TEST(BracketsTest, NonFiniteWages) {

@@ -23,11 +23,11 @@ class CalcTest : public ::testing::Test {
 };
 
 struct ExampleCase {
-    const char* name;
-    double filingStatus;
-    double incomeTax;
-    double netPay;
-    friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+    const char* Name;
+    double FilingStatus;
+    double IncomeTax;
+    double NetPay;
+    friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class WorkedExampleTest : public CalcTest, public ::testing::WithParamInterface<ExampleCase> {};
@@ -35,7 +35,7 @@ class WorkedExampleTest : public CalcTest, public ::testing::WithParamInterface<
 // The filing status changes only the income tax and so the net pay.
 TEST_P(WorkedExampleTest, GivesTheHelpsResults) {
     const ExampleCase& c = GetParam();
-    LoadExampleWeek(c.filingStatus);
+    LoadExampleWeek(c.FilingStatus);
     EXPECT_EQ(Calc(), 0);
     EXPECT_EQ(V[HolidayPay], 80);
     EXPECT_EQ(V[StraightPay], 400);
@@ -47,16 +47,16 @@ TEST_P(WorkedExampleTest, GivesTheHelpsResults) {
     EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
     EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
     EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
-    EXPECT_NEAR(V[IncomeTax], c.incomeTax, 1e-9);
-    EXPECT_NEAR(V[NetPay], c.netPay, 1e-9);
-    EXPECT_EQ(V[FilingStatus], c.filingStatus);
+    EXPECT_NEAR(V[IncomeTax], c.IncomeTax, 1e-9);
+    EXPECT_NEAR(V[NetPay], c.NetPay, 1e-9);
+    EXPECT_EQ(V[FilingStatus], c.FilingStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calc, WorkedExampleTest,
                          ::testing::Values(ExampleCase{"Single", 1, 75.4136, 399.5886},
                                            ExampleCase{"Married", 2, 59.118, 415.8842}),
                          [](const ::testing::TestParamInfo<ExampleCase>& info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 TEST_F(CalcTest, ZeroRateClearsEveryResultOtherPayIncluded) {
@@ -72,10 +72,10 @@ TEST_F(CalcTest, ZeroRateClearsEveryResultOtherPayIncluded) {
 
 TEST_F(CalcTest, FilingStatusSelectsTable) {
     struct Case {
-        const char* name;
-        double status;
-        double storedStatus;
-        double incomeTax;
+        const char* Name;
+        double Status;
+        double StoredStatus;
+        double IncomeTax;
     };
     const Case cases[] = {
         {"ZeroCountsAsSingleAndIsStored", 0, 1, 75.4136},
@@ -91,15 +91,15 @@ TEST_F(CalcTest, FilingStatusSelectsTable) {
          std::numeric_limits<double>::infinity(), 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
-        LoadExampleWeek(c.status);
+        LoadExampleWeek(c.Status);
         Calc();
-        if (std::isnan(c.storedStatus))
+        if (std::isnan(c.StoredStatus))
             EXPECT_TRUE(std::isnan(V[FilingStatus]));
         else
-            EXPECT_EQ(V[FilingStatus], c.storedStatus);
-        EXPECT_NEAR(V[IncomeTax], c.incomeTax, 1e-9);
+            EXPECT_EQ(V[FilingStatus], c.StoredStatus);
+        EXPECT_NEAR(V[IncomeTax], c.IncomeTax, 1e-9);
         EXPECT_NEAR(V[StateTax], 30.80, 1e-9);
         EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
         EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
@@ -108,9 +108,9 @@ TEST_F(CalcTest, FilingStatusSelectsTable) {
 
 TEST_F(CalcTest, AllowancesSubtractTheirRow) {
     struct Case {
-        const char* name;
-        double allowances;
-        double subtracted;
+        const char* Name;
+        double Allowances;
+        double Subtracted;
     };
     const Case cases[] = {
         {"None", 0, 0},
@@ -127,12 +127,12 @@ TEST_F(CalcTest, AllowancesSubtractTheirRow) {
         {"InfinitySubtractsNothing", -std::numeric_limits<double>::infinity(), 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         SetUp();
         LoadExampleWeek(1);
-        V[Allowances] = c.allowances;
+        V[Allowances] = c.Allowances;
         Calc();
-        EXPECT_NEAR(V[WithholdingWages], 565.20 - c.subtracted, 1e-9);
+        EXPECT_NEAR(V[WithholdingWages], 565.20 - c.Subtracted, 1e-9);
     }
 }
 
@@ -140,10 +140,10 @@ using Slots = std::vector<std::pair<int, double>>;
 
 // A week built from zeros: the slots set, and the slots the calculation gives.
 struct PayCase {
-    const char* name;
-    Slots inputs;
-    Slots results;
-    friend void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
+    const char* Name;
+    Slots Inputs;
+    Slots Results;
+    friend void PrintTo(const PayCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 const PayCase PayCases[] = {
@@ -171,15 +171,15 @@ const PayCase PayCases[] = {
 class PayTest : public CalcTest, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(PayTest, GivesThePayOfTheHoursAndRates) {
-    for (const auto& [slot, value] : GetParam().inputs) V[slot] = value;
+    for (const auto& [slot, value] : GetParam().Inputs) V[slot] = value;
     Calc();
-    for (const auto& [slot, value] : GetParam().results)
+    for (const auto& [slot, value] : GetParam().Results)
         EXPECT_EQ(V[slot], value) << ValueIndexName(slot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calc, PayTest, ::testing::ValuesIn(PayCases),
                          [](const ::testing::TestParamInfo<PayCase>& info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 TEST_F(CalcTest, FullNonTaxablePercentEmptiesBothBases) {

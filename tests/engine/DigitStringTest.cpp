@@ -9,12 +9,12 @@ namespace {
 
 TEST(DigitStringTest, RoundsToSignificantDigits) {
     struct Case {
-        const char* name;
-        double value;
-        int count;
-        const char* digits;
-        int point;
-        bool negative;
+        const char* Name;
+        double Value;
+        int Count;
+        const char* Digits;
+        int Point;
+        bool Negative;
     };
     const Case cases[] = {
         {"Zero", 0.0, 8, "00000000", 1, false},
@@ -40,16 +40,17 @@ TEST(DigitStringTest, RoundsToSignificantDigits) {
         {"NearTieUsesBinaryValue", 1.005, 3, "100", 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const DigitString d = ConvertDigits(c.value, c.count);
-        EXPECT_EQ(d.Digits, c.digits);
-        EXPECT_EQ(d.PointPosition, c.point);
-        EXPECT_EQ(d.Negative, c.negative);
+        SCOPED_TRACE(c.Name);
+        const DigitString d = ConvertDigits(c.Value, c.Count);
+        EXPECT_EQ(d.Digits, c.Digits);
+        EXPECT_EQ(d.PointPosition, c.Point);
+        EXPECT_EQ(d.Negative, c.Negative);
     }
 }
 
 TEST(DigitStringTest, ThreadsConvertIndependently) {
     std::vector<std::thread> threads;
+    threads.reserve(8);
     std::vector<int> failures(8, 0);
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([t, &failures] {

@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 TEST(ParseValueTest, ReadsTheLeadingDecimalNumber) {
     struct Case {
-        const char* name;
-        std::string text;
-        double value;
+        const char* Name;
+        std::string Text;
+        double Value;
     };
     const Case cases[] = {
         {"FieldZero", "00.00", 0},
@@ -50,10 +50,10 @@ TEST(ParseValueTest, ReadsTheLeadingDecimalNumber) {
         {"InfinityIsNotRead", "inf", 0},
         {"NegativeInfinityIsNotRead", "-infinity", 0},
         {"NaNIsNotRead", "nan", 0},
-        {"Overflow", "1e400", inf},
-        {"NegativeOverflow", "-1e400", -inf},
-        {"OverflowByDigits", std::string(400, '9'), inf},
-        {"OverflowHugeExponent", "1e99999999999999999999", inf},
+        {"Overflow", "1e400", Inf},
+        {"NegativeOverflow", "-1e400", -Inf},
+        {"OverflowByDigits", std::string(400, '9'), Inf},
+        {"OverflowHugeExponent", "1e99999999999999999999", Inf},
         {"Underflow", "1e-400", 0},
         {"UnderflowByLeadingZeros", "0." + std::string(400, '0') + "1", 0},
         {"UnderflowHugeExponent", "1e-99999999999999999999", 0},
@@ -65,7 +65,7 @@ TEST(ParseValueTest, ReadsTheLeadingDecimalNumber) {
                      3),
          3},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseValue(c.text), c.value) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(ParseValue(c.Text), c.Value) << c.Name;
 }
 
 TEST(ParseValueTest, SignedZeroAndUnderflowKeepTheSign) {

@@ -11,13 +11,13 @@
 namespace {
 
 struct TextCase {
-    const char* name;
-    double value;
-    const char* text;
+    const char* Name;
+    double Value;
+    const char* Text;
 };
 
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(FieldTextTest, MoneyAndHours) {
     const TextCase cases[] = {
@@ -56,13 +56,13 @@ TEST(FieldTextTest, MoneyAndHours) {
         {"NegativeLarge", -123456789, "-1.23456e8"},
         {"Largest", std::numeric_limits<double>::max(), "1.797e308"},
         // Non-finite.
-        {"NaN", nan, "nan"},
-        {"Infinity", inf, "inf"},
-        {"NegativeInfinity", -inf, "-inf"},
+        {"NaN", Nan, "nan"},
+        {"Infinity", Inf, "inf"},
+        {"NegativeInfinity", -Inf, "-inf"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(FieldText(NetPay, c.value), c.text) << c.name;
-        EXPECT_EQ(FieldText(StraightHours, c.value), c.text) << c.name;
+        EXPECT_EQ(FieldText(NetPay, c.Value), c.Text) << c.Name;
+        EXPECT_EQ(FieldText(StraightHours, c.Value), c.Text) << c.Name;
     }
 }
 
@@ -81,13 +81,13 @@ TEST(FieldTextTest, FilingStatusAndAllowancesShowWholeDigits) {
         {"NegativeShowingZero", -0.5, "0"},
         {"EightDigits", 12345678.9, "12345679"},
         {"NineDigits", 123456789, "1.23456e8"},
-        {"NaN", nan, "nan"},
-        {"NegativeInfinity", -inf, "-inf"},
+        {"NaN", Nan, "nan"},
+        {"NegativeInfinity", -Inf, "-inf"},
     };
     for (const TextCase& c : cases) {
         for (int slot : {FilingStatus, Allowances}) {
-            EXPECT_EQ(FieldText(slot, c.value), c.text) << c.name;
-            EXPECT_EQ(ReportValueText(slot, c.value), c.text) << c.name;
+            EXPECT_EQ(FieldText(slot, c.Value), c.Text) << c.Name;
+            EXPECT_EQ(ReportValueText(slot, c.Value), c.Text) << c.Name;
         }
     }
 }
@@ -107,9 +107,9 @@ TEST(ReportValueTextTest, LikeTheFieldWithoutLeadingZero) {
         {"NegativeOneDigit", -5, "-5.00"},
         {"NegativeZero", -0.0, "0.00"},
         {"NineWholeDigits", 123456789, "1.23456e8"},
-        {"Infinity", inf, "inf"},
+        {"Infinity", Inf, "inf"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(ReportValueText(NetPay, c.value), c.text) << c.name;
+    for (const TextCase& c : cases) EXPECT_EQ(ReportValueText(NetPay, c.Value), c.Text) << c.Name;
 }
 
 TEST(DialogTextTest, FiveDigitsWithinSixCharacters) {
@@ -136,11 +136,11 @@ TEST(DialogTextTest, FiveDigitsWithinSixCharacters) {
         {"TwoDigitExponent", 1e20, "1.0e20"},
         {"ThreeDigitExponent", 1e100, "1e100"},
         {"NegativeThreeDigitExponent", -1e300, "-1e300"},
-        {"NaN", nan, "nan"},
-        {"Infinity", inf, "inf"},
-        {"NegativeInfinity", -inf, "-inf"},
+        {"NaN", Nan, "nan"},
+        {"Infinity", Inf, "inf"},
+        {"NegativeInfinity", -Inf, "-inf"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(DialogText(c.value), c.text) << c.name;
+    for (const TextCase& c : cases) EXPECT_EQ(DialogText(c.Value), c.Text) << c.Name;
 }
 
 // Qt sets the C library's locale from the environment; a German one must

@@ -8,11 +8,11 @@ namespace {
 
 TEST(WholeNumberTest, TruncatesTowardZeroWithinIntRange) {
     struct Case {
-        const char* name;
-        double value;
-        std::optional<int> expected;
+        const char* Name;
+        double Value;
+        std::optional<int> Expected;
     };
-    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
         {"Zero", 0.0, 0},
         {"NegativeZero", -0.0, 0},
@@ -27,11 +27,11 @@ TEST(WholeNumberTest, TruncatesTowardZeroWithinIntRange) {
         {"BelowIntFloor", -2147483649.0, std::nullopt},
         {"Huge", 1e300, std::nullopt},
         {"NegativeHuge", -1e300, std::nullopt},
-        {"Infinity", inf, std::nullopt},
-        {"NegativeInfinity", -inf, std::nullopt},
+        {"Infinity", Inf, std::nullopt},
+        {"NegativeInfinity", -Inf, std::nullopt},
         {"NaN", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(WholeNumberPart(c.value), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(WholeNumberPart(c.Value), c.Expected) << c.Name;
 }
 
 }  // namespace

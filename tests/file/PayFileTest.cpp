@@ -68,16 +68,16 @@ TEST_F(PayFileTest, OpenOfAnotherFileSaysSoOnceAndKeepsTheTable) {
 }
 
 struct NameCase {
-    const char* name;
-    std::string path;  // under the scratch directory; "" stays empty
+    const char* Name;
+    std::string Path;  // under the scratch directory; "" stays empty
 };
 
-std::string NameCaseName(const testing::TestParamInfo<NameCase>& info) { return info.param.name; }
+std::string NameCaseName(const testing::TestParamInfo<NameCase>& info) { return info.param.Name; }
 
 class PayFileOpenFailureTest : public PayFileTest, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(PayFileOpenFailureTest, AsksUntilCancelAndKeepsTheTable) {
-    const std::string name = GetParam().path.empty() ? "" : scratch_ / GetParam().path;
+    const std::string name = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
     ScriptedAnswers answers{{IDOK}, {IDOK}, {IDCANCEL}};
     CallFile(0, name);
     EXPECT_EQ(answers.AskedSoFar(), (std::vector<Asked>{OpenError, OpenError, OpenError}));
@@ -98,9 +98,9 @@ TEST_F(PayFileTest, RetryAfterAFailedOpenReadsTheFileThatAppeared) {
 }
 
 struct QuietSaveCase {
-    const char* name;
-    int option;
-    bool oldFile;
+    const char* Name;
+    int Option;
+    bool OldFile;
 };
 
 class PayFileQuietSaveTest : public PayFileTest,
@@ -108,11 +108,11 @@ class PayFileQuietSaveTest : public PayFileTest,
 
 TEST_P(PayFileQuietSaveTest, WritesWithoutAsking) {
     ScriptedAnswers answers;
-    if (GetParam().oldFile) {
+    if (GetParam().OldFile) {
         WriteBytes(path_, "an older, longer file that must not leave a tail behind");
     }
     EnterPayFileExample(V);
-    CallFile(GetParam().option, path_);
+    CallFile(GetParam().Option, path_);
     EXPECT_EQ(ReadBytes(path_), PayFileExampleText);
     EXPECT_TRUE(answers.AskedSoFar().empty());
 }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, PayFileQuietSaveTest,
                          testing::Values(QuietSaveCase{"SaveReplacesAnExistingFile", 1, true},
                                          QuietSaveCase{"SaveAsWritesANewName", 2, false}),
                          [](const testing::TestParamInfo<QuietSaveCase>& info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 TEST_F(PayFileTest, SaveAsAsksBeforeReplacingAndCancelKeepsTheOldFile) {
@@ -174,7 +174,7 @@ TEST_F(PayFileTest, SaveRetryAfterOverwriteDoesNotAskAgain) {
 class PayFileSaveFailureTest : public PayFileTest, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(PayFileSaveFailureTest, AsksUntilCancel) {
-    const std::string name = GetParam().path.empty() ? "" : scratch_ / GetParam().path;
+    const std::string name = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
     for (int option : {1, 2}) {
         ScriptedAnswers answers{{IDOK}, {IDOK}, {IDCANCEL}};
         CallFile(option, name);

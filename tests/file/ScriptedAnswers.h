@@ -14,13 +14,13 @@
 #include "platform/MessageBox.h"
 
 struct Asked {
-    std::string text;
-    uint type;
-    bool operator==(const Asked& other) const { return text == other.text && type == other.type; }
+    std::string Text;
+    uint Type;
+    bool operator==(const Asked& other) const { return Text == other.Text && Type == other.Type; }
 };
 
 inline void PrintTo(const Asked& asked, std::ostream* out) {
-    *out << '"' << asked.text << "\" type " << asked.type;
+    *out << '"' << asked.Text << "\" type " << asked.Type;
 }
 
 // Answers message boxes from a list, checks caption and owner, and records
@@ -30,20 +30,20 @@ inline void PrintTo(const Asked& asked, std::ostream* out) {
 class ScriptedAnswers {
   public:
     struct Answer {
-        int button;
-        std::function<void()> before = {};
+        int Button;
+        std::function<void()> Before = {};
     };
 
     ScriptedAnswers(std::initializer_list<Answer> answers = {}) : answers_(answers) {
         previous_ = InstallMessageBoxHandler([this](const MessageBoxRequest& request) {
-            EXPECT_EQ(request.caption, "Quorvel");
-            EXPECT_EQ(request.owner, HMainWindow);
-            asked_.push_back({request.text, request.type});
+            EXPECT_EQ(request.Caption, "Quorvel");
+            EXPECT_EQ(request.Owner, HMainWindow);
+            asked_.push_back({request.Text, request.Type});
             if (answers_.empty()) return static_cast<int>(IDCANCEL);
             Answer answer = std::move(answers_.front());
             answers_.pop_front();
-            if (answer.before) answer.before();
-            return answer.button;
+            if (answer.Before) answer.Before();
+            return answer.Button;
         });
     }
     ~ScriptedAnswers() { InstallMessageBoxHandler(std::move(previous_)); }

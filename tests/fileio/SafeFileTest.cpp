@@ -55,24 +55,24 @@ TEST_F(SafeFileTest, OneCallWritesAWholeContent) {
 }
 
 struct AbandonCase {
-    const char* name;
-    bool explicitly;  // Abandon() rather than the end of the object's life
-    bool oldFile;
+    const char* Name;
+    bool Explicitly;  // Abandon() rather than the end of the object's life
+    bool OldFile;
 };
 
 class SafeFileAbandonTest : public SafeFileTest, public testing::WithParamInterface<AbandonCase> {};
 
 TEST_P(SafeFileAbandonTest, LeavesTheOldFileWholeAndNoStray) {
-    if (GetParam().oldFile) WriteBytes(path_, "old");
+    if (GetParam().OldFile) WriteBytes(path_, "old");
     {
         SafeFile file(path_);
         ASSERT_EQ(file.Append("quorvel 1.500000 "), 0);
-        if (GetParam().explicitly) {
+        if (GetParam().Explicitly) {
             file.Abandon();
             EXPECT_EQ(file.Commit(), EBADF);
         }
     }
-    if (GetParam().oldFile) {
+    if (GetParam().OldFile) {
         EXPECT_EQ(ReadBytes(path_), "old");
         EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
     } else {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, SafeFileAbandonTest,
                                          AbandonCase{"DroppedOverAnOldFile", false, true},
                                          AbandonCase{"DroppedNewFile", false, false}),
                          [](const testing::TestParamInfo<AbandonCase>& info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 TEST_F(SafeFileTest, StreamThatOutgrowsTheDiskFailsAndKeepsTheOldFile) {
@@ -97,7 +97,7 @@ TEST_F(SafeFileTest, StreamThatOutgrowsTheDiskFailsAndKeepsTheOldFile) {
 
     SafeFile file(path);
     ASSERT_EQ(file.Error(), 0);
-    const std::string piece(16 * 1024, 'x');
+    const std::string piece(std::size_t{16} * 1024, 'x');
     int appendError = 0;
     for (int count = 0; count < 8 && appendError == 0; ++count) appendError = file.Append(piece);
     EXPECT_EQ(appendError, ENOSPC);
@@ -109,9 +109,9 @@ TEST_F(SafeFileTest, StreamThatOutgrowsTheDiskFailsAndKeepsTheOldFile) {
 }
 
 struct RefusalCase {
-    const char* name;
-    std::string path;  // under the scratch directory, which holds a file "file"
-    int error;
+    const char* Name;
+    std::string Path;  // under the scratch directory, which holds a file "file"
+    int Error;
 };
 
 class SafeFileRefusalTest : public SafeFileTest, public testing::WithParamInterface<RefusalCase> {};
@@ -122,12 +122,12 @@ TEST_P(SafeFileRefusalTest, FailsBeforeAnyByteAndChangesNothing) {
     fs::create_symlink("loop-b", scratch_ / "loop-a");
     fs::create_symlink("loop-a", scratch_ / "loop-b");
     const Names before = Listing(scratch_.Path());
-    const std::string path = GetParam().path.empty() ? "" : scratch_ / GetParam().path;
+    const std::string path = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
 
     SafeFile file(path);
-    EXPECT_EQ(file.Error(), GetParam().error);
-    EXPECT_EQ(file.Append("quorvel"), GetParam().error);
-    EXPECT_EQ(file.Commit(), GetParam().error);
+    EXPECT_EQ(file.Error(), GetParam().Error);
+    EXPECT_EQ(file.Append("quorvel"), GetParam().Error);
+    EXPECT_EQ(file.Commit(), GetParam().Error);
 
     EXPECT_EQ(Listing(scratch_.Path()), before);
     EXPECT_EQ(ReadBytes(scratch_ / "file"), "old");
@@ -144,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Paths, SafeFileRefusalTest,
                                          RefusalCase{"FileWithSlash", "file/", ENOTDIR},
                                          RefusalCase{"LinkLoop", "loop-a", ELOOP}),
                          [](const testing::TestParamInfo<RefusalCase>& info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 struct PermissionCase {
-    const char* name;
-    mode_t existing;  // the replaced file's bits
+    const char* Name;
+    mode_t Existing;  // the replaced file's bits
 };
 
 class SafeFilePermissionTest : public SafeFileTest,
@@ -158,7 +158,7 @@ class SafeFilePermissionTest : public SafeFileTest,
 TEST_P(SafeFilePermissionTest, ReplacedFileKeepsItsPermissionsAndNewFileFollowsTheUmask) {
     const std::string existing = scratch_ / "existing.PT7";
     WriteBytes(existing, "old");
-    fs::permissions(existing, static_cast<fs::perms>(GetParam().existing));
+    fs::permissions(existing, static_cast<fs::perms>(GetParam().Existing));
     const mode_t previousMask = ::umask(027);
 
     const int replaced = WriteFileSafely(existing, "new");
@@ -168,7 +168,7 @@ TEST_P(SafeFilePermissionTest, ReplacedFileKeepsItsPermissionsAndNewFileFollowsT
     EXPECT_EQ(replaced, 0);
     EXPECT_EQ(created, 0);
     EXPECT_EQ(ReadBytes(existing), "new");
-    EXPECT_EQ(Permissions(existing), GetParam().existing);
+    EXPECT_EQ(Permissions(existing), GetParam().Existing);
     EXPECT_EQ(Permissions(scratch_ / "new.PT7"), 0640u);
     EXPECT_EQ(Listing(scratch_.Path()), (Names{"existing.PT7", "new.PT7"}));
 }
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, SafeFilePermissionTest,
                                          PermissionCase{"NarrowerThanTheUmask", 0600},
                                          PermissionCase{"OtherThanTheUmask", 0604}),
                          [](const testing::TestParamInfo<PermissionCase>& info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 TEST_F(SafeFileTest, WritingThroughALinkReplacesTheFileItPointsTo) {

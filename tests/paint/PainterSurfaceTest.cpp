@@ -86,47 +86,47 @@ TEST_F(PainterSurfaceTest, DefaultFontIsMonospacedTenPoint) {
 }
 
 // What a pixel is to show after drawing.
-enum class Ink { Black, NotBlack, White, Red };
+enum class Colour { Black, NotBlack, White, Red };
 
 struct PixelCase {
-    int x, y;
-    Ink ink;
+    int X, Y;
+    Colour Ink;
 };
 
 bool Shows(const QImage& image, const PixelCase& pixel) {
-    switch (pixel.ink) {
-        case Ink::Black:
-            return IsBlack(image, pixel.x, pixel.y);
-        case Ink::NotBlack:
-            return !IsBlack(image, pixel.x, pixel.y);
-        case Ink::White:
-            return IsWhite(image, pixel.x, pixel.y);
-        case Ink::Red:
-            return IsRed(image, pixel.x, pixel.y);
+    switch (pixel.Ink) {
+        case Colour::Black:
+            return IsBlack(image, pixel.X, pixel.Y);
+        case Colour::NotBlack:
+            return !IsBlack(image, pixel.X, pixel.Y);
+        case Colour::White:
+            return IsWhite(image, pixel.X, pixel.Y);
+        case Colour::Red:
+            return IsRed(image, pixel.X, pixel.Y);
     }
     return false;
 }
 
-const char* NameOf(Ink ink) {
+const char* NameOf(Colour ink) {
     switch (ink) {
-        case Ink::Black:
+        case Colour::Black:
             return "black";
-        case Ink::NotBlack:
+        case Colour::NotBlack:
             return "not black";
-        case Ink::White:
+        case Colour::White:
             return "white";
-        case Ink::Red:
+        case Colour::Red:
             return "red";
     }
     return "";
 }
 
 struct DrawingCase {
-    const char* name;
-    QSize image;
-    void (*draw)(TPainterDC& dc);
-    std::vector<PixelCase> pixels;
-    friend void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
+    const char* Name;
+    QSize Image;
+    void (*Draw)(TPainterDC& dc);
+    std::vector<PixelCase> Pixels;
+    friend void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 const DrawingCase DrawingCases[] = {
@@ -136,15 +136,15 @@ const DrawingCase DrawingCases[] = {
          EXPECT_EQ(dc.SetMapMode(MM_LOENGLISH), MM_TEXT);
          dc.Rectangle(10, -10, 60, -40);
      },
-     {{10, 25, Ink::Black},
-      {35, 10, Ink::Black},
-      {60, 25, Ink::Black},
-      {35, 40, Ink::Black},
-      {35, 11, Ink::NotBlack},
-      {35, 25, Ink::White},
-      {5, 5, Ink::Red},
-      {70, 25, Ink::Red},
-      {35, 50, Ink::Red}}},
+     {{10, 25, Colour::Black},
+      {35, 10, Colour::Black},
+      {60, 25, Colour::Black},
+      {35, 40, Colour::Black},
+      {35, 11, Colour::NotBlack},
+      {35, 25, Colour::White},
+      {5, 5, Colour::Red},
+      {70, 25, Colour::Red},
+      {35, 50, Colour::Red}}},
     {"IsotropicUsesTheSmallerScaleForBothAxes",
      {200, 200},
      [](TPainterDC& dc) {
@@ -154,12 +154,12 @@ const DrawingCase DrawingCases[] = {
          EXPECT_TRUE(dc.SetWindowExt({100, 50}));
          dc.Rectangle(10, 10, 20, 30);
      },
-     {{40, 80, Ink::Black},
-      {80, 80, Ink::Black},
-      {60, 40, Ink::Black},
-      {60, 120, Ink::Black},
-      {60, 80, Ink::White},
-      {60, 130, Ink::Red}}},
+     {{40, 80, Colour::Black},
+      {80, 80, Colour::Black},
+      {60, 40, Colour::Black},
+      {60, 120, Colour::Black},
+      {60, 80, Colour::White},
+      {60, 130, Colour::Red}}},
     {"ClipNarrowsInLogicalUnitsAndRestoreWidensIt",
      {100, 100},
      [](TPainterDC& dc) {
@@ -173,27 +173,30 @@ const DrawingCase DrawingCases[] = {
          dc.Rectangle(70, 70, 90, 90);
          EXPECT_FALSE(dc.RestoreDC(-1));
      },
-     {{25, 25, Ink::White}, {60, 25, Ink::Red}, {25, 60, Ink::Red}, {80, 80, Ink::White}}},
+     {{25, 25, Colour::White},
+      {60, 25, Colour::Red},
+      {25, 60, Colour::Red},
+      {80, 80, Colour::White}}},
 };
 
 class DrawingTest : public PainterSurfaceTest, public testing::WithParamInterface<DrawingCase> {};
 
 TEST_P(DrawingTest, InksEveryPixelWhereTheMappingPutsTheShapes) {
     const DrawingCase& c = GetParam();
-    QImage image = RedImage(c.image.width(), c.image.height());
+    QImage image = RedImage(c.Image.width(), c.Image.height());
     {
         QPainter painter(&image);
         TPainterDC dc(painter);
-        c.draw(dc);
+        c.Draw(dc);
     }
-    for (const PixelCase& pixel : c.pixels)
+    for (const PixelCase& pixel : c.Pixels)
         EXPECT_TRUE(Shows(image, pixel))
-            << pixel.x << "," << pixel.y << " is not " << NameOf(pixel.ink);
+            << pixel.X << "," << pixel.Y << " is not " << NameOf(pixel.Ink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DrawingTest, testing::ValuesIn(DrawingCases),
                          [](const testing::TestParamInfo<DrawingCase>& info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 }  // namespace

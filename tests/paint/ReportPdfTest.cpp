@@ -26,7 +26,7 @@ class ReportPdfTest : public testing::Test {
   protected:
     void SetUp() override {
         QtTestApplication<QGuiApplication>();
-        ASSERT_TRUE(directory.isValid());
+        ASSERT_TRUE(directory_.isValid());
         for (int slot = 0; slot < ValueCount; ++slot) V[slot] = 10 * slot + 0.25;
         V[FilingStatus] = 1;
         V[Allowances] = 4;
@@ -38,9 +38,9 @@ class ReportPdfTest : public testing::Test {
     }
     void TearDown() override { StoreComment(TCommentTransferBuffer, ""); }
 
-    QString PathOf(const char* name) const { return directory.filePath(QString::fromUtf8(name)); }
+    QString PathOf(const char* name) const { return directory_.filePath(QString::fromUtf8(name)); }
 
-    QTemporaryDir directory;
+    QTemporaryDir directory_;
 };
 
 TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
@@ -55,14 +55,14 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     const std::vector<PdfPage> pages = ReadPdfWords(pdf);
     ASSERT_EQ(pages.size(), 1u);
     const PdfPage& page = pages[0];
-    ASSERT_DOUBLE_EQ(page.width, 612);
-    ASSERT_DOUBLE_EQ(page.height, 792);
+    ASSERT_DOUBLE_EQ(page.Width, 612);
+    ASSERT_DOUBLE_EQ(page.Height, 792);
 
     // Every text is drawn in the same fixed-pitch font; the title gives its
     // advance, which places the first word of a text indented by blanks.
-    ASSERT_FALSE(page.words.empty());
-    const PdfWord& title = page.words.front();
-    const double advance = (title.xMax - title.xMin) / title.text.size();
+    ASSERT_FALSE(page.Words.empty());
+    const PdfWord& title = page.Words.front();
+    const double advance = (title.XMax - title.XMin) / static_cast<double>(title.Text.size());
 
     // The page, read in drawing order, holds exactly the texts that the
     // report draws, word by word.
@@ -70,30 +70,31 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     ReportPrint(recording, {5, 9, 1995});
     std::size_t next = 0;
     for (const TSurfaceCall& call : recording.Calls()) {
-        if (call.kind != TSurfaceCall::TextOut) continue;
-        const QString text = QString::fromStdString(call.text);
+        if (call.Kind != TSurfaceCall::TextOut) continue;
+        const QString text = QString::fromStdString(call.Text);
         const QStringList expected = text.split(' ', Qt::SkipEmptyParts);
         const qsizetype indent =
             text.size() - QString(text).remove(QRegularExpression("^ +")).size();
-        const double left = MarginPoints + call.x * PointsPerUnit + indent * advance;
-        const double top = MarginPoints - call.y * PointsPerUnit;
+        const double left =
+            MarginPoints + call.X * PointsPerUnit + static_cast<double>(indent) * advance;
+        const double top = MarginPoints - call.Y * PointsPerUnit;
         for (int i = 0; i < expected.size(); ++i, ++next) {
-            ASSERT_LT(next, page.words.size()) << "missing: " << call.text;
-            const PdfWord& word = page.words[next];
-            ASSERT_EQ(word.text.toStdString(), expected[i].toStdString()) << "in: " << call.text;
+            ASSERT_LT(next, page.Words.size()) << "missing: " << call.Text;
+            const PdfWord& word = page.Words[next];
+            ASSERT_EQ(word.Text.toStdString(), expected[i].toStdString()) << "in: " << call.Text;
             if (i == 0) {
-                EXPECT_NEAR(word.xMin, left, 1.0) << call.text;
+                EXPECT_NEAR(word.XMin, left, 1.0) << call.Text;
             }
-            EXPECT_GE(word.yMin, top - 1.0) << call.text;
-            EXPECT_LE(word.yMax, top + 10 * 1.25) << call.text;
-            EXPECT_LE(word.xMax, MarginPoints + 800 * PointsPerUnit) << call.text;
+            EXPECT_GE(word.YMin, top - 1.0) << call.Text;
+            EXPECT_LE(word.YMax, top + 10 * 1.25) << call.Text;
+            EXPECT_LE(word.XMax, MarginPoints + 800 * PointsPerUnit) << call.Text;
             // The left column ends before the right column begins.
-            if (call.x == 20 && call.y <= -50 && call.y >= -350) {
-                EXPECT_LT(word.xMax, MarginPoints + 500 * PointsPerUnit) << call.text;
+            if (call.X == 20 && call.Y <= -50 && call.Y >= -350) {
+                EXPECT_LT(word.XMax, MarginPoints + 500 * PointsPerUnit) << call.Text;
             }
         }
     }
-    EXPECT_EQ(next, page.words.size());
+    EXPECT_EQ(next, page.Words.size());
 }
 
 TEST_F(ReportPdfTest, UnwritablePathGivesAMessage) {

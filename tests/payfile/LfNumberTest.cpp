@@ -15,14 +15,14 @@ namespace {
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct FormatCase {
-    const char* name;
-    double value;
-    const char* text;
+    const char* Name;
+    double Value;
+    const char* Text;
 };
 
 class FormatLfTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatLfTest, PrintsLikePercentF) { EXPECT_EQ(FormatLf(GetParam().value), GetParam().text); }
+TEST_P(FormatLfTest, PrintsLikePercentF) { EXPECT_EQ(FormatLf(GetParam().Value), GetParam().Text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatLfTest,
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"Infinity", Inf, "inf"}, FormatCase{"MinusInfinity", -Inf, "-inf"},
                     FormatCase{"NaN", std::nan(""), "nan"},
                     FormatCase{"MinusNaN", -std::nan(""), "-nan"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.Name; });
 
 // The C library's own "%f" in the "C" locale is the reference for rounding,
 // including ties and values too long for any fixed buffer guess.
@@ -69,10 +69,10 @@ TEST(FormatLf, AgreesWithTheCLibraryAcrossMagnitudes) {
 constexpr size_t WholeText = SIZE_MAX;
 
 struct ScanCase {
-    const char* name;
-    const char* text;
-    double value;
-    size_t consumed;
+    const char* Name;
+    const char* Text;
+    double Value;
+    size_t Consumed;
 };
 
 class ScanLfTest : public testing::TestWithParam<ScanCase> {};
@@ -80,15 +80,15 @@ class ScanLfTest : public testing::TestWithParam<ScanCase> {};
 TEST_P(ScanLfTest, TakesTheNumberTheCScannerTakes) {
     const ScanCase& c = GetParam();
     double value = -77;
-    const size_t length = std::strlen(c.text);
-    const char* end = ScanLf(c.text, c.text + length, value);
-    EXPECT_EQ(static_cast<size_t>(end - c.text), c.consumed == WholeText ? length : c.consumed);
-    if (std::isnan(c.value)) {
+    const size_t length = std::strlen(c.Text);
+    const char* end = ScanLf(c.Text, c.Text + length, value);
+    EXPECT_EQ(static_cast<size_t>(end - c.Text), c.Consumed == WholeText ? length : c.Consumed);
+    if (std::isnan(c.Value)) {
         EXPECT_TRUE(std::isnan(value));
-        EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+        EXPECT_EQ(std::signbit(value), std::signbit(c.Value));
     } else {
-        EXPECT_EQ(value, c.value);
-        EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+        EXPECT_EQ(value, c.Value);
+        EXPECT_EQ(std::signbit(value), std::signbit(c.Value));
     }
 }
 
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
                  "ffffffffffffffffffffffffffffffffffffffffffffffffffffff",
                  Inf, WholeText}),
-    [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ScanCase>& info) { return info.param.Name; });
 
 TEST(ScanLf, FindsNoNumberAndLeavesTheValueAlone) {
     for (const char* text : {"", "-", "+", ".", "-.", "e5", "x", "-+1", "in", "na", "p3", "(1)"}) {

@@ -19,13 +19,13 @@
 #include "tests/fixtures/Unprivileged.h"
 
 bool operator==(const PayFileRead& a, const PayFileRead& b) {
-    return a.outcome == b.outcome && a.error == b.error;
+    return a.Outcome == b.Outcome && a.Error == b.Error;
 }
 
 void PrintTo(const PayFileRead& read, std::ostream* out) {
-    static const char* const outcomes[] = {"Loaded", "NotPayFile", "CannotOpen"};
-    *out << outcomes[read.outcome];
-    if (read.error != 0) *out << " (" << std::strerror(read.error) << ')';
+    static const char* const Outcomes[] = {"Loaded", "NotPayFile", "CannotOpen"};
+    *out << Outcomes[read.Outcome];
+    if (read.Error != 0) *out << " (" << std::strerror(read.Error) << ')';
 }
 
 namespace {
@@ -59,11 +59,11 @@ class PayFileReaderTest : public testing::Test {
 };
 
 struct TextCase {
-    const char* name;
-    std::string text;
+    const char* Name;
+    std::string Text;
 };
 
-std::string TextCaseName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+std::string TextCaseName(const testing::TestParamInfo<TextCase>& info) { return info.param.Name; }
 
 std::string Numbers(int count, const std::string& separator) {
     std::string text;
@@ -74,7 +74,7 @@ std::string Numbers(int count, const std::string& separator) {
 class PayFileLayoutTest : public PayFileReaderTest, public testing::WithParamInterface<TextCase> {};
 
 TEST_P(PayFileLayoutTest, LoadsAllSlotsFromAnyWhiteSpace) {
-    EXPECT_EQ(ReadText(GetParam().text), Loaded);
+    EXPECT_EQ(ReadText(GetParam().Text), Loaded);
     for (int slot = 0; slot < ValueCount; ++slot) EXPECT_EQ(values_[slot], slot + 0.5) << slot;
 }
 
@@ -116,7 +116,7 @@ class PayFileSignatureTest : public PayFileReaderTest,
                              public testing::WithParamInterface<TextCase> {};
 
 TEST_P(PayFileSignatureTest, RejectsAnythingButTheExactFirstWord) {
-    EXPECT_EQ(ReadText(GetParam().text), NotPayFile);
+    EXPECT_EQ(ReadText(GetParam().Text), NotPayFile);
     EXPECT_TRUE(UntouchedFrom(0));
 }
 
@@ -142,9 +142,9 @@ TEST_F(PayFileReaderTest, DeviceAndPipeWithoutWriterAreNoPayFiles) {
 }
 
 struct OpenFailureCase {
-    const char* name;
-    std::string path;  // under the scratch directory, which holds a file "file"
-    int error;
+    const char* Name;
+    std::string Path;  // under the scratch directory, which holds a file "file"
+    int Error;
 };
 
 class ReaderOpenFailureTest : public PayFileReaderTest,
@@ -152,8 +152,8 @@ class ReaderOpenFailureTest : public PayFileReaderTest,
 
 TEST_P(ReaderOpenFailureTest, SaysWhyAndKeepsTheTable) {
     WriteBytes(scratch_ / "file", "quorvel 1.5");
-    const std::string path = GetParam().path.empty() ? "" : scratch_ / GetParam().path;
-    EXPECT_EQ(Read(path), (PayFileRead{PayFileRead::CannotOpen, GetParam().error}));
+    const std::string path = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
+    EXPECT_EQ(Read(path), (PayFileRead{PayFileRead::CannotOpen, GetParam().Error}));
     EXPECT_TRUE(UntouchedFrom(0));
 }
 
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ReaderOpenFailureTest,
                                          OpenFailureCase{"EmptyName", "", ENOENT},
                                          OpenFailureCase{"FileAsFolder", "file/week.PT7", ENOTDIR}),
                          [](const testing::TestParamInfo<OpenFailureCase>& info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 TEST_F(PayFileReaderTest, UnreadableFileSaysPermissionDenied) {

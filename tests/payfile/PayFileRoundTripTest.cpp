@@ -30,7 +30,7 @@ class PayFileRoundTripTest : public testing::Test {
     void SaveAndRead(const std::string& path, const double (&saved)[ValueCount]) {
         EXPECT_EQ(WritePayFile(path.c_str(), saved), 0);
         std::fill(std::begin(read_), std::end(read_), Untouched);
-        EXPECT_EQ(ReadPayFile(path.c_str(), read_).outcome, PayFileRead::Loaded);
+        EXPECT_EQ(ReadPayFile(path.c_str(), read_).Outcome, PayFileRead::Loaded);
     }
 
     ScratchDirectory scratch_;
@@ -107,20 +107,20 @@ TEST_F(PayFileRoundTripTest, RoundTripsNonFiniteAndHugeValues) {
 }
 
 struct NameCase {
-    const char* name;
-    fs::path folder;  // made under the scratch directory
-    std::string file;
-    size_t longerThan;  // the whole path's length, in bytes
+    const char* Name;
+    fs::path Folder;  // made under the scratch directory
+    std::string File;
+    size_t LongerThan;  // the whole path's length, in bytes
 };
 
 class PayFileNameTest : public PayFileRoundTripTest,
                         public testing::WithParamInterface<NameCase> {};
 
 TEST_P(PayFileNameTest, SavesAndOpensUnderTheName) {
-    const fs::path folder = scratch_.Path() / GetParam().folder;
+    const fs::path folder = scratch_.Path() / GetParam().Folder;
     fs::create_directories(folder);
-    const std::string path = (folder / GetParam().file).string();
-    ASSERT_GT(path.size(), GetParam().longerThan);
+    const std::string path = (folder / GetParam().File).string();
+    ASSERT_GT(path.size(), GetParam().LongerThan);
     double values[ValueCount];
     std::fill(std::begin(values), std::end(values), 1.5);
     std::string saved = "quorvel";
@@ -135,7 +135,8 @@ TEST_P(PayFileNameTest, SavesAndOpensUnderTheName) {
 
 fs::path LongNestedFolder() {
     fs::path folder;
-    for (int level = 0; level < 12; ++level) folder /= std::string(30, 'a' + level);
+    for (int level = 0; level < 12; ++level)
+        folder /= std::string(30, static_cast<char>('a' + level));
     return folder;
 }
 
@@ -143,6 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
     Names, PayFileNameTest,
     testing::Values(NameCase{"LongNestedPath", LongNestedFolder(), "week.PT7", 300},
                     NameCase{"NonAsciiName", "Löhne", "Woche 7 €.PT7", 0}),
-    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NameCase>& info) { return info.param.Name; });
 
 }  // namespace

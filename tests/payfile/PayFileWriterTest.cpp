@@ -41,17 +41,17 @@ class PayFileWriterTest : public testing::Test {
 };
 
 struct FailureCase {
-    const char* name;
-    std::string path;  // under the scratch directory
-    int error;
+    const char* Name;
+    std::string Path;  // under the scratch directory
+    int Error;
 };
 
 class WriterFailureTest : public PayFileWriterTest,
                           public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(WriterFailureTest, SaysWhyAndLeavesNothing) {
-    const std::string path = GetParam().path.empty() ? "" : scratch_ / GetParam().path;
-    EXPECT_EQ(Write(path), GetParam().error);
+    const std::string path = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
+    EXPECT_EQ(Write(path), GetParam().Error);
     EXPECT_TRUE(fs::is_directory(scratch_.Path()));
     EXPECT_EQ(Listing(scratch_.Path()), Names{});
 }
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, WriterFailureTest,
                                          FailureCase{"MissingFolder", "missing/week.PT7", ENOENT},
                                          FailureCase{"TrailingSlash", "week.PT7/", EISDIR}),
                          [](const testing::TestParamInfo<FailureCase>& info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 TEST_F(PayFileWriterTest, LinkLoopSaysSo) {

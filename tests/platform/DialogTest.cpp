@@ -28,36 +28,36 @@ class DialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QtTestApplication<QApplication>();
-        Answerer = std::make_unique<ModalAnswerer>();
+        answerer_ = std::make_unique<ModalAnswerer>();
     }
 
     // A window on screen, to own the dialog under test.
     TFrameWindow& ShowOwner() {
-        Owner = std::make_unique<TFrameWindow>(nullptr, "Owner", nullptr, false);
-        Owner->Create();
-        Owner->resize(640, 480);
-        ShowActive(*Owner);
-        return *Owner;
+        owner_ = std::make_unique<TFrameWindow>(nullptr, "Owner", nullptr, false);
+        owner_->Create();
+        owner_->resize(640, 480);
+        ShowActive(*owner_);
+        return *owner_;
     }
 
-    std::unique_ptr<ModalAnswerer> Answerer;
-    std::unique_ptr<TFrameWindow> Owner;
+    std::unique_ptr<ModalAnswerer> answerer_;
+    std::unique_ptr<TFrameWindow> owner_;
 };
 
 TEST_F(DialogTest, InputDialogShowsItsBufferRightAlignedAndTakesSixCharacters) {
     TFrameWindow& owner = ShowOwner();
     char buffer[7] = "7.25";
-    Answerer->Then(A::TypeAndOk("1234567"));
+    answerer_->Then(A::TypeAndOk("1234567"));
     TInputDialog ask(&owner, "Title", "Prompt:", buffer, sizeof buffer);
     EXPECT_EQ(ask.Execute(), IDOK);
-    const SeenModal& seen = Answerer->Seen().back();
+    const SeenModal& seen = answerer_->Seen().back();
     EXPECT_EQ(seen.Title, "Title");
     EXPECT_EQ(seen.Texts, QStringList{"Prompt:"});
     EXPECT_EQ(seen.EditText, "7.25");
     EXPECT_TRUE(seen.EditRightAligned);
     EXPECT_STREQ(buffer, "123456");
 
-    Answerer->Then([](QWidget* modal) {
+    answerer_->Then([](QWidget* modal) {
         QTest::keyClicks(modal->findChild<QLineEdit*>(), "99");
         A::Click(IDCANCEL)(modal);
     });
@@ -69,7 +69,7 @@ TEST_F(DialogTest, InputDialogShowsItsBufferRightAlignedAndTakesSixCharacters) {
 TEST_F(DialogTest, InputDialogAnswerKeepsWholeCharactersWithinTheBuffer) {
     TFrameWindow& owner = ShowOwner();
     char buffer[7] = "";
-    Answerer->Then([](QWidget* modal) {
+    answerer_->Then([](QWidget* modal) {
         modal->findChild<QLineEdit*>()->insert(QString::fromUtf8("12\xC3\xA9\xC3\xA9\xC3\xA9"));
         A::Click(IDOK)(modal);
     });
@@ -82,7 +82,7 @@ TEST_F(DialogTest, WelcomeDialogHasNoOwnerAndIsCentredOnTheScreen) {
     QWidget hiddenParent;
     QRect placed;
     bool owned = true;
-    Answerer->Then(A::Inspect(
+    answerer_->Then(A::Inspect(
         [&](QWidget* modal) {
             placed = modal->geometry();
             owned = modal->parentWidget() != nullptr;
@@ -100,7 +100,7 @@ TEST_F(DialogTest, GoodbyeDialogHasTheChiselledLook) {
     TFrameWindow& owner = ShowOwner();
     QImage face;
     bool okIsTheBitmapButton = false;
-    Answerer->Then(A::Inspect(
+    answerer_->Then(A::Inspect(
         [&](QWidget* modal) {
             face = modal->grab().toImage();
             auto* ok = dynamic_cast<TBitmapOkButton*>(static_cast<TDialog*>(modal)->Control(IDOK));
@@ -153,6 +153,6 @@ TEST_F(DialogTest, InputDialogTemplateIsFoundByNumber) {
 TEST_F(DialogTest, ADialogWithoutAResourceDoesNotRun) {
     TDialog dialog(nullptr, "DIALOG_9");
     EXPECT_EQ(dialog.Execute(), ExecFailed);
-    EXPECT_TRUE(Answerer->Seen().empty());
+    EXPECT_TRUE(answerer_->Seen().empty());
 }
 }  // namespace

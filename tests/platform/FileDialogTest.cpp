@@ -49,10 +49,10 @@ int RunSave(TOpenSaveDialog::TData& data) { return TFileSaveDialog(nullptr, data
 class FileDialogTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { QtTestApplication<QApplication>(); }
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString In(const QString& name) const { return dir.filePath(name); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString In(const QString& name) const { return dir_.filePath(name); }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(FileDialogTest, RecordParsesTheFilterIntoDescriptionAndPattern) {
@@ -68,14 +68,14 @@ TEST_F(FileDialogTest, RecordParsesTheFilterIntoDescriptionAndPattern) {
 TEST_F(FileDialogTest, AllFilesListsNamesWithAndWithoutADot) {
     Touch(In("README"));
     Touch(In("week.PT7"));
-    TOpenSaveDialog::TData data = ProgramRecord(dir.path());
+    TOpenSaveDialog::TData data = ProgramRecord(dir_.path());
     QStringList listed;
     QString shownFilter;
     ModalAnswerer answerer({[&](QWidget* widget) {
         QFileDialog* dialog = Chooser(widget);
         shownFilter = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
         auto* model = dialog->findChild<QFileSystemModel*>();
-        const QModelIndex root = model->index(dir.path());
+        const QModelIndex root = model->index(dir_.path());
         EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) >= 2; }, 5000));
         QTest::qWait(100);  // entries filtered out would have been dropped by now
         for (int row = 0; row < model->rowCount(root); ++row)
@@ -89,23 +89,23 @@ TEST_F(FileDialogTest, AllFilesListsNamesWithAndWithoutADot) {
 }
 
 struct TypedNameCase {
-    const char* name;
-    bool save;
-    const char* existing;  // a file made beforehand, or ""
-    const char* typed;
-    const char* chosen;
-    friend void PrintTo(const TypedNameCase& c, std::ostream* os) { *os << c.name; }
+    const char* Name;
+    bool Save;
+    const char* Existing;  // a file made beforehand, or ""
+    const char* Typed;
+    const char* Chosen;
+    friend void PrintTo(const TypedNameCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class TypedNameTest : public FileDialogTest, public ::testing::WithParamInterface<TypedNameCase> {};
 
 TEST_P(TypedNameTest, ConfirmsTheExpectedFullPath) {
     const TypedNameCase& c = GetParam();
-    if (*c.existing) Touch(In(c.existing));
-    TOpenSaveDialog::TData data = ProgramRecord(dir.path());
-    ModalAnswerer answerer({ModalAnswerer::ChooseFile(c.typed)});
-    EXPECT_EQ(c.save ? RunSave(data) : RunOpen(data), IDOK);
-    EXPECT_EQ(data.FileName, Bytes(In(c.chosen)));
+    if (*c.Existing) Touch(In(c.Existing));
+    TOpenSaveDialog::TData data = ProgramRecord(dir_.path());
+    ModalAnswerer answerer({ModalAnswerer::ChooseFile(c.Typed)});
+    EXPECT_EQ(c.Save ? RunSave(data) : RunOpen(data), IDOK);
+    EXPECT_EQ(data.FileName, Bytes(In(c.Chosen)));
     EXPECT_EQ(answerer.Classes(), QStringList({"QFileDialog"})) << "no question asked";
 }
 
@@ -120,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "notes.PT7"},
         TypedNameCase{"OpenAddsTheDefaultExtension", false, "week.PT7", "week", "week.PT7"},
         TypedNameCase{"OpenTakesAnExistingDotlessFileAsItIs", false, "README", "README", "README"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FileDialogTest, OpenRefusesAFileThatDoesNotExist) {
-    TOpenSaveDialog::TData data = ProgramRecord(dir.path());
+    TOpenSaveDialog::TData data = ProgramRecord(dir_.path());
     ModalAnswerer answerer({ModalAnswerer::ChooseFile("ghost.PT7")});
     EXPECT_EQ(RunOpen(data), IDCANCEL);
     ASSERT_GE(answerer.Classes().size(), 2);
@@ -148,38 +148,38 @@ TEST_F(FileDialogTest, NextDialogStartsWithTheConfirmedNameAndCancelKeepsIt) {
     }});
     EXPECT_EQ(RunOpen(data), IDCANCEL);
     EXPECT_EQ(startName, "march.PT7");
-    EXPECT_EQ(startDir, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(startDir, QDir(dir_.path()).absolutePath());
     EXPECT_EQ(data.FileName, confirmed);
 }
 
 TEST_F(FileDialogTest, EmptyInitialDirectoryIsTheCurrentDirectory) {
     const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     TOpenSaveDialog::TData data = ProgramRecord();
     ModalAnswerer answerer({ModalAnswerer::ChooseFile("here")});
     const int result = RunSave(data);
     QDir::setCurrent(previous);
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(data.FileName, Bytes(QDir(dir.path()).absoluteFilePath("here.PT7")));
+    EXPECT_EQ(data.FileName, Bytes(QDir(dir_.path()).absoluteFilePath("here.PT7")));
 }
 
 struct LongNameCase {
-    const char* name;
-    QString relativePath;
-    friend void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+    const char* Name;
+    QString RelativePath;
+    friend void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class KeptWholeTest : public FileDialogTest, public ::testing::WithParamInterface<LongNameCase> {};
 
 TEST_P(KeptWholeTest, SaveThenOpenKeepThePathWhole) {
-    const QString path = In(GetParam().relativePath);
+    const QString path = In(GetParam().RelativePath);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     TOpenSaveDialog::TData data = ProgramRecord();
 
     ModalAnswerer saving({ModalAnswerer::ChooseFile(path)});
     ASSERT_EQ(RunSave(data), IDOK);
     EXPECT_EQ(data.FileName, Bytes(path));
-    EXPECT_GT(data.FileName.size(), GetParam().relativePath.size());
+    EXPECT_GT(data.FileName.size(), GetParam().RelativePath.size());
 
     // The bytes name the file for the C library, which the pay file uses.
     std::FILE* file = std::fopen(data.FileName.c_str(), "w");
@@ -199,6 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
         LongNameCase{"LongerThan300Characters", QString(120, u'a') + "/" + QString(120, u'b') +
                                                     "/" + QString(80, u'c') + ".PT7"},
         LongNameCase{"NonAscii", QString::fromUtf8("Löhne März/Zahltag 日本 ½ é.PT7")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -29,35 +29,35 @@ using PrintTest = PdfPrintingTest;
 // A printout of `pageCount` pages that writes down what the printer asked.
 class LoggingPrintout : public TPrintout {
   public:
-    explicit LoggingPrintout(int pageCount) : TPrintout("Quorvel"), pageCount(pageCount) {}
+    explicit LoggingPrintout(int pageCount) : TPrintout("Quorvel"), PageCount(pageCount) {}
 
     void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) override {
-        minPage = offersPages ? 1 : 0;
-        maxPage = offersPages ? pageCount : 0;
+        minPage = OffersPages ? 1 : 0;
+        maxPage = OffersPages ? PageCount : 0;
         selFromPage = selToPage = 0;
-        log.push_back("GetDialogInfo");
+        Log.push_back("GetDialogInfo");
     }
     void SetPrintParams(TDC* dc, TSize pageSize) override {
         TPrintout::SetPrintParams(dc, pageSize);
-        log.push_back("SetPrintParams");
+        Log.push_back("SetPrintParams");
     }
-    void BeginPrinting() override { log.push_back("BeginPrinting"); }
-    void BeginDocument(int, int, unsigned) override { log.push_back("BeginDocument"); }
-    bool HasPage(int page) override { return page <= pageCount; }
+    void BeginPrinting() override { Log.push_back("BeginPrinting"); }
+    void BeginDocument(int, int, unsigned) override { Log.push_back("BeginDocument"); }
+    bool HasPage(int page) override { return page <= PageCount; }
     void PrintPage(int page, TRect& rect, unsigned) override {
-        log.push_back("PrintPage " + std::to_string(page));
-        rects.push_back(rect);
+        Log.push_back("PrintPage " + std::to_string(page));
+        Rects.push_back(rect);
         DC->TextOut(100, 100, ("Page " + std::to_string(page)).c_str());
-        if (onPage) onPage(page);
+        if (OnPage) OnPage(page);
     }
-    void EndDocument() override { log.push_back("EndDocument"); }
-    void EndPrinting() override { log.push_back("EndPrinting"); }
+    void EndDocument() override { Log.push_back("EndDocument"); }
+    void EndPrinting() override { Log.push_back("EndPrinting"); }
 
-    int pageCount;
-    bool offersPages = false;
-    std::vector<std::string> log;
-    std::vector<TRect> rects;
-    std::function<void(int)> onPage;
+    int PageCount;
+    bool OffersPages = false;
+    std::vector<std::string> Log;
+    std::vector<TRect> Rects;
+    std::function<void(int)> OnPage;
 };
 
 TEST_F(PrintTest, PrintsEveryPageTheWholeAreaAtOnceInAJobNamedByTheTitle) {
@@ -67,14 +67,14 @@ TEST_F(PrintTest, PrintsEveryPageTheWholeAreaAtOnceInAJobNamedByTheTitle) {
     LoggingPrintout printout(3);
     ASSERT_TRUE(printer.Print(nullptr, printout, false));
 
-    EXPECT_EQ(printout.log,
+    EXPECT_EQ(printout.Log,
               (std::vector<std::string>{"GetDialogInfo", "SetPrintParams", "BeginPrinting",
                                         "BeginDocument", "PrintPage 1", "PrintPage 2",
                                         "PrintPage 3", "EndDocument", "EndPrinting"}));
     const QRect area = printer.Device().pageLayout().paintRectPixels(printer.Device().resolution());
     EXPECT_EQ(printout.PageSize.cx, area.width());
     EXPECT_EQ(printout.PageSize.cy, area.height());
-    for (const TRect& rect : printout.rects) {
+    for (const TRect& rect : printout.Rects) {
         EXPECT_EQ(rect.left, 0);
         EXPECT_EQ(rect.top, 0);
         EXPECT_EQ(rect.right, area.width());
@@ -89,7 +89,7 @@ TEST_F(PrintTest, APrintoutThatOffersPagesGetsTheRangeChosenInTheDialog) {
     TPrinter printer;
     PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(4);
-    printout.offersPages = true;
+    printout.OffersPages = true;
     ModalAnswerer answerer({[](QWidget* widget) {
         QPrintDialog* dialog = PrintDialog(widget);
         auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
@@ -104,7 +104,7 @@ TEST_F(PrintTest, APrintoutThatOffersPagesGetsTheRangeChosenInTheDialog) {
         dialog->accept();
     }});
     ASSERT_TRUE(printer.Print(nullptr, printout, true));
-    EXPECT_EQ(std::vector<std::string>(printout.log.begin() + 4, printout.log.end() - 2),
+    EXPECT_EQ(std::vector<std::string>(printout.Log.begin() + 4, printout.Log.end() - 2),
               (std::vector<std::string>{"PrintPage 2", "PrintPage 3"}));
     EXPECT_EQ(ReadPdfInfo(Pdf()).value("Pages"), "2");
 }
@@ -139,13 +139,13 @@ TEST_F(PrintTest, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     ModalAnswerer answerer({[](QWidget* widget) { PrintDialog(widget)->reject(); }});
     EXPECT_FALSE(printer.Print(nullptr, printout, true));
     EXPECT_EQ(answerer.Classes(), QStringList({"QPrintDialog"}));
-    EXPECT_EQ(printout.log, std::vector<std::string>{"GetDialogInfo"});
+    EXPECT_EQ(printout.Log, std::vector<std::string>{"GetDialogInfo"});
     EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
 TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReported) {
     TPrinter printer;
-    const QString unreachable = dir.filePath("no such folder/page.pdf");
+    const QString unreachable = dir_.filePath("no such folder/page.pdf");
     PrintIntoPdf(printer, unreachable);
     LoggingPrintout printout(1);
     ModalAnswerer answerer({ModalAnswerer::Accept()});
@@ -155,28 +155,28 @@ TEST_F(PrintTest, APrinterThatCannotBeOpenedIsReported) {
         << answerer.Messages()[0].toStdString();
     EXPECT_TRUE(answerer.Messages()[0].contains(unreachable))
         << answerer.Messages()[0].toStdString();
-    EXPECT_EQ(std::count(printout.log.begin(), printout.log.end(), "PrintPage 1"), 0);
+    EXPECT_EQ(std::count(printout.Log.begin(), printout.Log.end(), "PrintPage 1"), 0);
 }
 
 TEST_F(PrintTest, CancelInTheProgressWindowStopsTheJobAndLeavesNoFile) {
     TPrinter printer;
     PrintIntoPdf(printer, Pdf());
     LoggingPrintout printout(3);
-    printout.onPage = [](int) {
+    printout.OnPage = [](int) {
         auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(progress, nullptr);
         progress->cancel();
     };
     ModalAnswerer answerer({ModalAnswerer::Accept()});
     EXPECT_FALSE(printer.Print(nullptr, printout, false));
-    EXPECT_EQ(std::count(printout.log.begin(), printout.log.end(), "PrintPage 2"), 0);
+    EXPECT_EQ(std::count(printout.Log.begin(), printout.Log.end(), "PrintPage 2"), 0);
     EXPECT_EQ(answerer.Messages(), QStringList({"Printing was cancelled."}));
     EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
 struct PaperCase {
-    const char* locale;
-    bool letter;
+    const char* Locale;
+    bool Letter;
 };
 
 TEST(DefaultPaper, LetterWhereTheLocalesCountryUsesItA4Elsewhere) {
@@ -185,7 +185,7 @@ TEST(DefaultPaper, LetterWhereTheLocalesCountryUsesItA4Elsewhere) {
         {"en_PH", true},  {"es_CL", true},  {"en_GB", false}, {"de_DE", false}, {"fr_FR", false},
         {"pt_BR", false}, {"en_AU", false}, {"ja_JP", false}, {"C", false}};
     for (const PaperCase& c : cases)
-        EXPECT_EQ(LocaleUsesLetter(QLocale(QString::fromLatin1(c.locale))), c.letter) << c.locale;
+        EXPECT_EQ(LocaleUsesLetter(QLocale(QString::fromLatin1(c.Locale))), c.Letter) << c.Locale;
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ TEST_F(PrintedReportTest, PrintDialogOffersNoPageRangeAndNoSelection) {
 }
 
 struct PageCase {
-    const char* name;
-    QSize window;
-    QPageSize::PageSizeId paper;
-    double margins;  // points; negative: the printer's own
-    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+    const char* Name;
+    QSize Window;
+    QPageSize::PageSizeId Paper;
+    double Margins;  // points; negative: the printer's own
+    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class ReportPageTest : public PrintedReportTest, public ::testing::WithParamInterface<PageCase> {};
@@ -84,12 +84,12 @@ TEST_P(ReportPageTest, TheWholeReportStandsOnThePageInPlace) {
     const PageCase& c = GetParam();
     TPrinter printer;
     PrintIntoPdf(printer, Pdf());
-    printer.Device().setPageSize(QPageSize(c.paper));
-    if (c.margins >= 0)
-        printer.Device().setPageMargins(QMarginsF(c.margins, c.margins, c.margins, c.margins),
+    printer.Device().setPageSize(QPageSize(c.Paper));
+    if (c.Margins >= 0)
+        printer.Device().setPageMargins(QMarginsF(c.Margins, c.Margins, c.Margins, c.Margins),
                                         QPageLayout::Point);
     QWidget window;
-    window.resize(c.window);
+    window.resize(c.Window);
     TWindowPrintout printout("Quorvel", &window);
     printout.SetBanding(true);
 
@@ -102,15 +102,15 @@ TEST_P(ReportPageTest, TheWholeReportStandsOnThePageInPlace) {
 
     const std::vector<PdfPage> pages = ReadPdfWords(Pdf());
     ASSERT_EQ(pages.size(), 1u);
-    const QSizeF paper = QPageSize(c.paper).size(QPageSize::Point);
-    EXPECT_NEAR(pages[0].width, paper.width(), 1);
-    EXPECT_NEAR(pages[0].height, paper.height(), 1);
+    const QSizeF paper = QPageSize(c.Paper).size(QPageSize::Point);
+    EXPECT_NEAR(pages[0].Width, paper.width(), 1);
+    EXPECT_NEAR(pages[0].Height, paper.height(), 1);
     ExpectReportOnPage(pages[0], printable.topLeft(), scale);
 
-    constexpr int dpi = 100;
-    const QImage image = RenderPdfPage(Pdf(), dpi);
+    constexpr int Dpi = 100;
+    const QImage image = RenderPdfPage(Pdf(), Dpi);
     ASSERT_FALSE(image.isNull());
-    ExpectFramesWhole(image, dpi, printable.topLeft(), scale, printable);
+    ExpectFramesWhole(image, Dpi, printable.topLeft(), scale, printable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"A4FormSizedWindow", {640, 442}, QPageSize::A4, -1},
                       PageCase{"A4WideWindowHalfInchMargins", {1600, 400}, QPageSize::A4, 36},
                       PageCase{"LetterTallWindow", {300, 900}, QPageSize::Letter, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

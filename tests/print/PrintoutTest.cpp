@@ -50,31 +50,31 @@ TEST_F(PrintoutTest, MapsTheClientAreaOntoThePageAroundTheReportAndPutsTheMappin
     const std::vector<TSurfaceCall>& calls = dc.Calls();
     ASSERT_GT(calls.size(), 8u);
     const std::string listing = dc.Listing();
-    EXPECT_EQ(calls[0].kind, TSurfaceCall::SetMapMode);
-    EXPECT_EQ(calls[0].value, MM_ISOTROPIC);
-    EXPECT_EQ(calls[1].kind, TSurfaceCall::SetViewportExt);
-    EXPECT_EQ(calls[1].extent.cx, 9866);
-    EXPECT_EQ(calls[1].extent.cy, 12866);
-    EXPECT_EQ(calls[2].kind, TSurfaceCall::SetWindowExt);
-    EXPECT_EQ(calls[2].extent.cx, 1600);
-    EXPECT_EQ(calls[2].extent.cy, 400);
-    EXPECT_EQ(calls[3].kind, TSurfaceCall::SaveDC) << "the report follows";
+    EXPECT_EQ(calls[0].Kind, TSurfaceCall::SetMapMode);
+    EXPECT_EQ(calls[0].Value, MM_ISOTROPIC);
+    EXPECT_EQ(calls[1].Kind, TSurfaceCall::SetViewportExt);
+    EXPECT_EQ(calls[1].Extent.cx, 9866);
+    EXPECT_EQ(calls[1].Extent.cy, 12866);
+    EXPECT_EQ(calls[2].Kind, TSurfaceCall::SetWindowExt);
+    EXPECT_EQ(calls[2].Extent.cx, 1600);
+    EXPECT_EQ(calls[2].Extent.cy, 400);
+    EXPECT_EQ(calls[3].Kind, TSurfaceCall::SaveDC) << "the report follows";
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const TSurfaceCall& call) {
-        return call.kind == TSurfaceCall::TextOut && call.text == "Quorvel Report";
+        return call.Kind == TSurfaceCall::TextOut && call.Text == "Quorvel Report";
     }));
 
     // A clip to the client area would cut the report below a wide window.
     EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const TSurfaceCall& call) {
-        return call.kind == TSurfaceCall::IntersectClipRect;
+        return call.Kind == TSurfaceCall::IntersectClipRect;
     })) << listing;
 
     const std::size_t n = calls.size();
-    EXPECT_EQ(calls[n - 3].kind, TSurfaceCall::SetWindowExt);
-    EXPECT_EQ(calls[n - 3].extent.cx, 1);
-    EXPECT_EQ(calls[n - 2].kind, TSurfaceCall::SetViewportExt);
-    EXPECT_EQ(calls[n - 2].extent.cx, 1);
-    EXPECT_EQ(calls[n - 1].kind, TSurfaceCall::SetMapMode);
-    EXPECT_EQ(calls[n - 1].value, MM_TEXT);
+    EXPECT_EQ(calls[n - 3].Kind, TSurfaceCall::SetWindowExt);
+    EXPECT_EQ(calls[n - 3].Extent.cx, 1);
+    EXPECT_EQ(calls[n - 2].Kind, TSurfaceCall::SetViewportExt);
+    EXPECT_EQ(calls[n - 2].Extent.cx, 1);
+    EXPECT_EQ(calls[n - 1].Kind, TSurfaceCall::SetMapMode);
+    EXPECT_EQ(calls[n - 1].Value, MM_TEXT);
     EXPECT_EQ(dc.MapMode(), MM_TEXT);
 }
 
@@ -87,8 +87,8 @@ TEST_F(PrintoutTest, WithoutScaleDrawsTheReportAlone) {
     TRect band{0, 0, 9866, 12866};
     printout.PrintPage(1, band, 0);
     ASSERT_FALSE(dc.Calls().empty());
-    EXPECT_EQ(dc.Calls().front().kind, TSurfaceCall::SaveDC);
-    EXPECT_EQ(dc.Calls().back().kind, TSurfaceCall::RestoreDC);
+    EXPECT_EQ(dc.Calls().front().Kind, TSurfaceCall::SaveDC);
+    EXPECT_EQ(dc.Calls().back().Kind, TSurfaceCall::RestoreDC);
 }
 
 }  // namespace

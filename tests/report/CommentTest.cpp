@@ -15,22 +15,22 @@ std::string Repeat(const std::string& piece, int times) {
 }
 
 // `length` characters 'a' with a blank at each of `blanks`.
-std::string WithBlanks(int length, std::vector<int> blanks) {
+std::string WithBlanks(int length, const std::vector<int>& blanks) {
     std::string text(length, 'a');
     for (const int at : blanks) text[at] = ' ';
     return text;
 }
 
 struct CommentCase {
-    const char* name;
-    std::string comment;
-    std::vector<std::string> lines;
+    const char* Name;
+    std::string Comment;
+    std::vector<std::string> Lines;
 };
 
 class CommentLinesTest : public testing::TestWithParam<CommentCase> {};
 
 TEST_P(CommentLinesTest, BreaksAtBlanksWithoutLosingACharacter) {
-    EXPECT_EQ(CommentLines(GetParam().comment), GetParam().lines);
+    EXPECT_EQ(CommentLines(GetParam().Comment), GetParam().Lines);
 }
 
 const std::string A59 = std::string(59, 'a');
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{"InvalidBytesCountOneEachAndPassThrough",
                     A59 + "\xE2\x82" + "\xFF",
                     {A59 + "\xE2", "\x82\xFF"}}),
-    [](const testing::TestParamInfo<CommentCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CommentCase>& info) { return info.param.Name; });
 
 TEST(StoreCommentTest, KeepsAtMost179WholeCharacters) {
     TTransferBuffer buffer{};

@@ -132,20 +132,20 @@ TEST_F(ReportTest, PrintoutFormIsDatedToday) {
     ReportPrint(dc, 0, band);
     const std::string after = ReportDateText(CurrentLocalDate());
     const TSurfaceCall& date = dc.Calls()[4];
-    ASSERT_EQ(date.kind, TSurfaceCall::TextOut);
-    EXPECT_TRUE(date.text == before || date.text == after) << date.text;
+    ASSERT_EQ(date.Kind, TSurfaceCall::TextOut);
+    EXPECT_TRUE(date.Text == before || date.Text == after) << date.Text;
 }
 
 struct DateCase {
-    const char* name;
-    TDate date;
-    const char* text;
+    const char* Name;
+    TDate Date;
+    const char* Text;
 };
 
 class ReportDateTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(ReportDateTest, DayMonthYearAndFinalBlank) {
-    EXPECT_EQ(ReportDateText(GetParam().date), GetParam().text);
+    EXPECT_EQ(ReportDateText(GetParam().Date), GetParam().Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,6 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"TwoDigitDay", {21, 12, 1995}, "21 DEC 1995 "},
                     DateCase{"FirstOfJanuary", {1, 1, 2000}, "01 JAN 2000 "},
                     DateCase{"TenthNeedsNoZero", {10, 10, 2024}, "10 OCT 2024 "}),
-    [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DateCase>& info) { return info.param.Name; });
 
 }  // namespace

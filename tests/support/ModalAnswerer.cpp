@@ -54,50 +54,50 @@ void CloseUnexpected(QWidget* modal) {
 ModalAnswerer* ModalAnswerer::Active = nullptr;
 
 ModalAnswerer::ModalAnswerer(std::deque<Action> actions)
-    : Previous(std::exchange(Active, this)), Actions(std::move(actions)) {
-    QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-    Timer.start(5);
+    : previous_(std::exchange(Active, this)), actions_(std::move(actions)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
 }
 
-ModalAnswerer::~ModalAnswerer() { Active = Previous; }
+ModalAnswerer::~ModalAnswerer() { Active = previous_; }
 
 ModalAnswerer& ModalAnswerer::Then(Action action) {
-    Actions.push_back(std::move(action));
+    actions_.push_back(std::move(action));
     return *this;
 }
 
 QStringList ModalAnswerer::Classes() const {
     QStringList classes;
-    for (const SeenModal& seen : SeenModals) classes << seen.ClassName;
+    for (const SeenModal& seen : seenModals_) classes << seen.ClassName;
     return classes;
 }
 
 QStringList ModalAnswerer::Messages() const {
     QStringList messages;
-    for (const SeenModal& seen : SeenModals)
+    for (const SeenModal& seen : seenModals_)
         if (seen.ClassName == QLatin1String("QMessageBox")) messages << seen.Message;
     return messages;
 }
 
 void ModalAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (Active != this || !modal || modal == Last || !modal->isVisible() ||
+    if (Active != this || !modal || modal == last_ || !modal->isVisible() ||
         qobject_cast<QProgressDialog*>(modal))
         return;
-    Last = modal;
-    SeenModals.push_back(Record(modal));
+    last_ = modal;
+    seenModals_.push_back(Record(modal));
     Action action;
-    if (Actions.empty()) {
-        ++UnexpectedCount;
+    if (actions_.empty()) {
+        ++unexpectedCount_;
         action = CloseUnexpected;
     } else {
-        action = std::move(Actions.front());
-        Actions.pop_front();
+        action = std::move(actions_.front());
+        actions_.pop_front();
     }
     // Run outside this timer's handler: Qt does not fire a timer again while
     // its handler runs, and the action may open a modal widget of its own.
     QMetaObject::invokeMethod(
-        &Timer,
+        &timer_,
         [action = std::move(action), target = QPointer<QWidget>(modal)] {
             if (target) action(target);
         },

@@ -54,22 +54,22 @@ class ModalAnswerer {
     static Action ChooseFile(const QString& name);
     static Action Inspect(std::function<void(QWidget*)> look, Action then);
 
-    const std::vector<SeenModal>& Seen() const { return SeenModals; }
+    const std::vector<SeenModal>& Seen() const { return seenModals_; }
     // Class names of the modal widgets seen, in order.
     QStringList Classes() const;
     // Texts of the message boxes seen, in order.
     QStringList Messages() const;
-    int Unexpected() const { return UnexpectedCount; }
-    bool AllUsed() const { return Actions.empty(); }
+    int Unexpected() const { return unexpectedCount_; }
+    bool AllUsed() const { return actions_.empty(); }
 
   private:
     void Poll();
 
     static ModalAnswerer* Active;
-    ModalAnswerer* Previous;
-    std::deque<Action> Actions;
-    QTimer Timer;
-    QPointer<QWidget> Last;
-    std::vector<SeenModal> SeenModals;
-    int UnexpectedCount = 0;
+    ModalAnswerer* previous_;
+    std::deque<Action> actions_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    std::vector<SeenModal> seenModals_;
+    int unexpectedCount_ = 0;
 };

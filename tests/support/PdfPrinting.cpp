@@ -20,4 +20,4 @@ QPrintDialog* PrintDialog(QWidget* modal) {
 
 void PdfPrintingTest::SetUpTestSuite() { QtTestApplication<QApplication>(); }
 
-void PdfPrintingTest::SetUp() { ASSERT_TRUE(dir.isValid()); }
+void PdfPrintingTest::SetUp() { ASSERT_TRUE(dir_.isValid()); }

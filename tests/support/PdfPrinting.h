@@ -23,7 +23,7 @@ class PdfPrintingTest : public ::testing::Test {
     static void SetUpTestSuite();
     void SetUp() override;
 
-    QString Pdf() const { return dir.filePath(QStringLiteral("page.pdf")); }
+    QString Pdf() const { return dir_.filePath(QStringLiteral("page.pdf")); }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };

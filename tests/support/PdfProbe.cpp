@@ -26,15 +26,15 @@ QString DecodeEntities(QString text) {
 
 std::vector<PdfPage> ReadPdfWords(const QString& path) {
     const QString html = Run(QStringLiteral("pdftotext"), {"-bbox", "-raw", path, "-"});
-    static const QRegularExpression tag(QStringLiteral(
+    static const QRegularExpression Tag(QStringLiteral(
         R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.-]+)" yMin="([\d.-]+)" )re"
         R"re(xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
     std::vector<PdfPage> pages;
-    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+    for (const QRegularExpressionMatch& match : Tag.globalMatch(html)) {
         if (!match.captured(1).isEmpty()) {
             pages.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), {}});
         } else if (!pages.empty()) {
-            pages.back().words.push_back(
+            pages.back().Words.push_back(
                 {DecodeEntities(match.captured(7)), match.captured(3).toDouble(),
                  match.captured(4).toDouble(), match.captured(5).toDouble(),
                  match.captured(6).toDouble()});

@@ -9,14 +9,14 @@
 #include <vector>
 
 struct PdfWord {
-    QString text;
-    double xMin, yMin, xMax, yMax;  // points from the page's top-left corner
+    QString Text;
+    double XMin, YMin, XMax, YMax;  // points from the page's top-left corner
 };
 
 struct PdfPage {
-    double width = 0;  // points
-    double height = 0;
-    std::vector<PdfWord> words;  // in the order they were drawn
+    double Width = 0;  // points
+    double Height = 0;
+    std::vector<PdfWord> Words;  // in the order they were drawn
 };
 
 std::vector<PdfPage> ReadPdfWords(const QString& path);

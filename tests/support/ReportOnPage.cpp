@@ -19,15 +19,15 @@ std::vector<TSurfaceCall> ReportTexts() {
     ReportPrint(recording, CurrentLocalDate());
     std::vector<TSurfaceCall> texts;
     for (const TSurfaceCall& call : recording.Calls())
-        if (call.kind == TSurfaceCall::TextOut &&
-            !QString::fromStdString(call.text).trimmed().isEmpty())
+        if (call.Kind == TSurfaceCall::TextOut &&
+            !QString::fromStdString(call.Text).trimmed().isEmpty())
             texts.push_back(call);
     return texts;
 }
 
 QStringList Tokens(const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.split(blanks, Qt::SkipEmptyParts);
+    static const QRegularExpression Blanks(QStringLiteral("\\s+"));
+    return text.split(Blanks, Qt::SkipEmptyParts);
 }
 
 // Dark pixels along a line of the picture, as a share of its length.
@@ -64,35 +64,37 @@ double ReportScale(const QRectF& printable) {
 void ExpectReportOnPage(const PdfPage& page, QPointF origin, double scale) {
     // The report's font is monospaced: one advance for every character.
     double advance = 0;
-    for (const PdfWord& word : page.words) advance += (word.xMax - word.xMin) / word.text.size();
-    advance /= std::max<std::size_t>(1, page.words.size());
+    for (const PdfWord& word : page.Words)
+        advance += (word.XMax - word.XMin) / static_cast<double>(word.Text.size());
+    advance /= static_cast<double>(std::max<std::size_t>(1, page.Words.size()));
 
     std::size_t cursor = 0;
     for (const TSurfaceCall& call : ReportTexts()) {
-        const QString text = QString::fromStdString(call.text);
+        const QString text = QString::fromStdString(call.Text);
         const QStringList tokens = Tokens(text);
         std::size_t at = cursor;
         auto matchesHere = [&](std::size_t start) {
-            if (start + tokens.size() > page.words.size()) return false;
+            if (start + tokens.size() > page.Words.size()) return false;
             for (qsizetype i = 0; i < tokens.size(); ++i)
-                if (page.words[start + i].text != tokens[i]) return false;
+                if (page.Words[start + i].Text != tokens[i]) return false;
             return true;
         };
-        while (at < page.words.size() && !matchesHere(at)) ++at;
-        ASSERT_LT(at, page.words.size()) << "not on the page, or out of order: " << call.text;
+        while (at < page.Words.size() && !matchesHere(at)) ++at;
+        ASSERT_LT(at, page.Words.size()) << "not on the page, or out of order: " << call.Text;
         cursor = at + tokens.size();
 
-        const PdfWord& first = page.words[at];
+        const PdfWord& first = page.Words[at];
         const qsizetype leadingBlanks = text.indexOf(tokens.first());
-        const double expectedX = origin.x() + call.x * scale + leadingBlanks * advance;
-        const double expectedTop = origin.y() - call.y * scale;
-        EXPECT_NEAR(first.xMin, expectedX, 2.0) << call.text;
-        EXPECT_NEAR(first.yMin, expectedTop, 3.0) << call.text;
+        const double expectedX =
+            origin.x() + call.X * scale + static_cast<double>(leadingBlanks) * advance;
+        const double expectedTop = origin.y() - call.Y * scale;
+        EXPECT_NEAR(first.XMin, expectedX, 2.0) << call.Text;
+        EXPECT_NEAR(first.YMin, expectedTop, 3.0) << call.Text;
         for (qsizetype i = 0; i < tokens.size(); ++i) {
-            const PdfWord& word = page.words[at + i];
-            EXPECT_GE(word.xMin, 0) << call.text;
-            EXPECT_LE(word.xMax, page.width) << call.text;
-            EXPECT_LE(word.yMax, page.height) << call.text;
+            const PdfWord& word = page.Words[at + i];
+            EXPECT_GE(word.XMin, 0) << call.Text;
+            EXPECT_LE(word.XMax, page.Width) << call.Text;
+            EXPECT_LE(word.YMax, page.Height) << call.Text;
         }
     }
 }
@@ -103,20 +105,20 @@ void ExpectFramesWhole(const QImage& image, int dpi, QPointF origin, double scal
     const int left = px(origin.x() + 10 * scale);
     const int right = px(origin.x() + 800 * scale);
     const struct {
-        const char* name;
+        const char* Name;
         int top, bottom;
     } frames[] = {{"heading", px(origin.y() + 10 * scale), px(origin.y() + 40 * scale)},
                   {"comment", px(origin.y() + 405 * scale), px(origin.y() + 550 * scale)}};
     for (const auto& frame : frames) {
         const int inset = (right - left) / 10;
         EXPECT_GT(DarkShareOfRow(image, frame.top, left + inset, right - inset), 0.95)
-            << frame.name;
+            << frame.Name;
         EXPECT_GT(DarkShareOfRow(image, frame.bottom, left + inset, right - inset), 0.95)
-            << frame.name;
+            << frame.Name;
         EXPECT_GT(DarkShareOfColumn(image, left, frame.top + 2, frame.bottom - 2), 0.95)
-            << frame.name;
+            << frame.Name;
         EXPECT_GT(DarkShareOfColumn(image, right, frame.top + 2, frame.bottom - 2), 0.95)
-            << frame.name;
+            << frame.Name;
     }
     EXPECT_LE(right, px(printable.right()) + 1) << "the frames stay inside the printable area";
     EXPECT_LE(px(origin.y() + 550 * scale), px(printable.bottom()) + 1);

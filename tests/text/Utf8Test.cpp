@@ -7,15 +7,15 @@
 namespace {
 
 struct SequenceCase {
-    const char* name;
-    std::string text;
-    std::size_t length;  // of the sequence at offset 0; 0: none starts there
+    const char* Name;
+    std::string Text;
+    std::size_t Length;  // of the sequence at offset 0; 0: none starts there
 };
 
 class Utf8SequenceTest : public testing::TestWithParam<SequenceCase> {};
 
 TEST_P(Utf8SequenceTest, LengthOfTheSequenceAtTheStart) {
-    EXPECT_EQ(Utf8SequenceLength(GetParam().text, 0), GetParam().length);
+    EXPECT_EQ(Utf8SequenceLength(GetParam().Text, 0), GetParam().Length);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Utf8SequenceTest,
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Utf8SequenceTest,
                                                       "a\xAC",
                                                       0}),
                          [](const testing::TestParamInfo<SequenceCase>& info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 TEST(Utf8CountTest, CountsCodePointsAndRefusesIllFormedText) {

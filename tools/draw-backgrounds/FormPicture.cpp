@@ -136,33 +136,33 @@ struct FontSet {
 class FormPainter {
   public:
     FormPainter(QImage& image, const PictureSize& size)
-        : Image(image), Size(size), Fonts(FittingFonts(size.MF)), P(&image) {
-        P.setRenderHint(QPainter::TextAntialiasing, true);
-        P.setRenderHint(QPainter::Antialiasing, false);
+        : image_(image), size_(size), fonts_(FittingFonts(size.MF)), p_(&image) {
+        p_.setRenderHint(QPainter::TextAntialiasing, true);
+        p_.setRenderHint(QPainter::Antialiasing, false);
     }
 
     void Paint() {
-        Image.fill(Colours::Field);
+        image_.fill(Colours::Field);
         DrawOuterBorder();
         for (const Panel& panel : Panels) DrawPanel(panel);
-        DrawRaisedFrame(P, Scaled(NetPayFrame), LineWidth());
+        DrawRaisedFrame(p_, Scaled(NetPayFrame), LineWidth());
         for (const Caption& caption : Captions) DrawCaption(caption, Colours::Black);
-        DrawCaption(NetPay, Size.MF > 1.0 ? Colours::NetPayGreen : Colours::Black);
+        DrawCaption(NetPay, size_.MF > 1.0 ? Colours::NetPayGreen : Colours::Black);
         for (int i = 0; i < InputFieldCount; ++i)
-            DrawSunkenBox(P, InputFieldRect(i, Size.MF), Size.MF);
+            DrawSunkenBox(p_, InputFieldRect(i, size_.MF), size_.MF);
         for (int i = 0; i < ResultFieldCount; ++i)
-            DrawSunkenBox(P, ResultFieldRect(i, Size.MF), Size.MF);
+            DrawSunkenBox(p_, ResultFieldRect(i, size_.MF), size_.MF);
     }
 
-    int CaptionPixelSize() const { return Fonts.Caption.pixelSize(); }
-    int SmallPixelSize() const { return Fonts.Small.pixelSize(); }
+    int CaptionPixelSize() const { return fonts_.Caption.pixelSize(); }
+    int SmallPixelSize() const { return fonts_.Small.pixelSize(); }
 
   private:
     static int Len(double design, double MF) { return DesignLength(design, MF); }
-    int Len(double design) const { return Len(design, Size.MF); }
+    int Len(double design) const { return Len(design, size_.MF); }
     int LineWidth() const { return std::max(1, Len(1)); }
-    int CellX(int x) const { return int(std::lround(double(x) * Size.Width / 640)); }
-    int CellY(int y) const { return int(std::lround(double(y) * Size.Height / 442)); }
+    int CellX(int x) const { return int(std::lround(double(x) * size_.Width / 640)); }
+    int CellY(int y) const { return int(std::lround(double(y) * size_.Height / 442)); }
     QRect Scaled(const QRect& r) const {
         return QRect(QPoint(Len(r.left()), Len(r.top())), QPoint(Len(r.right()), Len(r.bottom())));
     }
@@ -205,67 +205,67 @@ class FormPainter {
 
     void DrawOuterBorder() {
         const int w = LineWidth();
-        const QRect all = Image.rect();
-        P.fillRect(all, Colours::Shadow);
-        P.fillRect(all.adjusted(0, 0, -w, -w), Colours::White);
-        P.fillRect(all.adjusted(w, w, -w, -w), Colours::Field);
+        const QRect all = image_.rect();
+        p_.fillRect(all, Colours::Shadow);
+        p_.fillRect(all.adjusted(0, 0, -w, -w), Colours::White);
+        p_.fillRect(all.adjusted(w, w, -w, -w), Colours::Field);
     }
 
     void DrawPanel(const Panel& panel) {
         const int inset = Len(4);
         const QRect cell(QPoint(CellX(panel.left), CellY(panel.top)),
                          QPoint(CellX(panel.right) - 1, CellY(panel.bottom) - 1));
-        DrawEtchedFrame(P, cell.adjusted(inset, inset, -inset, -inset), LineWidth());
+        DrawEtchedFrame(p_, cell.adjusted(inset, inset, -inset, -inset), LineWidth());
         if (!panel.Title) return;
-        const QFontMetrics metrics(Fonts.Title);
+        const QFontMetrics metrics(fonts_.Title);
         const int top = cell.top() + inset + 2 * LineWidth();
-        const int firstBox = BoxAround(ControlRect(panel.FirstField, Size.MF), Size.MF).top();
+        const int firstBox = BoxAround(ControlRect(panel.FirstField, size_.MF), size_.MF).top();
         const int baseline = (top + firstBox) / 2 + metrics.capHeight() / 2;
         const int width = metrics.horizontalAdvance(panel.Title);
-        P.setFont(Fonts.Title);
-        P.setPen(Colours::Black);
-        P.drawText(QPoint(cell.left() + (cell.width() - width) / 2, baseline), panel.Title);
+        p_.setFont(fonts_.Title);
+        p_.setPen(Colours::Black);
+        p_.drawText(QPoint(cell.left() + (cell.width() - width) / 2, baseline), panel.Title);
     }
 
     void DrawCaption(const Caption& caption, QRgb colour) {
-        const QRect control = ControlRect(caption.Field, Size.MF);
-        const QFont& font = CaptionFont(Fonts, caption);
+        const QRect control = ControlRect(caption.Field, size_.MF);
+        const QFont& font = CaptionFont(fonts_, caption);
         const int centre = control.top() + control.height() / 2;
         const int baseline = centre + (QFontMetrics(font).capHeight() + 1) / 2;
-        P.setPen(colour);
-        P.setFont(font);
-        P.drawText(QPoint(Len(caption.left), baseline), caption.Text);
+        p_.setPen(colour);
+        p_.setFont(font);
+        p_.drawText(QPoint(Len(caption.left), baseline), caption.Text);
         if (caption.SmallLines[0]) DrawSmallLines(caption, centre);
-        DrawLeader(CaptionEnd(caption, Fonts, Size.MF), BoxAround(control, Size.MF).left(),
+        DrawLeader(CaptionEnd(caption, fonts_, size_.MF), BoxAround(control, size_.MF).left(),
                    baseline, colour);
     }
 
     // The two small lines of a caption, stacked about the row's centre.
     void DrawSmallLines(const Caption& caption, int centre) {
-        const QFontMetrics metrics(Fonts.Small);
+        const QFontMetrics metrics(fonts_.Small);
         const int gap = Len(4);
         const int firstBaseline = centre - gap / 2;
         const int secondBaseline = firstBaseline + metrics.capHeight() + gap;
         const int left = Len(caption.left) +
-                         QFontMetrics(Fonts.Caption).horizontalAdvance(caption.Text) + Len(4);
-        P.setFont(Fonts.Small);
-        P.drawText(QPoint(left, firstBaseline), caption.SmallLines[0]);
-        P.drawText(QPoint(left, secondBaseline), caption.SmallLines[1]);
+                         QFontMetrics(fonts_.Caption).horizontalAdvance(caption.Text) + Len(4);
+        p_.setFont(fonts_.Small);
+        p_.drawText(QPoint(left, firstBaseline), caption.SmallLines[0]);
+        p_.drawText(QPoint(left, secondBaseline), caption.SmallLines[1]);
     }
 
     // Dots on the caption's baseline, on a grid common to all rows so that they
     // line up, ending a gap before the box.
     void DrawLeader(int captionEnd, int boxLeft, int baseline, QRgb colour) {
-        const int dot = DotSize(Size.MF), pitch = DotPitch(Size.MF), gap = LeaderGap(Size.MF);
+        const int dot = DotSize(size_.MF), pitch = DotPitch(size_.MF), gap = LeaderGap(size_.MF);
         for (int x = (captionEnd + gap + pitch - 1) / pitch * pitch; x + dot <= boxLeft - gap;
              x += pitch)
-            P.fillRect(x, baseline - dot, dot, dot, colour);
+            p_.fillRect(x, baseline - dot, dot, dot, colour);
     }
 
-    QImage& Image;
-    const PictureSize& Size;
-    FontSet Fonts;
-    QPainter P;
+    QImage& image_;
+    const PictureSize& size_;
+    FontSet fonts_;
+    QPainter p_;
 };
 
 }  // namespace
