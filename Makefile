@@ -1,11 +1,13 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy.
+# AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy;
+# `make deb` builds the Debian package into the parent folder.
 BUILD    ?= build
 SANITIZE ?= 0
+SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_FLAGS = -G Ninja -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
 
-.PHONY: deps configure build run test tidy bench clean
+.PHONY: deps configure build run test tidy bench deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -34,6 +36,14 @@ bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
+
+# Installs the package's build dependencies when some are missing (or when
+# dpkg-dev, which checks them, is), then builds the package, tests included.
+deb:
+	@dpkg-checkbuilddeps 2>/dev/null || { \
+	    $(SUDO) apt-get update -qq && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./; }
+	dpkg-buildpackage -us -uc -b
 
 clean:
 	rm -rf build build-asan build-bench build-tidy
