@@ -3,9 +3,11 @@
 
 #include "cli/Arguments.h"
 
-// Runs calc, show or report as `invocation` asks.
+// Runs the command `invocation` asks for.
 int RunCommand(const Invocation& invocation);
 
 int RunCalc(const Invocation& invocation);
 int RunShow(const Invocation& invocation);
+int RunDiff(const Invocation& invocation);
+int RunBatch(const Invocation& invocation);
 int RunReport(const Invocation& invocation);

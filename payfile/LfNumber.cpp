@@ -55,24 +55,60 @@ char* WriteSixDigits(char* out, std::uint32_t number) {
     return WritePair(out, number % 100);
 }
 
-// Written from the end, two digits at a time; at least one digit.
+constexpr std::uint64_t PowersOfTen[20] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000,
+                                           10000000000000000000u};
+
+// Without a loop, whose branches a row of varied amounts would keep
+// mispredicting: the bit length times log10(2) nearly gives the count.
+int DigitCount(std::uint64_t number) {
+    const int bits = 64 - __builtin_clzll(number | 1);
+    const int guess = bits * 1233 >> 12;
+    return guess + ((number | 1) >= PowersOfTen[guess] ? 1 : 0);
+}
+
+// At least one digit; written from the end, two digits at a time.
 char* WriteWhole(char* out, std::uint64_t number) {
-    char digits[20];
-    char* first = digits + sizeof digits;
+    char* const end = out + DigitCount(number);
+    char* p = end;
     while (number >= 100) {
-        first -= 2;
-        WritePair(first, static_cast<std::uint32_t>(number % 100));
+        p -= 2;
+        WritePair(p, static_cast<std::uint32_t>(number % 100));
         number /= 100;
     }
-    if (number >= 10) {
-        first -= 2;
-        WritePair(first, static_cast<std::uint32_t>(number));
-    } else {
-        *--first = static_cast<char>('0' + number);
-    }
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
-    std::memcpy(out, first, length);
-    return out + length;
+    if (number >= 10)
+        WritePair(p - 2, static_cast<std::uint32_t>(number));
+    else
+        p[-1] = static_cast<char>('0' + number);
+    return end;
+}
+
+// below * 2^-shift, below 1, in millionths rounded to nearest, ties to
+// even, as "%f" rounds; a million when it rounds up to 1. Exact: below *
+// 10^6 stays under 2^53 * 2^20, well inside 128 bits.
+std::uint64_t Millionths(std::uint64_t below, int shift) {
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(below) * 1000000u;
+    const auto millionths = static_cast<std::uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(millionths) << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    return rest > half || (rest == half && (millionths & 1) != 0) ? millionths + 1 : millionths;
 }
 
 }  // namespace
@@ -86,35 +122,30 @@ char* FormatLfTo(char* out, double value) {
     std::memcpy(&bits, &value, sizeof bits);
     const int biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    // value = mantissa * 2^exponent, exactly.
+    // value = mantissa * 2^-shift, exactly.
     const std::uint64_t mantissa =
         biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-    const int exponent = (biasedExponent == 0 ? 1 : biasedExponent) - 1075;
-    if (biasedExponent == 0x7FF || exponent > 0) return FormatLfByToChars(out, value);
+    const int shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent);
+    if (biasedExponent == 0x7FF || shift < 0) return FormatLfByToChars(out, value);
 
     std::uint64_t whole = 0;
     std::uint64_t millionths = 0;
-    if (exponent == 0) {
+    if (shift == 0) {
         whole = mantissa;
-    } else if (const int shift = -exponent; shift < 75) {
-        // The part below the point, times a million, is exact in 128 bits:
-        // below 2^53 * 2^20. Rounded to nearest, ties to even, as "%f" does.
-        const std::uint64_t below =
-            shift < 64 ? mantissa & ((std::uint64_t{1} << shift) - 1) : mantissa;
-        whole = shift < 64 ? mantissa >> shift : 0;
-        const unsigned __int128 scaled = static_cast<unsigned __int128>(below) * 1000000u;
-        millionths = static_cast<std::uint64_t>(scaled >> shift);
-        const unsigned __int128 rest =
-            scaled - (static_cast<unsigned __int128>(millionths) << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (millionths & 1) != 0)) ++millionths;
-        if (millionths == 1000000) {
-            millionths = 0;
-            ++whole;
-        }
+    } else if (shift < 64) {
+        whole = mantissa >> shift;
+        // Whole amounts, as hours and rates often are, need no rounding.
+        if (const std::uint64_t below = mantissa & ((std::uint64_t{1} << shift) - 1))
+            millionths = Millionths(below, shift);
+    } else if (shift < 75) {
+        millionths = Millionths(mantissa, shift);
     }
     // From a shift of 75 on, the value is below 2^-22, less than half a
     // millionth: zero millionths.
+    if (millionths == 1000000) {
+        millionths = 0;
+        ++whole;
+    }
 
     if (bits >> 63 != 0) *out++ = '-';
     out = WriteWhole(out, whole);
