@@ -82,6 +82,10 @@ bool ReadNumber(std::string_view text, double& value) {
     return true;
 }
 
+std::string Counted(std::size_t count, const char* thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 // A cell as a message shows it: control characters and quotes escaped, so
 // that the message stays one line.
 std::string Shown(std::string_view cell) {
@@ -238,8 +242,8 @@ class Run {
     // Each row from a fresh value table, as calc NAME=VALUE ... would start.
     std::string PayRow(const std::vector<std::string_view>& cells, OutputBuffer& out) {
         if (cells.size() != columns_.size())
-            return "the row has " + std::to_string(cells.size()) + " cells, the header " +
-                   std::to_string(columns_.size());
+            return "the row has " + Counted(cells.size(), "cell") + ", the header " +
+                   Counted(columns_.size(), "column");
         std::fill(std::begin(V), std::end(V), 0.0);
         carried_.clear();
         for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -89,8 +89,8 @@ std::string DiffHelp() {
            "each (six decimals), and prints one line for each value that differs, in\n"
            "the order of the pay file: the value's name, A's value, B's value and B\n"
            "less A, separated by tabs. Prints nothing when the files agree.\n"
-           "Exit status: 0 the same, 1 different, 2 a file could not be read or is no\n"
-           "pay file.\n"
+           "It exits as diff(1) and cmp(1) do: 0 the same, 1 different, 2 trouble (a\n"
+           "file that cannot be read or is no pay file).\n"
            "\n"
            "  -h, --help    shows this help\n";
 }

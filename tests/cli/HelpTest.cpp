@@ -30,13 +30,21 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"ToolShort", {"-h"}, "usage: quorvel-cli COMMAND [ARGUMENTS]", "Exit status"},
         HelpCase{"CalcListsEveryName",
                  {"calc", "--help"},
-                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]",
+                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]",
                  "HolidayHoursWorked WithholdingWages\n"},
         HelpCase{"CalcHelpWinsOverWork",
                  {"calc", "StraightHours=40", "-h"},
-                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]",
+                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]",
                  "-o OUT"},
-        HelpCase{"Show", {"show", "-h"}, "usage: quorvel-cli show FILE", "25 lines"},
+        HelpCase{"Show",
+                 {"show", "-h"},
+                 "usage: quorvel-cli show FILE [--format FORMAT]",
+                 "json  one object"},
+        HelpCase{"Diff", {"diff", "--help"}, "usage: quorvel-cli diff A B", "2 trouble"},
+        HelpCase{"Batch",
+                 {"batch", "-", "--help"},
+                 "usage: quorvel-cli batch ROSTER [-o RESULTS]",
+                 "HolidayHoursWorked"},
         HelpCase{"Report",
                  {"report", "--help"},
                  "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]",
@@ -47,6 +55,6 @@ TEST(CliOutput, UnwritableStandardOutputIsAFailure) {
     const ProcessResult result =
         RunProcess({"sh", "-c", std::string("'") + QUORVEL_CLI + "' --help > /dev/full"});
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "quorvel-cli: the output could not be written\n");
+    EXPECT_EQ(result.Err, "quorvel-cli: cannot write standard output: No space left on device\n");
 }
 }  // namespace
