@@ -3,27 +3,46 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
 constexpr std::size_t InputChunk = 1 << 16;
+constexpr std::size_t InputCapacity = CsvReader::MaxRecordBytes + InputChunk;
+
+bool EndsPlainCell(char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
 }  // namespace
 
 CsvReader::CsvReader(int fd, std::function<void()> beforeWaiting)
-    : fd_(fd), beforeWaiting_(std::move(beforeWaiting)), input_(new char[InputChunk]) {}
+    : fd_(fd), beforeWaiting_(std::move(beforeWaiting)), input_(new char[InputCapacity]) {}
 
+// Keeps the record read so far, moved to the front, and reads after it.
 bool CsvReader::Fill() {
     if (atEnd_) return false;
+    if (recordStart_ > 0) {
+        std::memmove(input_.get(), input_.get() + recordStart_, available_ - recordStart_);
+        position_ -= recordStart_;
+        write_ -= recordStart_;
+        available_ -= recordStart_;
+        recordStart_ = 0;
+    }
+    const std::size_t room = InputCapacity - available_;
+    if (room == 0) {
+        tooLong_ = true;
+        return false;
+    }
     if (beforeWaiting_) beforeWaiting_();
     ssize_t count;
     do {
-        count = ::read(fd_, input_.get(), InputChunk);
+        count = ::read(fd_, input_.get() + available_, room < InputChunk ? room : InputChunk);
     } while (count < 0 && errno == EINTR);
     if (count < 0) readError_ = errno;
-    position_ = 0;
-    available_ = count > 0 ? static_cast<std::size_t>(count) : 0;
-    atEnd_ = count <= 0;
-    return count > 0;
+    if (count <= 0) {
+        atEnd_ = true;
+        return false;
+    }
+    available_ += static_cast<std::size_t>(count);
+    return true;
 }
 
 CsvReader::Result CsvReader::Fail(std::string problem) {
@@ -31,44 +50,65 @@ CsvReader::Result CsvReader::Fail(std::string problem) {
     return Malformed;
 }
 
-// After the opening quote, up to and with the closing one.
-bool CsvReader::QuotedCell() {
+// A lone carriage return is no line end: it starts a record.
+void CsvReader::SkipEmptyLines() {
+    for (;;) {
+        recordStart_ = position_;
+        const int c = Peek();
+        if (c == '\n') {
+            ++position_;
+            ++line_;
+        } else if (c == '\r') {
+            ++position_;
+            if (Peek() != '\n') {
+                --position_;
+                return;
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+// Up to the comma, the line end or the end of input that ends the cell; a
+// carriage return counts only before a line feed.
+void CsvReader::PlainCell(Span& cell) {
+    for (;;) {
+        while (position_ < available_ && !EndsPlainCell(input_[position_])) ++position_;
+        const int c = Peek();
+        if (c == EndOfInput || (c != '\r' && EndsPlainCell(static_cast<char>(c)))) break;
+        if (c != '\r') continue;
+        if (position_ + 1 == available_) {
+            ++position_;
+            const bool lineEnd = Peek() == '\n';
+            --position_;
+            if (lineEnd) break;
+        } else if (input_[position_ + 1] == '\n') {
+            break;
+        }
+        ++position_;
+    }
+    cell.End = position_ - recordStart_;
+}
+
+// After the opening quote, up to and with the closing one; the doubled
+// quotes are undone in place.
+bool CsvReader::QuotedCell(Span& cell) {
+    write_ = position_;
     for (;;) {
         const int c = Peek();
         if (c == EndOfInput) return false;
         ++position_;
         if (c == '"') {
-            if (Peek() != '"') return true;
+            if (Peek() != '"') break;
             ++position_;
         } else if (c == '\n') {
             ++line_;
         }
-        record_ += static_cast<char>(c);
-        if (record_.size() > MaxRecordBytes) return false;
+        input_[write_++] = static_cast<char>(c);
     }
-}
-
-// Up to the comma, the line end or the end of input that ends the cell. A
-// carriage return before a line feed is taken as part of the line end.
-bool CsvReader::PlainCell() {
-    for (;;) {
-        // The bytes at hand, taken in one piece up to a special one.
-        std::size_t stop = position_;
-        while (stop < available_) {
-            const char c = input_[stop];
-            if (c == ',' || c == '\n' || c == '\r' || c == '"') break;
-            ++stop;
-        }
-        record_.append(input_.get() + position_, stop - position_);
-        position_ = stop;
-        if (record_.size() > MaxRecordBytes) return false;
-        const int c = Peek();
-        if (c == EndOfInput || c == ',' || c == '\n' || c == '"') return true;
-        if (c != '\r') continue;
-        ++position_;
-        if (Peek() == '\n') return true;
-        record_ += '\r';
-    }
+    cell.End = write_ - recordStart_;
+    return true;
 }
 
 CsvReader::Result CsvReader::Next() {
@@ -78,43 +118,24 @@ CsvReader::Result CsvReader::Next() {
         for (int i = 0; i < 3 && Peek() == static_cast<unsigned char>(ByteOrderMark[i]); ++i)
             ++position_;
     }
-    record_.clear();
-    ends_.clear();
+    spans_.clear();
     cells_.clear();
-    // Empty lines hold no record; a carriage return alone starts one.
-    for (;;) {
-        const int c = Peek();
-        if (c == '\r') {
-            ++position_;
-            if (Peek() != '\n') {
-                record_ += '\r';
-                break;
-            }
-        } else if (c == '\n') {
-            ++position_;
-            ++line_;
-        } else {
-            break;
-        }
-    }
+    SkipEmptyLines();
     recordLine_ = line_;
-    if (record_.empty() && Peek() == EndOfInput) return readError_ ? ReadFailed : End;
+    if (Peek() == EndOfInput) return readError_ ? ReadFailed : End;
 
     for (;;) {
-        const bool quoted = record_.size() == (ends_.empty() ? 0 : ends_.back()) && Peek() == '"';
-        if (quoted) {
-            ++position_;
-            if (!QuotedCell()) {
-                if (readError_) return ReadFailed;
-                if (record_.size() > MaxRecordBytes) return Fail("the row is longer than 1 MiB");
-                return Fail("a quoted cell has no closing double quote");
-            }
-        } else if (!PlainCell()) {
-            return Fail("the row is longer than 1 MiB");
+        const bool quoted = Peek() == '"';
+        if (quoted) ++position_;
+        Span cell{position_ - recordStart_, 0};
+        if (quoted ? !QuotedCell(cell) : (PlainCell(cell), false)) {
+            if (readError_) return ReadFailed;
+            return Fail(tooLong_ ? "the row is longer than 1 MiB"
+                                 : "a quoted cell has no closing double quote");
         }
-        ends_.push_back(record_.size());
+        spans_.push_back(cell);
         int c = Peek();
-        if (quoted && c == '\r') {
+        if (c == '\r') {
             ++position_;
             c = Peek();
             if (c != '\n') return Fail("text after a closing double quote");
@@ -132,12 +153,10 @@ CsvReader::Result CsvReader::Next() {
             return Fail("text after a closing double quote");
         }
         if (readError_) return ReadFailed;
+        if (tooLong_) return Fail("the row is longer than 1 MiB");
         break;
     }
-    std::size_t start = 0;
-    for (const std::size_t end : ends_) {
-        cells_.emplace_back(record_.data() + start, end - start);
-        start = end;
-    }
+    for (const Span& span : spans_)
+        cells_.emplace_back(input_.get() + recordStart_ + span.Begin, span.End - span.Begin);
     return Record;
 }

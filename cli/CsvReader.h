@@ -3,7 +3,7 @@
 // separated by commas, records by LF or CRLF, double quotes around a cell
 // that holds commas, quotes (doubled) or line breaks. A UTF-8 byte-order mark
 // before the first record is skipped, and so are empty lines. Memory stays
-// that of one record.
+// that of one record: the cells are read where the input lies.
 
 #include <cstddef>
 #include <functional>
@@ -38,27 +38,35 @@ class CsvReader {
   private:
     static constexpr int EndOfInput = -1;
 
+    struct Span {
+        std::size_t Begin;  // from the record's start
+        std::size_t End;
+    };
+
     int Peek() {
         if (position_ == available_ && !Fill()) return EndOfInput;
         return static_cast<unsigned char>(input_[position_]);
     }
     bool Fill();
-    bool QuotedCell();
-    bool PlainCell();
+    void SkipEmptyLines();
+    bool QuotedCell(Span& cell);
+    void PlainCell(Span& cell);
     Result Fail(std::string problem);
 
     int fd_;
     std::function<void()> beforeWaiting_;
     std::unique_ptr<char[]> input_;
+    std::size_t recordStart_ = 0;  // input before it is done with
     std::size_t position_ = 0;
+    std::size_t write_ = 0;  // where a quoted cell's next character goes
     std::size_t available_ = 0;
     bool atEnd_ = false;
     bool started_ = false;
+    bool tooLong_ = false;
     int readError_ = 0;
     long line_ = 1;
     long recordLine_ = 0;
-    std::string record_;
-    std::vector<std::size_t> ends_;
+    std::vector<Span> spans_;
     std::vector<std::string_view> cells_;
     std::string problem_;
 };

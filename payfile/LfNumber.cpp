@@ -85,7 +85,7 @@ int DigitCount(std::uint64_t number) {
 }
 
 // At least one digit; written from the end, two digits at a time.
-char* WriteWhole(char* out, std::uint64_t number) {
+char* WriteLongWhole(char* out, std::uint64_t number) {
     char* const end = out + DigitCount(number);
     char* p = end;
     while (number >= 100) {
@@ -100,6 +100,25 @@ char* WriteWhole(char* out, std::uint64_t number) {
     return end;
 }
 
+// The same; below 10^8, as eight digits whose leading zeros are shifted out,
+// so that no branch depends on the number's length. Writes eight bytes.
+char* WriteWhole(char* out, std::uint64_t number) {
+    if (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__ || number >= 100000000)
+        return WriteLongWhole(out, number);
+    const auto small = static_cast<std::uint32_t>(number);
+    char digits[8];
+    WritePair(digits, small / 1000000);
+    WritePair(digits + 2, small / 10000 % 100);
+    WritePair(digits + 4, small / 100 % 100);
+    WritePair(digits + 6, small % 100);
+    std::uint64_t word;
+    std::memcpy(&word, digits, sizeof word);
+    const int count = DigitCount(number);
+    word >>= 8 * (8 - count);
+    std::memcpy(out, &word, sizeof word);
+    return out + count;
+}
+
 // below * 2^-shift, below 1, in millionths rounded to nearest, ties to
 // even, as "%f" rounds; a million when it rounds up to 1. Exact: below *
 // 10^6 stays under 2^53 * 2^20, well inside 128 bits.
@@ -108,7 +127,7 @@ std::uint64_t Millionths(std::uint64_t below, int shift) {
     const auto millionths = static_cast<std::uint64_t>(scaled >> shift);
     const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(millionths) << shift);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-    return rest > half || (rest == half && (millionths & 1) != 0) ? millionths + 1 : millionths;
+    return millionths + ((rest > half) | ((rest == half) & (millionths & 1)));
 }
 
 }  // namespace
@@ -134,9 +153,7 @@ char* FormatLfTo(char* out, double value) {
         whole = mantissa;
     } else if (shift < 64) {
         whole = mantissa >> shift;
-        // Whole amounts, as hours and rates often are, need no rounding.
-        if (const std::uint64_t below = mantissa & ((std::uint64_t{1} << shift) - 1))
-            millionths = Millionths(below, shift);
+        millionths = Millionths(mantissa & ((std::uint64_t{1} << shift) - 1), shift);
     } else if (shift < 75) {
         millionths = Millionths(mantissa, shift);
     }
@@ -147,7 +164,8 @@ char* FormatLfTo(char* out, double value) {
         ++whole;
     }
 
-    if (bits >> 63 != 0) *out++ = '-';
+    *out = '-';
+    out += bits >> 63;
     out = WriteWhole(out, whole);
     *out++ = '.';
     return WriteSixDigits(out, static_cast<std::uint32_t>(millionths));
