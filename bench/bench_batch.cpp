@@ -52,14 +52,12 @@ const Roster& TheRoster() {
     return roster;
 }
 
-// From roster file to results file: parse, calculate, format, write, and the
-// flush to the disk that every saved file gets.
-void BM_PayRoster(benchmark::State& state) {
+void PayRosterInto(benchmark::State& state, const std::string& results) {
     const Roster& roster = TheRoster();
     Invocation invocation;
     invocation.Subcommand = Command::Batch;
     invocation.File = roster.Path();
-    invocation.Output = roster.ResultsPath();
+    invocation.Output = results;
     for (auto _ : state) {
         if (RunBatch(invocation) != 0) {
             state.SkipWithError("the roster was not paid");
@@ -69,7 +67,16 @@ void BM_PayRoster(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * RosterRows);
     state.counters["roster_MB"] = static_cast<double>(roster.Bytes()) / 1e6;
 }
+
+// From roster file to results file: parse, calculate, format, write, and the
+// flush to the disk that every saved file gets.
+void BM_PayRoster(benchmark::State& state) { PayRosterInto(state, TheRoster().ResultsPath()); }
 BENCHMARK(BM_PayRoster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same work on one core without the disk: the results are written to
+// /dev/null.
+void BM_PayRosterWithoutDisk(benchmark::State& state) { PayRosterInto(state, "/dev/null"); }
+BENCHMARK(BM_PayRosterWithoutDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same roster copied to a file by the same safe writer.
 void BM_CopyRoster(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "text/DecimalText.h"
 
 namespace {
+constexpr double KFreshTable[ValueCount] = {};
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trimmed(std::string_view text) {
@@ -244,7 +247,7 @@ class Run {
         if (cells.size() != columns_.size())
             return "the row has " + Counted(cells.size(), "cell") + ", the header " +
                    Counted(columns_.size(), "column");
-        std::fill(std::begin(V), std::end(V), 0.0);
+        std::memcpy(V, KFreshTable, sizeof V);
         carried_.clear();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const RosterColumn& column = columns_[i];

@@ -146,6 +146,13 @@ char* FormatLfTo(char* out, double value) {
         biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
     const int shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent);
     if (biasedExponent == 0x7FF || shift < 0) return FormatLfByToChars(out, value);
+    // A results row is mostly zeros: the pay a week's hours do not give.
+    if (mantissa == 0) {
+        *out = '-';
+        out += bits >> 63;
+        std::memcpy(out, "0.000000", 8);
+        return out + 8;
+    }
 
     std::uint64_t whole = 0;
     std::uint64_t millionths = 0;
