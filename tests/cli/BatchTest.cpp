@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "CliFixture.h"
 #include "tests/fixtures/Files.h"
@@ -272,63 +275,107 @@ TEST_F(BatchTest, CellsAcrossTheReadBoundary) {
     }
 }
 
-// A roster that grows as a script writes it: each row's result comes out
-// before the next row is in, and the run ends with the input.
-TEST_F(BatchTest, ResultsComeAsRowsAreRead) {
-    int input[2];
-    int output[2];
-    ASSERT_EQ(pipe(input), 0);
-    ASSERT_EQ(pipe(output), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(input[0], STDIN_FILENO);
-        dup2(output[1], STDOUT_FILENO);
-        close(input[1]);
-        close(output[0]);
-        execl(QUORVEL_CLI, QUORVEL_CLI, "batch", "-", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(input[0]);
-    close(output[1]);
-    const auto readLines = [&](int count) {
-        std::string text;
-        char chunk[4096];
-        pollfd ready{output[0], POLLIN, 0};
-        while (std::count(text.begin(), text.end(), '\n') < count && poll(&ready, 1, 10000) == 1) {
-            const ssize_t n = read(output[0], chunk, sizeof chunk);
-            if (n <= 0) break;
-            text.append(chunk, static_cast<std::size_t>(n));
+// quorvel-cli batch reading a roster from a pipe, as a script writes it,
+// with its results read back as they come.
+class StreamingBatch {
+  public:
+    StreamingBatch() {
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            close(input[1]);
+            close(output[0]);
+            execl(QUORVEL_CLI, QUORVEL_CLI, "batch", "-", static_cast<char*>(nullptr));
+            _exit(127);
         }
-        return text;
-    };
-    const std::string row = "Name,HourlyRate\nAda,10\n";
-    ASSERT_EQ(write(input[1], row.data(), row.size()), static_cast<ssize_t>(row.size()));
-    const std::string firstRow = readLines(2);
-    ASSERT_EQ(write(input[1], "Bob,2\n", 6), 6);
-    const std::string secondRow = readLines(1);
-    close(input[1]);
-    close(output[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        close(input[0]);
+        close(output[1]);
+        input_ = input[1];
+        output_ = output[0];
+    }
+    ~StreamingBatch() { Finish(); }
+    StreamingBatch(const StreamingBatch&) = delete;
+    StreamingBatch& operator=(const StreamingBatch&) = delete;
+
+    // Writes `rows` to the roster while reading results, until `lines`
+    // results lines more have come (or ten seconds passed without any).
+    std::string Exchange(const std::string& rows, long lines) {
+        std::string results;
+        std::size_t sent = 0;
+        long seen = 0;
+        while (seen < lines) {
+            pollfd fds[2] = {{output_, POLLIN, 0}, {sent < rows.size() ? input_ : -1, POLLOUT, 0}};
+            if (poll(fds, 2, 10000) <= 0) break;
+            if (fds[1].revents & POLLOUT) {
+                const ssize_t n = write(input_, rows.data() + sent,
+                                        std::min<std::size_t>(rows.size() - sent, 4096));
+                if (n > 0) sent += static_cast<std::size_t>(n);
+            }
+            if (fds[0].revents & (POLLIN | POLLHUP)) {
+                char chunk[65536];
+                const ssize_t n = read(output_, chunk, sizeof chunk);
+                if (n <= 0) break;
+                seen += std::count(chunk, chunk + n, '\n');
+                results.append(chunk, static_cast<std::size_t>(n));
+            }
+        }
+        return results;
+    }
+
+    // The most memory the program has held since it started, by the kernel.
+    long PeakKiB() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        return -1;
+    }
+
+    // Ends the roster; the exit status.
+    int Finish() {
+        if (pid_ <= 0) return -1;
+        close(input_);
+        close(output_);
+        int status = 0;
+        const pid_t pid = std::exchange(pid_, -1);
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+};
+
+// Each row's result comes out before the next row is in.
+TEST_F(BatchTest, ResultsComeAsRowsAreRead) {
+    StreamingBatch batch;
+    const std::string firstRow = batch.Exchange("Name,HourlyRate\nAda,10\n", 2);
+    const std::string secondRow = batch.Exchange("Bob,2\n", 1);
+    EXPECT_EQ(batch.Finish(), 0);
     EXPECT_EQ(firstRow, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
     EXPECT_EQ(secondRow, "Bob," + CalcValues({"HourlyRate=2"}) + "\n");
 }
 
-// A hundred thousand rows need no more memory than ten.
+// Two hundred thousand rows need no more memory than ten: the peak of one
+// run, read after its tenth row and again after the last.
 TEST_F(BatchTest, MemoryStaysFlat) {
-    const auto rosterOf = [](int rows) {
-        std::string roster = "Name,StraightHours,HourlyRate\n";
-        for (int i = 0; i < rows; ++i) roster += "Employee " + std::to_string(i) + ",40,12.5\n";
-        return roster;
+    const auto rows = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "Employee " + std::to_string(i) + ",40,12.5\n";
+        return text;
     };
-    const ProcessResult small =
-        Cli({"batch", WriteFile("small.csv", rosterOf(10)), "-o", Path("s")});
-    const ProcessResult large =
-        Cli({"batch", WriteFile("large.csv", rosterOf(100000)), "-o", Path("l")});
-    ASSERT_EQ(small.ExitStatus, 0) << small.Err;
-    ASSERT_EQ(large.ExitStatus, 0) << large.Err;
-    EXPECT_GT(std::filesystem::file_size(Path("l")), 25000000u);
-    EXPECT_LT(large.MaxResidentKiB, small.MaxResidentKiB + 1024);
+    StreamingBatch batch;
+    ASSERT_EQ(Lines(batch.Exchange("Name,StraightHours,HourlyRate\n" + rows(10), 11)).size(), 11u);
+    const long afterTen = batch.PeakKiB();
+    ASSERT_EQ(Lines(batch.Exchange(rows(200000), 200000)).size(), 200000u);
+    const long afterAll = batch.PeakKiB();
+    EXPECT_EQ(batch.Finish(), 0);
+    ASSERT_GT(afterTen, 0);
+    EXPECT_LT(afterAll, afterTen + 1024);
 }
 }  // namespace
