@@ -1,7 +1,6 @@
 #include "ProcessRunner.h"
 
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,10 +69,7 @@ ProcessResult RunProcess(const std::vector<std::string>& command,
     close(errPipe[1]);
     Drain(outPipe[0], errPipe[0], result.Out, result.Err);
     int status = 0;
-    rusage usage{};
-    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+    if (pid > 0 && waitpid(pid, &status, 0) == pid)
         result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.MaxResidentKiB = usage.ru_maxrss;
-    }
     return result;
 }

@@ -9,7 +9,6 @@ struct ProcessResult {
     int ExitStatus;  // 128 + signal number when a signal ended it
     std::string Out;
     std::string Err;
-    long MaxResidentKiB = 0;  // the most memory the program held at once
 };
 
 using EnvironmentOverrides = std::vector<std::pair<std::string, std::string>>;
