@@ -48,8 +48,8 @@ class Roster {
 };
 
 const Roster& TheRoster() {
-    static const Roster roster;
-    return roster;
+    static const Roster Shared;
+    return Shared;
 }
 
 void PayRosterInto(benchmark::State& state, const std::string& results) {

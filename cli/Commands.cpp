@@ -76,8 +76,15 @@ int RunDiff(const Invocation& invocation) {
         const std::string textB = FormatLf(b[slot]);
         if (textA == textB) continue;
         status = Different;
-        WriteStandardOutput(std::string(ValueIndexName(slot)) + '\t' + textA + '\t' + textB + '\t' +
-                            FormatLf(b[slot] - a[slot]) + '\n');
+        std::string line = ValueIndexName(slot);
+        line += '\t';
+        line += textA;
+        line += '\t';
+        line += textB;
+        line += '\t';
+        line += FormatLf(b[slot] - a[slot]);
+        line += '\n';
+        WriteStandardOutput(line);
     }
     return status;
 }

@@ -1,5 +1,6 @@
 #include "payfile/LfNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -44,7 +45,7 @@ constexpr char DigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 char* WritePair(char* out, std::uint32_t pair) {
-    std::memcpy(out, DigitPairs + 2 * pair, 2);
+    std::memcpy(out, DigitPairs + std::size_t{2} * pair, 2);
     return out + 2;
 }
 
@@ -150,8 +151,8 @@ char* FormatLfTo(char* out, double value) {
     if (mantissa == 0) {
         *out = '-';
         out += bits >> 63;
-        std::memcpy(out, "0.000000", 8);
-        return out + 8;
+        constexpr std::string_view Zero = "0.000000";
+        return std::copy(Zero.begin(), Zero.end(), out);
     }
 
     std::uint64_t whole = 0;
