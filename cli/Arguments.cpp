@@ -99,6 +99,8 @@ class Parser {
             if (IsHelp(argument)) return Help();
             if (argument == "-o")
                 error = Value("-o", invocation_.Output);
+            else if (argument == "--pdf")
+                error = Value("--pdf", invocation_.Pdf);
             else if (argument == "--comment")
                 error = Value("--comment", comment);
             else if (IsOption(argument))

@@ -17,6 +17,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/OutputBuffer.h"
+#include "cli/ReportPages.h"
 #include "cli/RosterColumns.h"
 #include "cli/StandardOutput.h"
 #include "cli/ValueViews.h"
@@ -26,6 +27,8 @@
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenWithoutBlocking.h"
 #include "fileio/SafeFile.h"
+#include "report/CommentBuffer.h"
+#include "report/Report.h"
 #include "text/DecimalText.h"
 
 namespace {
@@ -146,11 +149,14 @@ class Progress {
 
 class Run {
   public:
-    explicit Run(const Invocation& invocation)
+    Run(const Invocation& invocation, ReportPages* pages)
         : rosterPath_(*invocation.File),
           rosterName_(rosterPath_ == "-" ? "(standard input)" : rosterPath_),
           output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
-                                                                 : std::nullopt) {}
+                                                                 : std::nullopt),
+          pdf_(invocation.Pdf),
+          pages_(pdf_ ? pages : nullptr),
+          comment_(invocation.Comment) {}
 
     int Go() {
         FileDescriptor owned;
@@ -183,6 +189,10 @@ class Run {
             file.emplace(*output_);
             if (file->Error()) return Fail(CannotWrite(*output_, file->Error()));
         }
+        if (pages_) {
+            if (const int error = pages_->Begin(*pdf_)) return Fail(CannotWrite(*pdf_, error));
+        }
+        const TDate today = CurrentLocalDate();
         std::optional<OutputBuffer> fileOutput;
         if (file) fileOutput.emplace(*file);
         OutputBuffer& out = file ? *fileOutput : StandardOutput();
@@ -200,9 +210,16 @@ class Run {
             if (std::string error = PayRow(roster.Cells(), out); !error.empty())
                 return Fail(Where(roster) + error, ExitUsage);
             if (out.Error()) break;
+            if (pages_) {
+                if (const int error = pages_->AddPage(today))
+                    return Fail(CannotWrite(*pdf_, error));
+            }
             progress.Row(++rows);
         }
         progress.Done(rows);
+        if (pages_) {
+            if (const int error = pages_->Commit()) return Fail(CannotWrite(*pdf_, error));
+        }
         if (!file) return ExitSuccess;
         out.Flush();
         if (const int error = file->Commit()) return Fail(CannotWrite(*output_, error));
@@ -249,11 +266,14 @@ class Run {
                    Counted(columns_.size(), "column");
         std::memcpy(V, KFreshTable, sizeof V);
         carried_.clear();
+        std::string_view comment = comment_;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const RosterColumn& column = columns_[i];
             if (column.Kind == RosterColumn::Carried) {
                 AppendCsvCell(carried_, cells[i]);
                 carried_ += ',';
+            } else if (column.Kind == RosterColumn::Comment) {
+                if (!cells[i].empty()) comment = cells[i];
             } else if (column.Kind == RosterColumn::Input) {
                 const std::string_view number = Trimmed(cells[i]);
                 if (number.empty()) continue;
@@ -261,6 +281,11 @@ class Run {
                     return std::string(ValueIndexName(column.Slot)) + ": " + Shown(cells[i]) +
                            " is not a number";
             }
+        }
+        if (pages_) {
+            const std::string text(comment);
+            if (std::string error = CommentError(text); !error.empty()) return "Comment: " + error;
+            StoreComment(TCommentTransferBuffer, text);
         }
         Calc();
         if (carried_.size() + CsvValuesMaxLength + 1 > OutputBuffer::Capacity) {
@@ -278,9 +303,14 @@ class Run {
     std::string rosterPath_;
     std::string rosterName_;
     std::optional<std::string> output_;
+    std::optional<std::string> pdf_;
+    ReportPages* pages_;
+    std::string comment_;  // --comment, for rows without one of their own
     std::vector<RosterColumn> columns_;
     std::string carried_;
 };
 }  // namespace
 
-int RunBatch(const Invocation& invocation) { return Run(invocation).Go(); }
+int RunBatch(const Invocation& invocation, ReportPages* pages) {
+    return Run(invocation, pages).Go();
+}

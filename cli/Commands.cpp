@@ -30,7 +30,7 @@ void PrintValues(OutputFormat format) {
 enum DiffStatus { Same = 0, Different = 1, Trouble = 2 };
 }  // namespace
 
-int RunCommand(const Invocation& invocation) {
+int RunCommand(const Invocation& invocation, char** argv) {
     switch (invocation.Subcommand) {
         case Command::Calc:
             return FinishStandardOutput(RunCalc(invocation));
@@ -39,9 +39,10 @@ int RunCommand(const Invocation& invocation) {
         case Command::Diff:
             return FinishStandardOutput(RunDiff(invocation), Trouble);
         case Command::Batch:
+            if (invocation.Pdf) return RunDrawingCommand(invocation, argv);
             return FinishStandardOutput(RunBatch(invocation));
         case Command::Report:
-            return FinishStandardOutput(RunReport(invocation));
+            return RunDrawingCommand(invocation, argv);
         case Command::None:
             break;
     }

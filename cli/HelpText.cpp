@@ -9,7 +9,8 @@ constexpr const char* KCalcUsage =
     "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]\n";
 constexpr const char* KShowUsage = "usage: quorvel-cli show FILE [--format FORMAT]\n";
 constexpr const char* KDiffUsage = "usage: quorvel-cli diff A B\n";
-constexpr const char* KBatchUsage = "usage: quorvel-cli batch ROSTER [-o RESULTS]\n";
+constexpr const char* KBatchUsage =
+    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n";
 constexpr const char* KReportUsage =
     "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]\n";
 
@@ -25,8 +26,8 @@ constexpr const char* KToolHelp =
     "  show FILE [--format FORMAT]\n"
     "              print the values of a saved pay file\n"
     "  diff A B    list the values in which two pay files differ\n"
-    "  batch ROSTER [-o RESULTS]\n"
-    "              pay every employee of a CSV roster\n"
+    "  batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n"
+    "              pay every employee of a CSV roster, and print their reports\n"
     "  report FILE [--comment TEXT] [--pdf OUT]\n"
     "              list the texts of the pay report, or write it as a PDF\n"
     "\n"
@@ -117,16 +118,22 @@ std::string BatchHelp() {
            "one that looks like a misspelt input or Comment (the message says which),\n"
            "one named like a calculated result, or an empty roster. A bad cell or row\n"
            "stops it with a message naming the roster's line and the column; the rows\n"
-           "before it stay on standard output, and -o writes nothing.\n"
+           "before it stay on standard output, and -o and --pdf write nothing.\n"
            "\n"
            "The results are CSV: the carried columns, then the 28 value names, each\n"
            "value written as the pay file writes it (six decimals), cells quoted when\n"
            "they need it, LF line ends. On a terminal, a run longer than a second\n"
            "shows the rows paid on standard error.\n"
            "\n"
-           "  -o RESULTS    writes the results to the file RESULTS instead (\"-\":\n"
-           "                standard output), replacing it only once every row is paid\n"
-           "  -h, --help    shows this help\n";
+           "  -o RESULTS      writes the results to the file RESULTS instead (\"-\":\n"
+           "                  standard output), replacing it only once every row is paid\n"
+           "  --pdf REPORTS   writes the pay report of every row, as \"report --pdf\"\n"
+           "                  draws it, to the PDF file REPORTS: one page per row, in\n"
+           "                  roster order, replacing the file only once every row is paid\n"
+           "  --comment TEXT  the report comment of rows whose Comment cell is empty, or\n"
+           "                  of every row without a Comment column; a comment has at\n"
+           "                  most 179 characters\n"
+           "  -h, --help      shows this help\n";
 }
 
 std::string ReportHelp() {

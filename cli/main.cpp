@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
         WriteStandardOutput(HelpText(invocation.Subcommand));
         return FinishStandardOutput(ExitSuccess);
     }
-    return RunCommand(invocation);
+    return RunCommand(invocation, argv);
 }

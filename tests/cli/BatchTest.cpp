@@ -161,9 +161,11 @@ TEST_P(BadRosters, StopAtTheFault) {
     EXPECT_EQ(result.Out, c.GoodRows ? Results("Name,", *c.GoodRows) : "");
 
     const std::string results = WriteFile("results.csv", "old results");
-    EXPECT_EQ(Cli({"batch", roster, "-o", results}).ExitStatus, 2);
+    const std::string reports = WriteFile("reports.pdf", "old reports");
+    EXPECT_EQ(Cli({"batch", roster, "-o", results, "--pdf", reports}).ExitStatus, 2);
     EXPECT_EQ(ReadFile(results), "old results");
-    EXPECT_THAT(Listing(scratch_), ElementsAre("results.csv", "roster.csv"));
+    EXPECT_EQ(ReadFile(reports), "old reports");
+    EXPECT_THAT(Listing(scratch_), ElementsAre("reports.pdf", "results.csv", "roster.csv"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,6 +275,62 @@ TEST_F(BatchTest, CellsAcrossTheReadBoundary) {
                                     {"d,", {"HourlyRate=3"}}}))
             << "shift " << shift;
     }
+}
+
+// The text of page `page` of a PDF file, as pdftotext lays it out.
+std::string PdfPageText(const std::string& pdf, int page) {
+    const std::string number = std::to_string(page);
+    const ProcessResult text =
+        RunProcess({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"});
+    EXPECT_EQ(text.ExitStatus, 0) << text.Err;
+    return text.Out;
+}
+
+// Each page is the report that `report --pdf` draws of the row's week, with
+// the row's comment or else --comment, in roster order.
+TEST_F(BatchTest, PdfHasEveryRowsReportInOrder) {
+    const std::string roster = WriteFile("roster.csv",
+                                         "Name,StraightHours,HourlyRate,Comment\n"
+                                         "Ada,40,10,\"Night shift, gate 2\"\n"
+                                         "Bob,38.5,12.25,\n"
+                                         "Cy,1,99,\n");
+    const std::string reports = Path("reports.pdf");
+    const ProcessResult batch = Cli({"batch", roster, "--pdf", reports, "--comment", "Week 12"},
+                                    {{"LC_ALL", "de_DE.UTF-8"}, {"XDG_RUNTIME_DIR", ""}});
+    ASSERT_EQ(batch.ExitStatus, 0) << batch.Err;
+    EXPECT_EQ(batch.Err, "");
+    EXPECT_EQ(Lines(batch.Out).size(), 4u);
+
+    const ProcessResult info = RunProcess({"pdfinfo", reports});
+    EXPECT_THAT(Lines(info.Out), ::testing::Contains(::testing::MatchesRegex("Pages: +3")));
+    const std::vector<std::pair<std::vector<std::string>, std::string>> weeks = {
+        {{"StraightHours=40", "HourlyRate=10"}, "Night shift, gate 2"},
+        {{"StraightHours=38.5", "HourlyRate=12.25"}, "Week 12"},
+        {{"StraightHours=1", "HourlyRate=99"}, "Week 12"}};
+    for (std::size_t i = 0; i < weeks.size(); ++i) {
+        std::vector<std::string> calc{"calc", "-o", Path("week.pt7")};
+        calc.insert(calc.end(), weeks[i].first.begin(), weeks[i].first.end());
+        ASSERT_EQ(Cli(calc).ExitStatus, 0);
+        const std::string single = Path("week.pdf");
+        ASSERT_EQ(Cli({"report", Path("week.pt7"), "--comment", weeks[i].second, "--pdf", single})
+                      .ExitStatus,
+                  0);
+        EXPECT_EQ(PdfPageText(reports, static_cast<int>(i) + 1), PdfPageText(single, 1))
+            << "page " << i + 1;
+    }
+}
+
+TEST_F(BatchTest, PdfCommentMustFitTheReport) {
+    const std::string roster =
+        WriteFile("roster.csv", "Name,Comment\nAda,short\nBob," + std::string(180, 'x') + "\n");
+    const ProcessResult result = Cli({"batch", roster, "--pdf", Path("reports.pdf")});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "quorvel-cli: " + roster +
+                              ":3: Comment: the comment has 180 characters; at most 179 fit on "
+                              "the report\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("reports.pdf")));
+    // Without a report to print, a comment is only carried past.
+    EXPECT_EQ(Cli({"batch", roster}).ExitStatus, 0);
 }
 
 // quorvel-cli batch reading a roster from a pipe, as a script writes it,

@@ -95,7 +95,8 @@ const char* const KCalcUsage =
     "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]";
 const char* const KShowUsage = "usage: quorvel-cli show FILE [--format FORMAT]";
 const char* const KDiffUsage = "usage: quorvel-cli diff A B";
-const char* const KBatchUsage = "usage: quorvel-cli batch ROSTER [-o RESULTS]";
+const char* const KBatchUsage =
+    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]";
 const char* const KReportUsage = "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]";
 
 std::string Repeated(const std::string& text, int times) {
@@ -160,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BatchResultsTwice",
                   {"batch", "a.csv", "-o", "x", "-o", "y"},
                   "-o is given twice",
+                  KBatchUsage},
+        UsageCase{"BatchCommentTooLong",
+                  {"batch", "-", "--comment", Repeated("x", 180)},
+                  "the comment has 180 characters; at most 179 fit on the report",
                   KBatchUsage},
         UsageCase{"ReportWithoutFile",
                   {"report", "--comment", "x"},

@@ -3,6 +3,7 @@
 #include "CliFixture.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -43,13 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Diff", {"diff", "--help"}, "usage: quorvel-cli diff A B", "2 trouble"},
         HelpCase{"Batch",
                  {"batch", "-", "--help"},
-                 "usage: quorvel-cli batch ROSTER [-o RESULTS]",
-                 "HolidayHoursWorked"},
+                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]",
+                 "one page per row"},
         HelpCase{"Report",
                  {"report", "--help"},
                  "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]",
                  "at most 179 characters"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Qt is loaded only by the helper that draws.
+TEST(CliOutput, ToolLinksNoQtLibrary) {
+    const ProcessResult ldd = RunProcess({"ldd", QUORVEL_CLI});
+    ASSERT_EQ(ldd.ExitStatus, 0) << ldd.Err;
+    EXPECT_THAT(ldd.Out, HasSubstr("libstdc++"));
+    EXPECT_THAT(ldd.Out, Not(HasSubstr("libQt")));
+}
 
 TEST(CliOutput, UnwritableStandardOutputIsAFailure) {
     const ProcessResult result =
