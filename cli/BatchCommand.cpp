@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +28,6 @@
 #include "fileio/SafeFile.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
-#include "text/DecimalText.h"
 
 namespace {
 constexpr double KFreshTable[ValueCount] = {};
@@ -132,6 +130,13 @@ class Progress {
 
     void Done(long rows) {
         if (written_) Say("\rquorvel-cli: " + std::to_string(rows) + " rows paid\n");
+        written_ = false;
+    }
+
+    // Ends the line, so that a message after it stands on its own.
+    void Break() {
+        if (written_) Say("\n");
+        written_ = false;
     }
 
   private:
@@ -198,7 +203,6 @@ class Run {
         OutputBuffer& out = file ? *fileOutput : StandardOutput();
         WriteHeader(roster.Cells(), out);
 
-        Progress progress;
         long rows = 0;
         for (;;) {
             const CsvReader::Result result = roster.Next();
@@ -214,9 +218,9 @@ class Run {
                 if (const int error = pages_->AddPage(today))
                     return Fail(CannotWrite(*pdf_, error));
             }
-            progress.Row(++rows);
+            progress_.Row(++rows);
         }
-        progress.Done(rows);
+        progress_.Done(rows);
         if (pages_) {
             if (const int error = pages_->Commit()) return Fail(CannotWrite(*pdf_, error));
         }
@@ -241,8 +245,9 @@ class Run {
     }
 
     // Rows already on standard output stay there, ahead of the message.
-    static int Fail(const std::string& message, int status = ExitFailure) {
+    int Fail(const std::string& message, int status = ExitFailure) {
         StandardOutput().Flush();
+        progress_.Break();
         SayError(message);
         return status;
     }
@@ -308,6 +313,7 @@ class Run {
     std::string comment_;  // --comment, for rows without one of their own
     std::vector<RosterColumn> columns_;
     std::string carried_;
+    Progress progress_;
 };
 }  // namespace
 

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "CliFixture.h"
@@ -337,14 +340,18 @@ TEST_F(BatchTest, PdfCommentMustFitTheReport) {
 // with its results read back as they come.
 class StreamingBatch {
   public:
-    StreamingBatch() {
+    // With `terminal`, standard error is a terminal, read by TerminalText.
+    explicit StreamingBatch(bool terminal = false) {
         int input[2];
         int output[2];
         if (pipe(input) != 0 || pipe(output) != 0) return;
+        int terminalSide = -1;
+        if (terminal && openpty(&terminal_, &terminalSide, nullptr, nullptr, nullptr) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
+            if (terminalSide >= 0) dup2(terminalSide, STDERR_FILENO);
             close(input[1]);
             close(output[0]);
             execl(QUORVEL_CLI, QUORVEL_CLI, "batch", "-", static_cast<char*>(nullptr));
@@ -352,6 +359,7 @@ class StreamingBatch {
         }
         close(input[0]);
         close(output[1]);
+        if (terminalSide >= 0) close(terminalSide);
         input_ = input[1];
         output_ = output[0];
     }
@@ -392,11 +400,25 @@ class StreamingBatch {
         return -1;
     }
 
+    // What the program wrote to the terminal so far.
+    std::string TerminalText() const {
+        std::string text;
+        char chunk[4096];
+        pollfd ready{terminal_, POLLIN, 0};
+        while (poll(&ready, 1, 100) == 1) {
+            const ssize_t n = read(terminal_, chunk, sizeof chunk);
+            if (n <= 0) break;
+            text.append(chunk, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
     // Ends the roster; the exit status.
     int Finish() {
         if (pid_ <= 0) return -1;
         close(input_);
         close(output_);
+        if (terminal_ >= 0) close(terminal_);
         int status = 0;
         const pid_t pid = std::exchange(pid_, -1);
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
@@ -407,6 +429,7 @@ class StreamingBatch {
     pid_t pid_ = -1;
     int input_ = -1;
     int output_ = -1;
+    int terminal_ = -1;
 };
 
 // Each row's result comes out before the next row is in.
@@ -417,6 +440,20 @@ TEST_F(BatchTest, ResultsComeAsRowsAreRead) {
     EXPECT_EQ(batch.Finish(), 0);
     EXPECT_EQ(firstRow, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
     EXPECT_EQ(secondRow, "Bob," + CalcValues({"HourlyRate=2"}) + "\n");
+}
+
+// On a terminal, a run past its first second counts the rows paid; a quick
+// one says nothing.
+TEST_F(BatchTest, TerminalShowsProgressOfALongRun) {
+    std::string rows;
+    for (int i = 0; i < 4096; ++i) rows += "x,1\n";
+    StreamingBatch batch(true);
+    ASSERT_EQ(Lines(batch.Exchange("Name,HourlyRate\n" + rows, 4097)).size(), 4097u);
+    EXPECT_EQ(batch.TerminalText(), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ASSERT_EQ(Lines(batch.Exchange(rows, 4096)).size(), 4096u);
+    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 8192 rows paid");
+    EXPECT_EQ(batch.Finish(), 0);
 }
 
 // Two hundred thousand rows need no more memory than ten: the peak of one
