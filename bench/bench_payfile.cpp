@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ValueTable.h"
+#include "payfile/LfNumber.h"
 #include "payfile/PayFileFormat.h"
 #include "payfile/PayFileReader.h"
 #include "payfile/PayFileWriter.h"
@@ -53,5 +54,38 @@ void BM_OpenPayFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenPayFile)->Unit(benchmark::kMicrosecond);
+
+// Amounts as a results row holds them: hours, rates, dollars and cents, and
+// the long fractions that taxes leave.
+class PayValues {
+  public:
+    PayValues() {
+        for (int i = 0; i < Count; ++i)
+            values_[i] = i % 3 == 0 ? (i % 97) * 0.25 : (i * 7919 % 100000) * 0.0765 + i % 41;
+    }
+    static constexpr int Count = 1024;
+    double operator[](int i) const { return values_[i % Count]; }
+
+  private:
+    double values_[Count];
+};
+
+template <char* (*Format)(char*, double)>
+void FormatValues(benchmark::State& state) {
+    const PayValues values;
+    char text[LfMaxLength];
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Format(text, values[i++]));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_FormatLfTo(benchmark::State& state) { FormatValues<FormatLfTo>(state); }
+BENCHMARK(BM_FormatLfTo);
+
+void BM_FormatLfByToChars(benchmark::State& state) { FormatValues<FormatLfByToChars>(state); }
+BENCHMARK(BM_FormatLfByToChars);
 
 }  // namespace

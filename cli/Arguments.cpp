@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "cli/Messages.h"
 #include "engine/ParseValue.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
@@ -28,8 +29,6 @@ bool IsAssignment(const std::string& argument, std::size_t* equals) {
     return true;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 class Parser {
   public:
     Parser(const std::vector<std::string>& arguments, Invocation& invocation)
@@ -43,6 +42,8 @@ class Parser {
             if (argument == "-o") {
                 if (std::string error = Value("-o", invocation_.Output); !error.empty())
                     return error;
+            } else if (argument == "--format") {
+                if (std::string error = Format(); !error.empty()) return error;
             } else if (IsOption(argument)) {
                 return "unknown option " + Quoted(argument);
             } else if (IsAssignment(argument, &equals)) {
@@ -63,11 +64,56 @@ class Parser {
     std::string Show() {
         while (More()) {
             const std::string& argument = Next();
+            std::string error;
             if (IsHelp(argument)) return Help();
-            if (IsOption(argument)) return "unknown option " + Quoted(argument);
-            if (std::string error = File(argument); !error.empty()) return error;
+            if (argument == "--format")
+                error = Format();
+            else if (IsOption(argument))
+                error = "unknown option " + Quoted(argument);
+            else
+                error = File(argument);
+            if (!error.empty()) return error;
         }
         return invocation_.File ? std::string() : "show needs a pay FILE";
+    }
+
+    std::string Diff() {
+        std::vector<std::string> files;
+        while (More()) {
+            const std::string& argument = Next();
+            if (IsHelp(argument)) return Help();
+            if (IsOption(argument)) return "unknown option " + Quoted(argument);
+            files.push_back(argument);
+        }
+        if (files.size() != 2) return "diff needs two pay files, A and B";
+        invocation_.File = files[0];
+        invocation_.OtherFile = files[1];
+        return {};
+    }
+
+    std::string Batch() {
+        std::optional<std::string> comment;
+        while (More()) {
+            const std::string& argument = Next();
+            std::string error;
+            if (IsHelp(argument)) return Help();
+            if (argument == "-o")
+                error = Value("-o", invocation_.Output);
+            else if (argument == "--pdf")
+                error = Value("--pdf", invocation_.Pdf);
+            else if (argument == "--comment")
+                error = Value("--comment", comment);
+            else if (IsOption(argument))
+                error = "unknown option " + Quoted(argument);
+            else if (invocation_.File)
+                error = "only one ROSTER can be given, not " + Quoted(*invocation_.File) + " and " +
+                        Quoted(argument);
+            else
+                invocation_.File = argument;
+            if (!error.empty()) return error;
+        }
+        if (!invocation_.File) return "batch needs a ROSTER (\"-\" for standard input)";
+        return TakeComment(comment);
     }
 
     std::string Report() {
@@ -87,18 +133,33 @@ class Parser {
             if (!error.empty()) return error;
         }
         if (!invocation_.File) return "report needs a pay FILE";
-        if (comment) {
-            const int characters = CountUtf8Characters(*comment);
-            if (characters < 0) return "the comment is not valid UTF-8 text";
-            if (characters > CommentMaxCharacters)
-                return "the comment has " + DecimalText(characters) + " characters; at most " +
-                       DecimalText(CommentMaxCharacters) + " fit on the report";
-            invocation_.Comment = *comment;
-        }
-        return {};
+        return TakeComment(comment);
     }
 
   private:
+    std::string TakeComment(const std::optional<std::string>& comment) {
+        if (!comment) return {};
+        if (std::string error = CommentError(*comment); !error.empty()) return error;
+        invocation_.Comment = *comment;
+        return {};
+    }
+
+    std::string Format() {
+        std::optional<std::string> name;
+        if (formatGiven_) return "--format is given twice";
+        formatGiven_ = true;
+        if (std::string error = Value("--format", name); !error.empty()) return error;
+        if (*name == "text")
+            invocation_.Format = OutputFormat::Text;
+        else if (*name == "json")
+            invocation_.Format = OutputFormat::Json;
+        else if (*name == "csv")
+            invocation_.Format = OutputFormat::Csv;
+        else
+            return "unknown format " + Quoted(*name) + " (text, json or csv)";
+        return {};
+    }
+
     bool More() const { return position_ < arguments_.size(); }
     const std::string& Next() { return arguments_[position_++]; }
 
@@ -125,6 +186,7 @@ class Parser {
     const std::vector<std::string>& arguments_;
     Invocation& invocation_;
     std::size_t position_ = 1;
+    bool formatGiven_ = false;
 };
 }  // namespace
 
@@ -145,6 +207,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     } else if (command == "show") {
         invocation.Subcommand = Command::Show;
         parsed.Error = parser.Show();
+    } else if (command == "diff") {
+        invocation.Subcommand = Command::Diff;
+        parsed.Error = parser.Diff();
+    } else if (command == "batch") {
+        invocation.Subcommand = Command::Batch;
+        parsed.Error = parser.Batch();
     } else if (command == "report") {
         invocation.Subcommand = Command::Report;
         parsed.Error = parser.Report();
@@ -152,4 +220,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         parsed.Error = "unknown command " + Quoted(command);
     }
     return parsed;
+}
+
+std::string CommentError(const std::string& comment) {
+    const int characters = CountUtf8Characters(comment);
+    if (characters < 0) return "the comment is not valid UTF-8 text";
+    if (characters > CommentMaxCharacters)
+        return "the comment has " + DecimalText(characters) + " characters; at most " +
+               DecimalText(CommentMaxCharacters) + " fit on the report";
+    return {};
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-enum class Command { None, Calc, Show, Report };
+enum class Command { None, Calc, Show, Diff, Batch, Report };
+
+// How calc and show print the values.
+enum class OutputFormat { Text, Json, Csv };
 
 // One NAME=VALUE of calc: the slot and the value the parse rule read.
 struct Assignment {
@@ -14,13 +17,16 @@ struct Assignment {
 };
 
 struct Invocation {
-    Command Subcommand = Command::None;  // None with `Help`: the tool's own help
-    bool Help = false;                   // -h or --help: show the help of `Subcommand`
-    std::optional<std::string> File;     // FILE of calc (optional), show and report
+    Command Subcommand = Command::None;    // None with `Help`: the tool's own help
+    bool Help = false;                     // -h or --help: show the help of `Subcommand`
+    std::optional<std::string> File;       // FILE of calc (optional), show, report; A of diff;
+                                           // ROSTER of batch
+    std::optional<std::string> OtherFile;  // B of diff
     std::vector<Assignment> Assignments;
-    std::optional<std::string> Output;  // calc -o OUT
-    std::string Comment;                // report --comment TEXT
-    std::optional<std::string> Pdf;     // report --pdf OUT
+    OutputFormat Format = OutputFormat::Text;  // calc and show --format
+    std::optional<std::string> Output;         // calc -o OUT, batch -o RESULTS
+    std::string Comment;                       // report and batch --comment TEXT
+    std::optional<std::string> Pdf;            // report --pdf OUT, batch --pdf REPORTS
 };
 
 struct ParsedArguments {
@@ -30,3 +36,6 @@ struct ParsedArguments {
 
 // `arguments` excludes the program name.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
+
+// The empty text, or why `comment` cannot be a report's comment.
+std::string CommentError(const std::string& comment);

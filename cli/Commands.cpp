@@ -1,20 +1,48 @@
 #include "cli/Commands.h"
 
+#include <string>
+
 #include "cli/ExitStatus.h"
 #include "cli/FormView.h"
 #include "cli/PayFileAccess.h"
 #include "cli/StandardOutput.h"
+#include "cli/ValueViews.h"
 #include "engine/Calc.h"
 #include "engine/ValueTable.h"
+#include "payfile/LfNumber.h"
 
-int RunCommand(const Invocation& invocation) {
+namespace {
+void PrintValues(OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Text:
+            WriteStandardOutput(FormView());
+            return;
+        case OutputFormat::Json:
+            WriteStandardOutput(JsonView(V));
+            return;
+        case OutputFormat::Csv:
+            WriteStandardOutput(CsvView(V));
+            return;
+    }
+}
+
+// diff's own statuses, as diff(1) and cmp(1) have them.
+enum DiffStatus { Same = 0, Different = 1, Trouble = 2 };
+}  // namespace
+
+int RunCommand(const Invocation& invocation, char** argv) {
     switch (invocation.Subcommand) {
         case Command::Calc:
-            return RunCalc(invocation);
+            return FinishStandardOutput(RunCalc(invocation));
         case Command::Show:
-            return RunShow(invocation);
+            return FinishStandardOutput(RunShow(invocation));
+        case Command::Diff:
+            return FinishStandardOutput(RunDiff(invocation), Trouble);
+        case Command::Batch:
+            if (invocation.Pdf) return RunDrawingCommand(invocation, argv);
+            return FinishStandardOutput(RunBatch(invocation));
         case Command::Report:
-            return RunReport(invocation);
+            return RunDrawingCommand(invocation, argv);
         case Command::None:
             break;
     }
@@ -26,13 +54,38 @@ int RunCalc(const Invocation& invocation) {
     for (const Assignment& assignment : invocation.Assignments)
         V[assignment.Slot] = assignment.Value;
     Calc();
-    WriteStandardOutput(FormView());
+    PrintValues(invocation.Format);
     if (invocation.Output && !SavePayFile(*invocation.Output)) return ExitFailure;
     return ExitSuccess;
 }
 
 int RunShow(const Invocation& invocation) {
     if (!OpenPayFile(*invocation.File)) return ExitFailure;
-    WriteStandardOutput(FormView());
+    PrintValues(invocation.Format);
     return ExitSuccess;
+}
+
+// Slots compare by their pay-file text, so that two files agree exactly when
+// they would be saved alike.
+int RunDiff(const Invocation& invocation) {
+    double a[ValueCount] = {};
+    double b[ValueCount] = {};
+    if (!OpenPayFile(*invocation.File, a) || !OpenPayFile(*invocation.OtherFile, b)) return Trouble;
+    int status = Same;
+    for (int slot = 0; slot < ValueCount; ++slot) {
+        const std::string textA = FormatLf(a[slot]);
+        const std::string textB = FormatLf(b[slot]);
+        if (textA == textB) continue;
+        status = Different;
+        std::string line = ValueIndexName(slot);
+        line += '\t';
+        line += textA;
+        line += '\t';
+        line += textB;
+        line += '\t';
+        line += FormatLf(b[slot] - a[slot]);
+        line += '\n';
+        WriteStandardOutput(line);
+    }
+    return status;
 }

@@ -3,9 +3,19 @@
 
 #include "cli/Arguments.h"
 
-// Runs calc, show or report as `invocation` asks.
-int RunCommand(const Invocation& invocation);
+class ReportPages;
+
+// Runs the command `invocation` asks for; `argv` is the program's own.
+int RunCommand(const Invocation& invocation, char** argv);
 
 int RunCalc(const Invocation& invocation);
 int RunShow(const Invocation& invocation);
+int RunDiff(const Invocation& invocation);
+// With `pages`, each row's report is drawn there too (batch --pdf).
+int RunBatch(const Invocation& invocation, ReportPages* pages = nullptr);
 int RunReport(const Invocation& invocation);
+
+// The commands that draw with Qt: report, and batch with --pdf. The tool
+// itself links no Qt and hands them, with its arguments `argv`, to its helper
+// program, which runs them.
+int RunDrawingCommand(const Invocation& invocation, char** argv);

@@ -3,30 +3,49 @@
 #include "engine/ValueTable.h"
 
 namespace {
-constexpr const char* KToolUsage = "usage: quorvel-cli calc|show|report ... (or --help)\n";
-constexpr const char* KCalcUsage = "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]\n";
-constexpr const char* KShowUsage = "usage: quorvel-cli show FILE\n";
+constexpr const char* KToolUsage =
+    "usage: quorvel-cli calc|show|diff|batch|report ... (or --help)\n";
+constexpr const char* KCalcUsage =
+    "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]\n";
+constexpr const char* KShowUsage = "usage: quorvel-cli show FILE [--format FORMAT]\n";
+constexpr const char* KDiffUsage = "usage: quorvel-cli diff A B\n";
+constexpr const char* KBatchUsage =
+    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n";
 constexpr const char* KReportUsage =
     "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]\n";
 
 constexpr const char* KToolHelp =
     "usage: quorvel-cli COMMAND [ARGUMENTS]\n"
     "\n"
-    "Calculates, shows and reports Quorvel 95 pay files without the window.\n"
+    "Calculates, shows, compares and reports Quorvel 95 pay files without the\n"
+    "window, and pays a whole roster in one run.\n"
     "\n"
     "Commands:\n"
-    "  calc [FILE] [NAME=VALUE ...] [-o OUT]\n"
-    "              run the pay calculation and print the form\n"
-    "  show FILE   print the form of a saved pay file\n"
+    "  calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]\n"
+    "              run the pay calculation and print the values\n"
+    "  show FILE [--format FORMAT]\n"
+    "              print the values of a saved pay file\n"
+    "  diff A B    list the values in which two pay files differ\n"
+    "  batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n"
+    "              pay every employee of a CSV roster, and print their reports\n"
     "  report FILE [--comment TEXT] [--pdf OUT]\n"
     "              list the texts of the pay report, or write it as a PDF\n"
     "\n"
-    "\"quorvel-cli COMMAND --help\" describes a command.\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.\n";
+    "\"quorvel-cli COMMAND --help\" describes a command. Every failure is one line\n"
+    "on standard error that names the file and the reason.\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments\n"
+    "or a bad roster; diff exits 0 when the files agree, 1 when they differ, 2 on\n"
+    "trouble.\n";
 
-constexpr const char* KFormDescription =
-    "The form is printed as 25 lines, one per field: the value's name, a tab\n"
-    "and the text the field shows.\n";
+constexpr const char* KFormatDescription =
+    "  --format FORMAT  how the values are printed:\n"
+    "                text  the form, 25 lines, one per field: the value's name,\n"
+    "                      a tab and the text the field shows (the default)\n"
+    "                json  one object: the 28 value names in order, each with\n"
+    "                      its number in the shortest form that reads back the\n"
+    "                      same; null for a value JSON cannot hold\n"
+    "                csv   a line of the 28 names and a line of the values,\n"
+    "                      each with six decimals as the pay file writes it\n";
 
 // The value names, four to a line, indented like the option descriptions.
 std::string ValueNameList() {
@@ -43,15 +62,14 @@ std::string CalcHelp() {
     return std::string(KCalcUsage) +
            "\n"
            "Runs the pay calculation, as Pay Calculation does after its three\n"
-           "questions, and prints the form.\n" +
-           KFormDescription +
+           "questions, and prints the values.\n"
            "\n"
            "  FILE          the saved pay file to start from; without it every value is 0\n"
            "  NAME=VALUE    sets a value before the calculation; VALUE is read as a form\n"
            "                field reads it (a leading decimal number, otherwise 0).\n"
            "                OtherPay, HolidayHoursWorked and DoubleTimeHours are the\n"
            "                answers to the three questions. The names:\n" +
-           ValueNameList() +
+           ValueNameList() + KFormatDescription +
            "  -o OUT        saves the calculated values to the pay file OUT (replacing it)\n"
            "  -h, --help    shows this help\n";
 }
@@ -59,10 +77,63 @@ std::string CalcHelp() {
 std::string ShowHelp() {
     return std::string(KShowUsage) +
            "\n"
-           "Reads the saved pay file FILE and prints its form.\n" +
-           KFormDescription +
+           "Reads the saved pay file FILE and prints its values as they are saved,\n"
+           "without calculating.\n"
+           "\n" +
+           KFormatDescription + "  -h, --help    shows this help\n";
+}
+
+std::string DiffHelp() {
+    return std::string(KDiffUsage) +
+           "\n"
+           "Compares the saved pay files A and B value by value, as the pay file writes\n"
+           "each (six decimals), and prints one line for each value that differs, in\n"
+           "the order of the pay file: the value's name, A's value, B's value and B\n"
+           "less A, separated by tabs. Prints nothing when the files agree.\n"
+           "It exits as diff(1) and cmp(1) do: 0 the same, 1 different, 2 trouble (a\n"
+           "file that cannot be read or is no pay file).\n"
            "\n"
            "  -h, --help    shows this help\n";
+}
+
+std::string BatchHelp() {
+    return std::string(KBatchUsage) +
+           "\n"
+           "Pays every employee of ROSTER, a CSV file (\"-\" reads standard input), and\n"
+           "writes one results row for each, in roster order, as the rows are read.\n"
+           "\n"
+           "The roster's first line names its columns. A column named like an input\n"
+           "feeds it: the 13 form inputs, OtherPay, DoubleTimeHours and\n"
+           "HolidayHoursWorked; an input without a column, or an empty cell, is 0. A\n"
+           "cell of an input holds a decimal number (an optional sign, digits with an\n"
+           "optional point, an optional exponent) and nothing else. A column Comment\n"
+           "is the row's report comment and is left out of the results; every other\n"
+           "column (a name, a number, a department) is carried through unchanged, in\n"
+           "its order. Each row is calculated from all zeros, as \"calc NAME=VALUE ...\"\n"
+           "calculates. Cells follow RFC 4180: commas, double quotes, quoted commas\n"
+           "and line breaks, a UTF-8 byte-order mark, LF or CRLF line ends; empty\n"
+           "lines are skipped.\n"
+           "\n"
+           "The run stops with status 2, before any output, at a column named twice,\n"
+           "one that looks like a misspelt input or Comment (the message says which),\n"
+           "one named like a calculated result, or an empty roster. A bad cell or row\n"
+           "stops it with a message naming the roster's line and the column; the rows\n"
+           "before it stay on standard output, and -o and --pdf write nothing.\n"
+           "\n"
+           "The results are CSV: the carried columns, then the 28 value names, each\n"
+           "value written as the pay file writes it (six decimals), cells quoted when\n"
+           "they need it, LF line ends. On a terminal, a run longer than a second\n"
+           "shows the rows paid on standard error.\n"
+           "\n"
+           "  -o RESULTS      writes the results to the file RESULTS instead (\"-\":\n"
+           "                  standard output), replacing it only once every row is paid\n"
+           "  --pdf REPORTS   writes the pay report of every row, as \"report --pdf\"\n"
+           "                  draws it, to the PDF file REPORTS: one page per row, in\n"
+           "                  roster order, replacing the file only once every row is paid\n"
+           "  --comment TEXT  the report comment of rows whose Comment cell is empty, or\n"
+           "                  of every row without a Comment column; a comment has at\n"
+           "                  most 179 characters\n"
+           "  -h, --help      shows this help\n";
 }
 
 std::string ReportHelp() {
@@ -83,6 +154,10 @@ std::string HelpText(Command command) {
             return CalcHelp();
         case Command::Show:
             return ShowHelp();
+        case Command::Diff:
+            return DiffHelp();
+        case Command::Batch:
+            return BatchHelp();
         case Command::Report:
             return ReportHelp();
         case Command::None:
@@ -97,6 +172,10 @@ std::string UsageLine(Command command) {
             return KCalcUsage;
         case Command::Show:
             return KShowUsage;
+        case Command::Diff:
+            return KDiffUsage;
+        case Command::Batch:
+            return KBatchUsage;
         case Command::Report:
             return KReportUsage;
         case Command::None:

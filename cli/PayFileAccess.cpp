@@ -1,31 +1,28 @@
 #include "cli/PayFileAccess.h"
 
-#include <cstdio>
-
-#include "engine/ValueTable.h"
+#include "cli/Messages.h"
 #include "payfile/PayFileReader.h"
 #include "payfile/PayFileWriter.h"
 
-namespace {
-void Say(const char* message) { std::fprintf(stderr, "quorvel-cli: %s\n", message); }
-}  // namespace
-
-bool OpenPayFile(const std::string& path) {
-    switch (ReadPayFile(path.c_str(), V).Outcome) {
+bool OpenPayFile(const std::string& path, double (&values)[ValueCount]) {
+    const PayFileRead read = ReadPayFile(path.c_str(), values);
+    switch (read.Outcome) {
         case PayFileRead::Loaded:
             return true;
         case PayFileRead::NotPayFile:
-            Say("This is not a Quorvel file !");
+            SayError(Quoted(path) + " is not a Quorvel pay file");
             return false;
         case PayFileRead::CannotOpen:
             break;
     }
-    Say("Error opening file, retry ?");
+    SayError(CannotRead(path, read.Error));
     return false;
 }
 
 bool SavePayFile(const std::string& path) {
-    if (WritePayFile(path.c_str(), V) == 0) return true;
-    Say("Error saving file, retry ?");
-    return false;
+    if (const int error = WritePayFile(path.c_str(), V)) {
+        SayError(CannotWrite(path, error));
+        return false;
+    }
+    return true;
 }

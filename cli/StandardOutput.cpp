@@ -1,15 +1,22 @@
 #include "cli/StandardOutput.h"
 
-#include <cstdio>
+#include <unistd.h>
 
-#include "cli/ExitStatus.h"
+#include <cstring>
+#include <string>
 
-void WriteStandardOutput(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+#include "cli/Messages.h"
+
+OutputBuffer& StandardOutput() {
+    static OutputBuffer output(STDOUT_FILENO);
+    return output;
 }
 
-int FinishStandardOutput(int status) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-    std::fputs("quorvel-cli: the output could not be written\n", stderr);
-    return ExitFailure;
+void WriteStandardOutput(std::string_view text) { StandardOutput().Append(text); }
+
+int FinishStandardOutput(int status, int failure) {
+    const int error = StandardOutput().Flush();
+    if (error == 0) return status;
+    SayError(std::string("cannot write standard output: ") + std::strerror(error));
+    return failure;
 }

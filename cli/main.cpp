@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -6,19 +5,21 @@
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/HelpText.h"
+#include "cli/Messages.h"
 #include "cli/StandardOutput.h"
 
 int main(int argc, char** argv) {
     const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     const Invocation& invocation = parsed.Request;
     if (!parsed.Error.empty()) {
-        std::fprintf(stderr, "quorvel-cli: %s\n%s", parsed.Error.c_str(),
-                     UsageLine(invocation.Subcommand).c_str());
+        std::string usage = UsageLine(invocation.Subcommand);
+        usage.pop_back();
+        SayError(parsed.Error + "\n" + usage);
         return ExitUsage;
     }
     if (invocation.Help) {
         WriteStandardOutput(HelpText(invocation.Subcommand));
         return FinishStandardOutput(ExitSuccess);
     }
-    return FinishStandardOutput(RunCommand(invocation));
+    return RunCommand(invocation, argv);
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "CliFixture.h"
+#include "tests/fixtures/FullDevice.h"
+#include "tests/fixtures/Unprivileged.h"
 
 using ::testing::IsSupersetOf;
 
@@ -88,9 +90,13 @@ TEST_P(UsageErrors, ExplainAndShowTheUsageLine) {
               std::string("quorvel-cli: ") + GetParam().Message + "\n" + GetParam().Usage + "\n");
 }
 
-const char* const KToolUsage = "usage: quorvel-cli calc|show|report ... (or --help)";
-const char* const KCalcUsage = "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]";
-const char* const KShowUsage = "usage: quorvel-cli show FILE";
+const char* const KToolUsage = "usage: quorvel-cli calc|show|diff|batch|report ... (or --help)";
+const char* const KCalcUsage =
+    "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]";
+const char* const KShowUsage = "usage: quorvel-cli show FILE [--format FORMAT]";
+const char* const KDiffUsage = "usage: quorvel-cli diff A B";
+const char* const KBatchUsage =
+    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]";
 const char* const KReportUsage = "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]";
 
 std::string Repeated(const std::string& text, int times) {
@@ -127,6 +133,39 @@ INSTANTIATE_TEST_SUITE_P(
                   KShowUsage},
         UsageCase{
             "ShowHasNoOptions", {"show", "a", "-o", "b"}, "unknown option \"-o\"", KShowUsage},
+        UsageCase{
+            "FormatWithoutName", {"show", "a", "--format"}, "--format needs a value", KShowUsage},
+        UsageCase{"UnknownFormat",
+                  {"calc", "--format", "xml"},
+                  "unknown format \"xml\" (text, json or csv)",
+                  KCalcUsage},
+        UsageCase{"FormatTwice",
+                  {"calc", "--format", "csv", "--format", "json"},
+                  "--format is given twice",
+                  KCalcUsage},
+        UsageCase{"DiffOfOneFile", {"diff", "a"}, "diff needs two pay files, A and B", KDiffUsage},
+        UsageCase{"DiffOfThreeFiles",
+                  {"diff", "a", "b", "c"},
+                  "diff needs two pay files, A and B",
+                  KDiffUsage},
+        UsageCase{
+            "DiffHasNoOptions", {"diff", "a", "b", "-o", "c"}, "unknown option \"-o\"", KDiffUsage},
+        UsageCase{"BatchWithoutRoster",
+                  {"batch", "-o", "out.csv"},
+                  "batch needs a ROSTER (\"-\" for standard input)",
+                  KBatchUsage},
+        UsageCase{"BatchOfTwoRosters",
+                  {"batch", "a.csv", "-"},
+                  "only one ROSTER can be given, not \"a.csv\" and \"-\"",
+                  KBatchUsage},
+        UsageCase{"BatchResultsTwice",
+                  {"batch", "a.csv", "-o", "x", "-o", "y"},
+                  "-o is given twice",
+                  KBatchUsage},
+        UsageCase{"BatchCommentTooLong",
+                  {"batch", "-", "--comment", Repeated("x", 180)},
+                  "the comment has 180 characters; at most 179 fit on the report",
+                  KBatchUsage},
         UsageCase{"ReportWithoutFile",
                   {"report", "--comment", "x"},
                   "report needs a pay FILE",
@@ -160,12 +199,13 @@ struct FileErrorCase {
     const char* Name;
     const char* FileContent;  // nullptr: the file does not exist
     std::vector<std::string> CommandBeforeFile;
-    const char* Message;
+    const char* Message;  // after `quorvel-cli: "PATH"` or `cannot read "PATH"`
 };
 
 class FileErrors : public CliTest, public ::testing::WithParamInterface<FileErrorCase> {};
 
-TEST_P(FileErrors, GiveTheReadersMessageAndFail) {
+// One line that names the file and the reason, and no question.
+TEST_P(FileErrors, NameTheFileAndTheReason) {
     const FileErrorCase& c = GetParam();
     const std::string path = c.FileContent ? WriteFile("in.pt7", c.FileContent) : Path("none.pt7");
     std::vector<std::string> arguments = c.CommandBeforeFile;
@@ -173,28 +213,72 @@ TEST_P(FileErrors, GiveTheReadersMessageAndFail) {
     const ProcessResult result = Cli(arguments);
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Out, "");
-    EXPECT_EQ(result.Err, std::string("quorvel-cli: ") + c.Message + "\n");
+    const std::string expected =
+        c.FileContent ? "quorvel-cli: \"" + path + "\"" + c.Message + "\n"
+                      : "quorvel-cli: cannot read \"" + path + "\"" + c.Message + "\n";
+    EXPECT_EQ(result.Err, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, FileErrors,
     ::testing::Values(
-        FileErrorCase{"ShowMissingFile", nullptr, {"show"}, "Error opening file, retry ?"},
-        FileErrorCase{
-            "ShowWrongSignature", "Quorvel 1 2 3 ", {"show"}, "This is not a Quorvel file !"},
-        FileErrorCase{"ShowEmptyFile", "", {"show"}, "This is not a Quorvel file !"},
+        FileErrorCase{"ShowMissingFile", nullptr, {"show"}, ": No such file or directory"},
+        FileErrorCase{"ShowWrongSignature",
+                      "Quorvel 1 2 3 ",
+                      {"show", "--format", "json"},
+                      " is not a Quorvel pay file"},
+        FileErrorCase{"ShowEmptyFile", "", {"show"}, " is not a Quorvel pay file"},
         FileErrorCase{"CalcWrongSignature",
                       "quorvels 1 2 3 ",
                       {"calc", "HourlyRate=10"},
-                      "This is not a Quorvel file !"},
-        FileErrorCase{"ReportMissingFile", nullptr, {"report"}, "Error opening file, retry ?"}),
+                      " is not a Quorvel pay file"},
+        FileErrorCase{"ReportMissingFile", nullptr, {"report"}, ": No such file or directory"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CliTest, ShowOfAFolderSaysItIsOne) {
+    const ProcessResult result = Cli({"show", scratch_.string()});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err,
+              "quorvel-cli: cannot read \"" + scratch_.string() + "\": Is a directory\n");
+}
 
 TEST_F(CliTest, OutputIntoMissingFolderFails) {
     const std::string out = Path("no-such-folder/out.pt7");
     const ProcessResult result = Cli({"calc", "StraightHours=40", "-o", out});
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "quorvel-cli: Error saving file, retry ?\n");
+    EXPECT_EQ(result.Err, "quorvel-cli: cannot write \"" + out + "\": No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(CliTest, OutputOntoAFullDeviceSaysSo) {
+    const FullDevice full(scratch_);
+    if (!full.Available()) GTEST_SKIP() << "no device that is always full";
+    const ProcessResult result = Cli({"calc", "StraightHours=40", "-o", full.Path()});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err,
+              "quorvel-cli: cannot write \"" + full.Path() + "\": No space left on device\n");
+}
+
+// A folder the user may not write into: checked as "nobody" when run as root.
+TEST_F(CliTest, OutputIntoReadOnlyFolderSaysPermissionDenied) {
+    const std::filesystem::path folder = scratch_ / "ro";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(scratch_, std::filesystem::perms::owner_all |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                    std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    const std::string out = (folder / "week.PT7").string();
+    const int verdict = RunUnprivileged([&] {
+        const ProcessResult result = Cli({"calc", "StraightHours=40", "-o", out});
+        return result.ExitStatus == 1 && result.Err == "quorvel-cli: cannot write \"" + out +
+                                                           "\": Permission denied\n"
+                   ? 0
+                   : 1;
+    });
+    if (verdict == CannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
+    EXPECT_EQ(verdict, 0);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

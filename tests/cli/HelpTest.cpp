@@ -3,6 +3,7 @@
 #include "CliFixture.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -30,23 +31,39 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"ToolShort", {"-h"}, "usage: quorvel-cli COMMAND [ARGUMENTS]", "Exit status"},
         HelpCase{"CalcListsEveryName",
                  {"calc", "--help"},
-                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]",
+                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]",
                  "HolidayHoursWorked WithholdingWages\n"},
         HelpCase{"CalcHelpWinsOverWork",
                  {"calc", "StraightHours=40", "-h"},
-                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [-o OUT]",
+                 "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]",
                  "-o OUT"},
-        HelpCase{"Show", {"show", "-h"}, "usage: quorvel-cli show FILE", "25 lines"},
+        HelpCase{"Show",
+                 {"show", "-h"},
+                 "usage: quorvel-cli show FILE [--format FORMAT]",
+                 "json  one object"},
+        HelpCase{"Diff", {"diff", "--help"}, "usage: quorvel-cli diff A B", "2 trouble"},
+        HelpCase{"Batch",
+                 {"batch", "-", "--help"},
+                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]",
+                 "one page per row"},
         HelpCase{"Report",
                  {"report", "--help"},
                  "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]",
                  "at most 179 characters"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Qt is loaded only by the helper that draws.
+TEST(CliOutput, ToolLinksNoQtLibrary) {
+    const ProcessResult ldd = RunProcess({"ldd", QUORVEL_CLI});
+    ASSERT_EQ(ldd.ExitStatus, 0) << ldd.Err;
+    EXPECT_THAT(ldd.Out, HasSubstr("libstdc++"));
+    EXPECT_THAT(ldd.Out, Not(HasSubstr("libQt")));
+}
+
 TEST(CliOutput, UnwritableStandardOutputIsAFailure) {
     const ProcessResult result =
         RunProcess({"sh", "-c", std::string("'") + QUORVEL_CLI + "' --help > /dev/full"});
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "quorvel-cli: the output could not be written\n");
+    EXPECT_EQ(result.Err, "quorvel-cli: cannot write standard output: No space left on device\n");
 }
 }  // namespace

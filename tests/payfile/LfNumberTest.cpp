@@ -66,6 +66,40 @@ TEST(FormatLf, AgreesWithTheCLibraryAcrossMagnitudes) {
     }
 }
 
+// The fast path's own edges: exact ties at the seventh decimal (odd
+// multiples of 1/128), a carry into the whole part, the ends of its range,
+// subnormals, and amounts as a pay week holds them.
+TEST(FormatLf, FastPathAgreesWithToChars) {
+    std::vector<double> values = {0.0078125,
+                                  0.0234375,
+                                  1.0 / 128 + 1024,
+                                  -3.0 / 128,
+                                  0.9999995,
+                                  999999.9999995,
+                                  0.99999949999999,
+                                  9007199254740991.0,
+                                  9007199254740992.0,
+                                  9007199254740994.0,
+                                  4503599627370495.5,
+                                  std::ldexp(1.0, -22),
+                                  std::ldexp(1.0, -21),
+                                  std::ldexp(3.0, -23),
+                                  5e-324,
+                                  -2.2250738585072014e-308};
+    std::mt19937_64 random(1995);
+    for (int i = 0; i < 100000; ++i) {
+        values.push_back(static_cast<double>(random() % 10000000) / 100);
+        values.push_back(static_cast<double>(random() % 1000000000000) / 1e6 - 500000);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), i % 130 - 127));
+        values.push_back((2.0 * static_cast<double>(random() % (1 << 30)) + 1) / 128);
+    }
+    for (double value : values) {
+        char reference[LfMaxLength];
+        const std::string expected(reference, FormatLfByToChars(reference, value));
+        ASSERT_EQ(FormatLf(value), expected) << "bits of " << std::hexfloat << value;
+    }
+}
+
 constexpr size_t WholeText = SIZE_MAX;
 
 struct ScanCase {

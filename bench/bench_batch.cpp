@@ -1,0 +1,100 @@
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "fileio/FileDescriptor.h"
+#include "fileio/SafeFile.h"
+#include "tests/fixtures/Files.h"
+#include "tests/fixtures/ScratchDirectory.h"
+
+namespace {
+
+constexpr int RosterRows = 1000000;
+
+// A million employees with a name, a number and twelve inputs each, the
+// amounts varied as a real week varies them.
+class Roster {
+  public:
+    Roster() {
+        std::string text =
+            "Employee,Number,StraightHours,OvertimeHours,HolidayHours,HourlyRate,"
+            "ShiftDifferential,FilingStatus,Allowances,NonTaxableDollars,StateTaxPercent,"
+            "LocalTaxPercent,TaxableDeductions,DoubleTimeHours\n";
+        for (int row = 0; row < RosterRows; ++row) {
+            const std::string cents = std::to_string(row % 100 + 100).substr(1);
+            text += "Employee " + std::to_string(row) + "," + std::to_string(100000 + row) + "," +
+                    std::to_string(32 + row % 9) + "." + cents.substr(0, 1) + "," +
+                    std::to_string(row % 7) + "," + std::to_string(row % 3 * 8) + "," +
+                    std::to_string(11 + row % 29) + "." + cents + "," + std::to_string(row % 11) +
+                    "," + std::to_string(1 + row % 2) + "," + std::to_string(row % 5) + "," +
+                    std::to_string(row % 40) + ".50,5.75,1.25," + std::to_string(row % 30) + "," +
+                    std::to_string(row % 2) + "\n";
+        }
+        WriteBytes(Path(), text);
+        bytes_ = text.size();
+    }
+
+    std::string Path() const { return directory_ / "roster.csv"; }
+    std::string ResultsPath() const { return directory_ / "results.csv"; }
+    std::size_t Bytes() const { return bytes_; }
+
+  private:
+    ScratchDirectory directory_;
+    std::size_t bytes_ = 0;
+};
+
+const Roster& TheRoster() {
+    static const Roster Shared;
+    return Shared;
+}
+
+void PayRosterInto(benchmark::State& state, const std::string& results) {
+    const Roster& roster = TheRoster();
+    Invocation invocation;
+    invocation.Subcommand = Command::Batch;
+    invocation.File = roster.Path();
+    invocation.Output = results;
+    for (auto _ : state) {
+        if (RunBatch(invocation) != 0) {
+            state.SkipWithError("the roster was not paid");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * RosterRows);
+    state.counters["roster_MB"] = static_cast<double>(roster.Bytes()) / 1e6;
+}
+
+// From roster file to results file: parse, calculate, format, write, and the
+// flush to the disk that every saved file gets.
+void BM_PayRoster(benchmark::State& state) { PayRosterInto(state, TheRoster().ResultsPath()); }
+BENCHMARK(BM_PayRoster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same work on one core without the disk: the results are written to
+// /dev/null.
+void BM_PayRosterWithoutDisk(benchmark::State& state) { PayRosterInto(state, "/dev/null"); }
+BENCHMARK(BM_PayRosterWithoutDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick: the same roster copied to a file by the same safe writer.
+void BM_CopyRoster(benchmark::State& state) {
+    const Roster& roster = TheRoster();
+    std::string chunk(1 << 16, '\0');
+    for (auto _ : state) {
+        const FileDescriptor in(::open(roster.Path().c_str(), O_RDONLY | O_CLOEXEC));
+        SafeFile out(roster.ResultsPath());
+        ssize_t count;
+        while ((count = ::read(in.Get(), chunk.data(), chunk.size())) > 0)
+            out.Append(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+        if (count < 0 || out.Commit() != 0) {
+            state.SkipWithError("the roster was not copied");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * RosterRows);
+}
+BENCHMARK(BM_CopyRoster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,322 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/CsvReader.h"
+#include "cli/ExitStatus.h"
+#include "cli/Messages.h"
+#include "cli/OutputBuffer.h"
+#include "cli/ReportPages.h"
+#include "cli/RosterColumns.h"
+#include "cli/StandardOutput.h"
+#include "cli/ValueViews.h"
+#include "engine/Calc.h"
+#include "engine/ParseValue.h"
+#include "engine/ValueTable.h"
+#include "fileio/FileDescriptor.h"
+#include "fileio/OpenWithoutBlocking.h"
+#include "fileio/SafeFile.h"
+#include "report/CommentBuffer.h"
+#include "report/Report.h"
+
+namespace {
+constexpr double KFreshTable[ValueCount] = {};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Reads `text` when it is wholly a decimal number: an optional sign, digits
+// with an optional point (or a point and digits), an optional exponent. The
+// value is the parse rule's, ParseValue, as calc reads it. A number of at
+// most 15 digits and no exponent is an integer below 2^53 divided by a power
+// of ten, both exact as doubles, so that one correctly rounded division gives
+// the very value ParseValue gives.
+bool ReadNumber(std::string_view text, double& value) {
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    const bool negative = i < size && text[i] == '-';
+    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    while (i < size && IsDigit(text[i])) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(text[i++] - '0');
+        ++digits;
+    }
+    if (i < size && text[i] == '.') {
+        ++i;
+        while (i < size && IsDigit(text[i])) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(text[i++] - '0');
+            ++digits;
+            ++decimals;
+        }
+    }
+    if (digits == 0) return false;
+    if (i == size && digits <= 15) {
+        const double magnitude = static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+        if (i == size || !IsDigit(text[i])) return false;
+        while (i < size && IsDigit(text[i])) ++i;
+    }
+    if (i != size) return false;
+    value = ParseValue(text);
+    return true;
+}
+
+std::string Counted(std::size_t count, const char* thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// A cell as a message shows it: control characters and quotes escaped, so
+// that the message stays one line.
+std::string Shown(std::string_view cell) {
+    std::string shown;
+    for (const char c : cell) {
+        if (c == '"' || c == '\\') {
+            shown += '\\';
+            shown += c;
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            shown += c;
+        }
+    }
+    return Quoted(shown);
+}
+
+// A line on a terminal's standard error that counts the rows, once the run
+// has taken a second; nothing when standard error is not a terminal.
+class Progress {
+  public:
+    Progress() : shown_(::isatty(STDERR_FILENO) == 1) {}
+
+    void Row(long rows) {
+        // The clock is read only now and then: a row takes about a microsecond.
+        if (!shown_ || rows % 4096 != 0) return;
+        const auto now = Clock::now();
+        if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(200))
+            return;
+        last_ = now;
+        Say("\rquorvel-cli: " + std::to_string(rows) + " rows paid");
+        written_ = true;
+    }
+
+    void Done(long rows) {
+        if (written_) Say("\rquorvel-cli: " + std::to_string(rows) + " rows paid\n");
+        written_ = false;
+    }
+
+    // Ends the line, so that a message after it stands on its own.
+    void Break() {
+        if (written_) Say("\n");
+        written_ = false;
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    static void Say(const std::string& text) {
+        (void)!::write(STDERR_FILENO, text.data(), text.size());
+    }
+
+    bool shown_;
+    bool written_ = false;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point last_ = start_;
+};
+
+class Run {
+  public:
+    Run(const Invocation& invocation, ReportPages* pages)
+        : rosterPath_(*invocation.File),
+          rosterName_(rosterPath_ == "-" ? "(standard input)" : rosterPath_),
+          output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
+                                                                 : std::nullopt),
+          pdf_(invocation.Pdf),
+          pages_(pdf_ ? pages : nullptr),
+          comment_(invocation.Comment) {}
+
+    int Go() {
+        FileDescriptor owned;
+        int fd = STDIN_FILENO;
+        if (rosterPath_ != "-") {
+            if (const int error = OpenRoster(owned)) return Fail(CannotRead(rosterPath_, error));
+            fd = owned.Get();
+        }
+        // Results on standard output appear as the rows come in.
+        CsvReader roster(
+            fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); });
+
+        switch (roster.Next()) {
+            case CsvReader::Record:
+                break;
+            case CsvReader::End:
+                return Fail(
+                    rosterName_ + ": the roster is empty; its first line must name the columns",
+                    ExitUsage);
+            case CsvReader::ReadFailed:
+                return Fail(CannotRead(rosterPath_, roster.ReadError()));
+            case CsvReader::Malformed:
+                return Fail(Where(roster) + roster.Problem(), ExitUsage);
+        }
+        if (std::string error = ReadRosterHeader(roster.Cells(), columns_); !error.empty())
+            return Fail(Where(roster) + error, ExitUsage);
+
+        std::optional<SafeFile> file;
+        if (output_) {
+            file.emplace(*output_);
+            if (file->Error()) return Fail(CannotWrite(*output_, file->Error()));
+        }
+        if (pages_) {
+            if (const int error = pages_->Begin(*pdf_)) return Fail(CannotWrite(*pdf_, error));
+        }
+        const TDate today = CurrentLocalDate();
+        std::optional<OutputBuffer> fileOutput;
+        if (file) fileOutput.emplace(*file);
+        OutputBuffer& out = file ? *fileOutput : StandardOutput();
+        WriteHeader(roster.Cells(), out);
+
+        long rows = 0;
+        for (;;) {
+            const CsvReader::Result result = roster.Next();
+            if (result == CsvReader::End) break;
+            if (result == CsvReader::ReadFailed)
+                return Fail(CannotRead(rosterPath_, roster.ReadError()));
+            if (result == CsvReader::Malformed)
+                return Fail(Where(roster) + roster.Problem(), ExitUsage);
+            if (std::string error = PayRow(roster.Cells(), out); !error.empty())
+                return Fail(Where(roster) + error, ExitUsage);
+            if (out.Error()) break;
+            if (pages_) {
+                if (const int error = pages_->AddPage(today))
+                    return Fail(CannotWrite(*pdf_, error));
+            }
+            progress_.Row(++rows);
+        }
+        progress_.Done(rows);
+        if (pages_) {
+            if (const int error = pages_->Commit()) return Fail(CannotWrite(*pdf_, error));
+        }
+        if (!file) return ExitSuccess;
+        out.Flush();
+        if (const int error = file->Commit()) return Fail(CannotWrite(*output_, error));
+        return ExitSuccess;
+    }
+
+  private:
+    // Returns 0 or errno; a directory opens on this system, but is no roster.
+    int OpenRoster(FileDescriptor& fd) const {
+        fd = OpenWithoutBlocking(AT_FDCWD, rosterPath_.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        if (!fd.IsOpen()) return errno;
+        struct stat status;
+        if (::fstat(fd.Get(), &status) != 0) return errno;
+        return S_ISDIR(status.st_mode) ? EISDIR : 0;
+    }
+
+    std::string Where(const CsvReader& roster) const {
+        return rosterName_ + ":" + std::to_string(roster.Line()) + ": ";
+    }
+
+    // Rows already on standard output stay there, ahead of the message.
+    int Fail(const std::string& message, int status = ExitFailure) {
+        StandardOutput().Flush();
+        progress_.Break();
+        SayError(message);
+        return status;
+    }
+
+    void WriteHeader(const std::vector<std::string_view>& names, OutputBuffer& out) {
+        std::string line;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (columns_[i].Kind != RosterColumn::Carried) continue;
+            AppendCsvCell(line, names[i]);
+            line += ',';
+        }
+        line += CsvHeader();
+        line += '\n';
+        out.Append(line);
+    }
+
+    // Each row from a fresh value table, as calc NAME=VALUE ... would start.
+    std::string PayRow(const std::vector<std::string_view>& cells, OutputBuffer& out) {
+        if (cells.size() != columns_.size())
+            return "the row has " + Counted(cells.size(), "cell") + ", the header " +
+                   Counted(columns_.size(), "column");
+        std::memcpy(V, KFreshTable, sizeof V);
+        carried_.clear();
+        std::string_view comment = comment_;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const RosterColumn& column = columns_[i];
+            if (column.Kind == RosterColumn::Carried) {
+                AppendCsvCell(carried_, cells[i]);
+                carried_ += ',';
+            } else if (column.Kind == RosterColumn::Comment) {
+                if (!cells[i].empty()) comment = cells[i];
+            } else if (column.Kind == RosterColumn::Input) {
+                const std::string_view number = Trimmed(cells[i]);
+                if (number.empty()) continue;
+                if (!ReadNumber(number, V[column.Slot]))
+                    return std::string(ValueIndexName(column.Slot)) + ": " + Shown(cells[i]) +
+                           " is not a number";
+            }
+        }
+        if (pages_) {
+            const std::string text(comment);
+            if (std::string error = CommentError(text); !error.empty()) return "Comment: " + error;
+            StoreComment(TCommentTransferBuffer, text);
+        }
+        Calc();
+        if (carried_.size() + CsvValuesMaxLength + 1 > OutputBuffer::Capacity) {
+            out.Append(carried_);
+            carried_.clear();
+        }
+        char* place = out.Room(carried_.size() + CsvValuesMaxLength + 1);
+        place = std::copy(carried_.begin(), carried_.end(), place);
+        place = WriteCsvValues(place, V);
+        *place++ = '\n';
+        out.Advance(place);
+        return {};
+    }
+
+    std::string rosterPath_;
+    std::string rosterName_;
+    std::optional<std::string> output_;
+    std::optional<std::string> pdf_;
+    ReportPages* pages_;
+    std::string comment_;  // --comment, for rows without one of their own
+    std::vector<RosterColumn> columns_;
+    std::string carried_;
+    Progress progress_;
+};
+}  // namespace
+
+int RunBatch(const Invocation& invocation, ReportPages* pages) {
+    return Run(invocation, pages).Go();
+}

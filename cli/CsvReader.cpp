@@ -1,0 +1,162 @@
+#include "cli/CsvReader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace {
+constexpr std::size_t InputChunk = 1 << 16;
+constexpr std::size_t InputCapacity = CsvReader::MaxRecordBytes + InputChunk;
+
+bool EndsPlainCell(char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
+}  // namespace
+
+CsvReader::CsvReader(int fd, std::function<void()> beforeWaiting)
+    : fd_(fd), beforeWaiting_(std::move(beforeWaiting)), input_(new char[InputCapacity]) {}
+
+// Keeps the record read so far, moved to the front, and reads after it.
+bool CsvReader::Fill() {
+    if (atEnd_) return false;
+    if (recordStart_ > 0) {
+        std::memmove(input_.get(), input_.get() + recordStart_, available_ - recordStart_);
+        position_ -= recordStart_;
+        write_ -= recordStart_;
+        available_ -= recordStart_;
+        recordStart_ = 0;
+    }
+    const std::size_t room = InputCapacity - available_;
+    if (room == 0) {
+        tooLong_ = true;
+        return false;
+    }
+    if (beforeWaiting_) beforeWaiting_();
+    ssize_t count;
+    do {
+        count = ::read(fd_, input_.get() + available_, room < InputChunk ? room : InputChunk);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) readError_ = errno;
+    if (count <= 0) {
+        atEnd_ = true;
+        return false;
+    }
+    available_ += static_cast<std::size_t>(count);
+    return true;
+}
+
+CsvReader::Result CsvReader::Fail(std::string problem) {
+    problem_ = std::move(problem);
+    return Malformed;
+}
+
+// A lone carriage return is no line end: it starts a record.
+void CsvReader::SkipEmptyLines() {
+    for (;;) {
+        recordStart_ = position_;
+        const int c = Peek();
+        if (c == '\n') {
+            ++position_;
+            ++line_;
+        } else if (c == '\r') {
+            ++position_;
+            if (Peek() != '\n') {
+                --position_;
+                return;
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+// Up to the comma, the line end or the end of input that ends the cell; a
+// carriage return counts only before a line feed.
+void CsvReader::PlainCell(Span& cell) {
+    for (;;) {
+        while (position_ < available_ && !EndsPlainCell(input_[position_])) ++position_;
+        const int c = Peek();
+        if (c == EndOfInput || (c != '\r' && EndsPlainCell(static_cast<char>(c)))) break;
+        if (c != '\r') continue;
+        if (position_ + 1 == available_) {
+            ++position_;
+            const bool lineEnd = Peek() == '\n';
+            --position_;
+            if (lineEnd) break;
+        } else if (input_[position_ + 1] == '\n') {
+            break;
+        }
+        ++position_;
+    }
+    cell.End = position_ - recordStart_;
+}
+
+// After the opening quote, up to and with the closing one; the doubled
+// quotes are undone in place.
+bool CsvReader::QuotedCell(Span& cell) {
+    write_ = position_;
+    for (;;) {
+        const int c = Peek();
+        if (c == EndOfInput) return false;
+        ++position_;
+        if (c == '"') {
+            if (Peek() != '"') break;
+            ++position_;
+        } else if (c == '\n') {
+            ++line_;
+        }
+        input_[write_++] = static_cast<char>(c);
+    }
+    cell.End = write_ - recordStart_;
+    return true;
+}
+
+CsvReader::Result CsvReader::Next() {
+    if (!started_) {
+        started_ = true;
+        static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+        for (int i = 0; i < 3 && Peek() == static_cast<unsigned char>(ByteOrderMark[i]); ++i)
+            ++position_;
+    }
+    spans_.clear();
+    cells_.clear();
+    SkipEmptyLines();
+    recordLine_ = line_;
+    if (Peek() == EndOfInput) return readError_ ? ReadFailed : End;
+
+    for (;;) {
+        const bool quoted = Peek() == '"';
+        if (quoted) ++position_;
+        Span cell{position_ - recordStart_, 0};
+        if (quoted ? !QuotedCell(cell) : (PlainCell(cell), false)) {
+            if (readError_) return ReadFailed;
+            return Fail(tooLong_ ? "the row is longer than 1 MiB"
+                                 : "a quoted cell has no closing double quote");
+        }
+        spans_.push_back(cell);
+        int c = Peek();
+        if (c == '\r') {
+            ++position_;
+            c = Peek();
+            if (c != '\n') return Fail("text after a closing double quote");
+        }
+        if (c == ',') {
+            ++position_;
+            continue;
+        }
+        if (c == '\n') {
+            ++position_;
+            ++line_;
+        } else if (c == '"') {
+            return Fail("a double quote inside a cell that does not start with one");
+        } else if (c != EndOfInput) {
+            return Fail("text after a closing double quote");
+        }
+        if (readError_) return ReadFailed;
+        if (tooLong_) return Fail("the row is longer than 1 MiB");
+        break;
+    }
+    for (const Span& span : spans_)
+        cells_.emplace_back(input_.get() + recordStart_ + span.Begin, span.End - span.Begin);
+    return Record;
+}

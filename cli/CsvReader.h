@@ -1,0 +1,72 @@
+#pragma once
+// Records of a CSV file as RFC 4180 has them, read as they come: cells
+// separated by commas, records by LF or CRLF, double quotes around a cell
+// that holds commas, quotes (doubled) or line breaks. A UTF-8 byte-order mark
+// before the first record is skipped, and so are empty lines. Memory stays
+// that of one record: the cells are read where the input lies.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CsvReader {
+  public:
+    // The longest record taken, so that a file with no line breaks cannot
+    // take all memory.
+    static constexpr std::size_t MaxRecordBytes = 1 << 20;
+
+    enum Result { Record, End, ReadFailed, Malformed };
+
+    // Reads from `fd`, which stays open. `beforeWaiting` runs before each
+    // read that may wait for more input.
+    CsvReader(int fd, std::function<void()> beforeWaiting);
+
+    Result Next();
+
+    // The cells of the record Next found, valid until the next call.
+    const std::vector<std::string_view>& Cells() const { return cells_; }
+    // The line the record starts on, counted from 1.
+    long Line() const { return recordLine_; }
+    // After ReadFailed: the errno value.
+    int ReadError() const { return readError_; }
+    // After Malformed: what is wrong, for the line Line().
+    const std::string& Problem() const { return problem_; }
+
+  private:
+    static constexpr int EndOfInput = -1;
+
+    struct Span {
+        std::size_t Begin;  // from the record's start
+        std::size_t End;
+    };
+
+    int Peek() {
+        if (position_ == available_ && !Fill()) return EndOfInput;
+        return static_cast<unsigned char>(input_[position_]);
+    }
+    bool Fill();
+    void SkipEmptyLines();
+    bool QuotedCell(Span& cell);
+    void PlainCell(Span& cell);
+    Result Fail(std::string problem);
+
+    int fd_;
+    std::function<void()> beforeWaiting_;
+    std::unique_ptr<char[]> input_;
+    std::size_t recordStart_ = 0;  // input before it is done with
+    std::size_t position_ = 0;
+    std::size_t write_ = 0;  // where a quoted cell's next character goes
+    std::size_t available_ = 0;
+    bool atEnd_ = false;
+    bool started_ = false;
+    bool tooLong_ = false;
+    int readError_ = 0;
+    long line_ = 1;
+    long recordLine_ = 0;
+    std::vector<Span> spans_;
+    std::vector<std::string_view> cells_;
+    std::string problem_;
+};

@@ -1,0 +1,10 @@
+#include "cli/Commands.h"
+#include "cli/PdfPages.h"
+#include "cli/StandardOutput.h"
+
+int RunDrawingCommand(const Invocation& invocation, char**) {
+    if (invocation.Subcommand == Command::Report)
+        return FinishStandardOutput(RunReport(invocation));
+    PdfPages pages;
+    return FinishStandardOutput(RunBatch(invocation, &pages));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The 28 values of a value table as scripts read them.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/ValueTable.h"
+#include "payfile/LfNumber.h"
+
+// The room WriteCsvValues may need.
+constexpr std::size_t CsvValuesMaxLength = ValueCount * (LfMaxLength + 1);
+
+// One JSON object on one line: the slot names in slot order, each with its
+// value in the shortest form that reads back to the same double; null for
+// NaN and infinity.
+std::string JsonView(const double (&values)[ValueCount]);
+
+// The 28 slot names, separated by commas.
+std::string CsvHeader();
+// The 28 values as the pay file writes them, separated by commas, at `out`;
+// returns the end.
+char* WriteCsvValues(char* out, const double (&values)[ValueCount]);
+// The header line and the line of values.
+std::string CsvView(const double (&values)[ValueCount]);
+
+// Whether a CSV cell holding `text` must stand in double quotes.
+bool NeedsCsvQuotes(std::string_view text);
+// `text` as one CSV cell, quoted when it needs to be.
+void AppendCsvCell(std::string& line, std::string_view text);

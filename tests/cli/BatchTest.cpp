@@ -1,0 +1,476 @@
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "CliFixture.h"
+#include "tests/fixtures/Files.h"
+#include "tests/fixtures/FullDevice.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+const std::string KNames =
+    "StraightHours,OvertimeHours,HolidayHours,VacationSickHours,HourlyRate,ShiftDifferential,"
+    "FilingStatus,Allowances,NonTaxableDollars,NonTaxablePercent,StateTaxPercent,LocalTaxPercent,"
+    "TaxableDeductions,StateTax,LocalTax,FicaTax,IncomeTax,StraightPay,OvertimePay,HolidayPay,"
+    "SickVacationPay,ShiftPay,OtherPay,GrossPay,NetPay,DoubleTimeHours,HolidayHoursWorked,"
+    "WithholdingWages";
+
+// A results row expected: the carried cells as written (quoted where they
+// must be, with the comma after them), then the values that calc gives for
+// the same inputs.
+struct Row {
+    std::string Carried;
+    std::vector<std::string> Inputs;  // NAME=VALUE, as calc takes them
+};
+
+class BatchTest : public CliTest {
+  protected:
+    // The value line of `calc INPUTS --format csv`.
+    std::string CalcValues(const std::vector<std::string>& inputs) {
+        auto known = calcValues_.find(inputs);
+        if (known != calcValues_.end()) return known->second;
+        std::vector<std::string> arguments{"calc"};
+        arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+        arguments.insert(arguments.end(), {"--format", "csv"});
+        const ProcessResult calc = Cli(arguments);
+        EXPECT_EQ(calc.ExitStatus, 0) << calc.Err;
+        const std::vector<std::string> lines = Lines(calc.Out);
+        return calcValues_[inputs] = lines.size() == 2 ? lines[1] : "calc failed";
+    }
+
+    std::string Results(const std::string& carriedNames, const std::vector<Row>& rows) {
+        std::string results = carriedNames + KNames + "\n";
+        for (const Row& row : rows) results += row.Carried + CalcValues(row.Inputs) + "\n";
+        return results;
+    }
+
+    // Runs batch with the roster on standard input.
+    ProcessResult BatchFromStandardInput(const std::string& rosterPath) const {
+        return RunProcess(
+            {"sh", "-c", std::string("exec '") + QUORVEL_CLI + "' batch - < \"$0\"", rosterPath},
+            {{"LC_ALL", "C"}});
+    }
+
+  private:
+    std::map<std::vector<std::string>, std::string> calcValues_;
+};
+
+struct RosterCase {
+    const char* Name;
+    std::string Roster;
+    std::string CarriedNames;  // the results' header before the value names
+    std::vector<Row> Rows;
+};
+
+class Rosters : public BatchTest, public ::testing::WithParamInterface<RosterCase> {};
+
+TEST_P(Rosters, PayEveryRowAsCalcWould) {
+    const RosterCase& c = GetParam();
+    const std::string roster = WriteFile("roster.csv", c.Roster);
+    const std::string expected = Results(c.CarriedNames, c.Rows);
+    for (const ProcessResult& result : {Cli({"batch", roster}), BatchFromStandardInput(roster)}) {
+        EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Err, "");
+        EXPECT_EQ(result.Out, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Rosters,
+    ::testing::Values(
+        RosterCase{"Plain",
+                   "Name,StraightHours,HourlyRate\nAda,40,10\nBob,38.5,12.25\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}},
+                    {"Bob,", {"StraightHours=38.5", "HourlyRate=12.25"}}}},
+        RosterCase{"QuotedCommasQuotesAndLineBreaks",
+                   "Name,HourlyRate,StraightHours\n\"Smith, J.\",\"10\",40\n"
+                   "\"Le \"\"Big\"\" Ro\nwe\",12,1\n\"\",1,1\n",
+                   "Name,",
+                   {{"\"Smith, J.\",", {"HourlyRate=10", "StraightHours=40"}},
+                    {"\"Le \"\"Big\"\" Ro\nwe\",", {"HourlyRate=12", "StraightHours=1"}},
+                    {",", {"HourlyRate=1", "StraightHours=1"}}}},
+        RosterCase{"ByteOrderMarkAndCrlf",
+                   "\xEF\xBB\xBFName,HourlyRate\r\nAda,10\r\n\"B\r\nC\",2\r\n",
+                   "Name,",
+                   {{"Ada,", {"HourlyRate=10"}}, {"\"B\r\nC\",", {"HourlyRate=2"}}}},
+        RosterCase{"MissingColumnsAndEmptyCellsAreZero",
+                   "HourlyRate,OvertimeHours\n10,\n , 5\n",
+                   "",
+                   {{"", {"HourlyRate=10"}}, {"", {"OvertimeHours=5"}}}},
+        RosterCase{"CarriedColumnsKeepTheirOrderAndText",
+                   "Dept,HourlyRate,Name,StraightHours,Id\nOps,10, Ada ,40,007\n",
+                   "Dept,Name,Id,",
+                   {{"Ops, Ada ,007,", {"HourlyRate=10", "StraightHours=40"}}}},
+        RosterCase{"CommentIsNoResult",
+                   "Name,Comment,HourlyRate\nAda,\"night shift, gate 2\",10\n",
+                   "Name,",
+                   {{"Ada,", {"HourlyRate=10"}}}},
+        RosterCase{"EveryInputInEveryNumberForm",
+                   "StraightHours,OvertimeHours,HolidayHours,VacationSickHours,HourlyRate,"
+                   "ShiftDifferential,FilingStatus,Allowances,NonTaxableDollars,"
+                   "NonTaxablePercent,StateTaxPercent,LocalTaxPercent,TaxableDeductions,"
+                   "OtherPay,DoubleTimeHours,HolidayHoursWorked\n"
+                   " +40 ,5.,8,.5,12.345678901234,1e1,2,3,2.5E1,0.1,-0,1.75,"
+                   "123456789012345678e-16,99.99,1,4\n",
+                   "",
+                   {{"",
+                     {"StraightHours=+40", "OvertimeHours=5.", "HolidayHours=8",
+                      "VacationSickHours=.5", "HourlyRate=12.345678901234", "ShiftDifferential=1e1",
+                      "FilingStatus=2", "Allowances=3", "NonTaxableDollars=2.5E1",
+                      "NonTaxablePercent=0.1", "StateTaxPercent=-0", "LocalTaxPercent=1.75",
+                      "TaxableDeductions=123456789012345678e-16", "OtherPay=99.99",
+                      "DoubleTimeHours=1", "HolidayHoursWorked=4"}}}},
+        RosterCase{"HeaderOnly", "Name,HourlyRate\n", "Name,", {}},
+        RosterCase{"EmptyLinesAndNoFinalLineEnd",
+                   "\nName,HourlyRate\n\nAda,10\n\r\nBob,2",
+                   "Name,",
+                   {{"Ada,", {"HourlyRate=10"}}, {"Bob,", {"HourlyRate=2"}}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct BadRosterCase {
+    const char* Name;
+    std::string Roster;
+    std::optional<std::vector<Row>> GoodRows;  // paid before the fault; none: no output at all
+    const char* Message;                       // after "quorvel-cli: ROSTER"
+};
+
+const std::vector<Row> KOneRow = {{"x,", {"HourlyRate=1"}}};
+const std::vector<Row> KTwoRows = {{"x,", {"HourlyRate=1"}}, {"x,", {"HourlyRate=1"}}};
+const std::vector<Row> KNoRow;
+
+class BadRosters : public BatchTest, public ::testing::WithParamInterface<BadRosterCase> {};
+
+// Stops with status 2 at the fault, which the message places; the rows
+// before it stay on standard output, and -o leaves the old results whole.
+TEST_P(BadRosters, StopAtTheFault) {
+    const BadRosterCase& c = GetParam();
+    const std::string roster = WriteFile("roster.csv", c.Roster);
+    const ProcessResult result = Cli({"batch", roster});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "quorvel-cli: " + roster + c.Message + "\n");
+    EXPECT_EQ(result.Out, c.GoodRows ? Results("Name,", *c.GoodRows) : "");
+
+    const std::string results = WriteFile("results.csv", "old results");
+    const std::string reports = WriteFile("reports.pdf", "old reports");
+    EXPECT_EQ(Cli({"batch", roster, "-o", results, "--pdf", reports}).ExitStatus, 2);
+    EXPECT_EQ(ReadFile(results), "old results");
+    EXPECT_EQ(ReadFile(reports), "old reports");
+    EXPECT_THAT(Listing(scratch_), ElementsAre("reports.pdf", "results.csv", "roster.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BadRosters,
+    ::testing::Values(
+        BadRosterCase{"BadCellAfterGoodRows", "Name,HourlyRate\nx,1\nx,1\nBo,ten\nCy,5\n", KTwoRows,
+                      ":4: HourlyRate: \"ten\" is not a number"},
+        BadRosterCase{"LineCountsQuotedLineBreaks", "Name,HourlyRate\n\"x\ny\",1\nx,7h\n",
+                      std::vector<Row>{{"\"x\ny\",", {"HourlyRate=1"}}},
+                      ":4: HourlyRate: \"7h\" is not a number"},
+        BadRosterCase{"TooFewCells", "Name,HourlyRate\nx,1\nBo\n", KOneRow,
+                      ":3: the row has 1 cell, the header 2 columns"},
+        BadRosterCase{"TooManyCells", "Name,HourlyRate\nBo,1,2\n", KNoRow,
+                      ":2: the row has 3 cells, the header 2 columns"},
+        BadRosterCase{"UnclosedQuote", "Name,HourlyRate\nx,1\n\"Bo,5\n", KOneRow,
+                      ":3: a quoted cell has no closing double quote"},
+        BadRosterCase{"QuoteInsideAPlainCell", "Name,HourlyRate\nB\"o,5\n", KNoRow,
+                      ":2: a double quote inside a cell that does not start with one"},
+        BadRosterCase{"TextAfterTheClosingQuote", "Name,HourlyRate\n\"Bo\"x,5\n", KNoRow,
+                      ":2: text after a closing double quote"},
+        BadRosterCase{"CaseOnlyTypo", "Name,hourlyrate\n", std::nullopt,
+                      ":1: the column \"hourlyrate\" is no roster column; did you mean "
+                      "\"HourlyRate\"?"},
+        BadRosterCase{"OneLetterShort", "Name,HourlyRat\n", std::nullopt,
+                      ":1: the column \"HourlyRat\" is no roster column; did you mean "
+                      "\"HourlyRate\"?"},
+        BadRosterCase{"TwoLettersSwapped", "Name,StraihgtHours\n", std::nullopt,
+                      ":1: the column \"StraihgtHours\" is no roster column; did you mean "
+                      "\"StraightHours\"?"},
+        BadRosterCase{"CommentTypo", "Name,Comments\n", std::nullopt,
+                      ":1: the column \"Comments\" is no roster column; did you mean "
+                      "\"Comment\"?"},
+        BadRosterCase{"DuplicateColumn", "Name,HourlyRate,Dept,Name\n", std::nullopt,
+                      ":1: the column \"Name\" is named twice"},
+        BadRosterCase{"ResultColumn", "Name,NetPay\n", std::nullopt,
+                      ":1: the column \"NetPay\" is a calculated result, not an input (a "
+                      "results file is not a roster)"},
+        BadRosterCase{"WorkingValueColumn", "WithholdingWages\n", std::nullopt,
+                      ":1: the column \"WithholdingWages\" is a calculated result, not an input "
+                      "(a results file is not a roster)"},
+        BadRosterCase{"EmptyRoster", "", std::nullopt,
+                      ": the roster is empty; its first line must name the columns"},
+        BadRosterCase{"OnlyAByteOrderMarkAndLineEnds", "\xEF\xBB\xBF\r\n\n", std::nullopt,
+                      ": the roster is empty; its first line must name the columns"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class BadCells : public BatchTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadCells, AreNoNumbers) {
+    const std::string cell = GetParam();
+    const std::string roster = WriteFile("roster.csv", "HourlyRate\n\"" + cell + "\"\n");
+    const ProcessResult result = Cli({"batch", roster});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err,
+              "quorvel-cli: " + roster + ":2: HourlyRate: \"" + cell + "\" is not a number\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, BadCells,
+                         ::testing::Values("12,50", "$12", "7h", "ten", "1.2.3", "1e", "1e+", ".",
+                                           "--1", "+-1", "0x10", "inf", "nan", "1 2"),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(BatchTest, ResultsFileHoldsWhatStandardOutputWould) {
+    const std::string roster = WriteFile("roster.csv", "Name,HourlyRate\nAda,10\n");
+    const std::string results = WriteFile("results.csv", std::string(5000, 'x'));
+    const ProcessResult toFile = Cli({"batch", roster, "-o", results});
+    EXPECT_EQ(toFile.ExitStatus, 0) << toFile.Err;
+    EXPECT_EQ(toFile.Out, "");
+    const ProcessResult toOutput = Cli({"batch", roster, "-o", "-"});
+    EXPECT_EQ(toOutput.ExitStatus, 0) << toOutput.Err;
+    EXPECT_EQ(ReadFile(results), toOutput.Out);
+    EXPECT_EQ(toOutput.Out, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
+}
+
+TEST_F(BatchTest, FilesThatCannotBeUsedNameTheReason) {
+    const std::string roster = WriteFile("roster.csv", "HourlyRate\n1\n");
+    const ProcessResult missing = Cli({"batch", Path("none.csv")});
+    EXPECT_EQ(missing.ExitStatus, 1);
+    EXPECT_EQ(missing.Err,
+              "quorvel-cli: cannot read \"" + Path("none.csv") + "\": No such file or directory\n");
+    const ProcessResult folder = Cli({"batch", roster, "-o", scratch_.string()});
+    EXPECT_EQ(folder.ExitStatus, 1);
+    EXPECT_EQ(folder.Err,
+              "quorvel-cli: cannot write \"" + scratch_.string() + "\": Is a directory\n");
+    const FullDevice full(scratch_);
+    if (!full.Available()) return;
+    const ProcessResult onFull = Cli({"batch", roster, "-o", full.Path()});
+    EXPECT_EQ(onFull.ExitStatus, 1);
+    EXPECT_EQ(onFull.Err,
+              "quorvel-cli: cannot write \"" + full.Path() + "\": No space left on device\n");
+}
+
+// The reader takes the roster 64 KiB at a time: a line end, a doubled
+// quote or a quoted line break cut in two by the read must still count.
+TEST_F(BatchTest, CellsAcrossTheReadBoundary) {
+    const std::string header = "Name,HourlyRate\r\n";
+    for (int shift = -4; shift <= 4; ++shift) {
+        std::string roster = header;
+        const std::size_t fill = 65536 - header.size() - 8 + static_cast<std::size_t>(shift + 4);
+        roster += std::string(fill - 4, 'f') + ",1\r\n";
+        roster += "\"a\"\"b\r\nc\",2\r\nd,3\r\n";
+        const ProcessResult result = Cli({"batch", WriteFile("roster.csv", roster)});
+        ASSERT_EQ(result.ExitStatus, 0) << "shift " << shift << ": " << result.Err;
+        EXPECT_EQ(result.Out,
+                  Results("Name,", {{std::string(fill - 4, 'f') + ",", {"HourlyRate=1"}},
+                                    {"\"a\"\"b\r\nc\",", {"HourlyRate=2"}},
+                                    {"d,", {"HourlyRate=3"}}}))
+            << "shift " << shift;
+    }
+}
+
+// The text of page `page` of a PDF file, as pdftotext lays it out.
+std::string PdfPageText(const std::string& pdf, int page) {
+    const std::string number = std::to_string(page);
+    const ProcessResult text =
+        RunProcess({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"});
+    EXPECT_EQ(text.ExitStatus, 0) << text.Err;
+    return text.Out;
+}
+
+// Each page is the report that `report --pdf` draws of the row's week, with
+// the row's comment or else --comment, in roster order.
+TEST_F(BatchTest, PdfHasEveryRowsReportInOrder) {
+    const std::string roster = WriteFile("roster.csv",
+                                         "Name,StraightHours,HourlyRate,Comment\n"
+                                         "Ada,40,10,\"Night shift, gate 2\"\n"
+                                         "Bob,38.5,12.25,\n"
+                                         "Cy,1,99,\n");
+    const std::string reports = Path("reports.pdf");
+    const ProcessResult batch = Cli({"batch", roster, "--pdf", reports, "--comment", "Week 12"},
+                                    {{"LC_ALL", "de_DE.UTF-8"}, {"XDG_RUNTIME_DIR", ""}});
+    ASSERT_EQ(batch.ExitStatus, 0) << batch.Err;
+    EXPECT_EQ(batch.Err, "");
+    EXPECT_EQ(Lines(batch.Out).size(), 4u);
+
+    const ProcessResult info = RunProcess({"pdfinfo", reports});
+    EXPECT_THAT(Lines(info.Out), ::testing::Contains(::testing::MatchesRegex("Pages: +3")));
+    const std::vector<std::pair<std::vector<std::string>, std::string>> weeks = {
+        {{"StraightHours=40", "HourlyRate=10"}, "Night shift, gate 2"},
+        {{"StraightHours=38.5", "HourlyRate=12.25"}, "Week 12"},
+        {{"StraightHours=1", "HourlyRate=99"}, "Week 12"}};
+    for (std::size_t i = 0; i < weeks.size(); ++i) {
+        std::vector<std::string> calc{"calc", "-o", Path("week.pt7")};
+        calc.insert(calc.end(), weeks[i].first.begin(), weeks[i].first.end());
+        ASSERT_EQ(Cli(calc).ExitStatus, 0);
+        const std::string single = Path("week.pdf");
+        ASSERT_EQ(Cli({"report", Path("week.pt7"), "--comment", weeks[i].second, "--pdf", single})
+                      .ExitStatus,
+                  0);
+        EXPECT_EQ(PdfPageText(reports, static_cast<int>(i) + 1), PdfPageText(single, 1))
+            << "page " << i + 1;
+    }
+}
+
+TEST_F(BatchTest, PdfCommentMustFitTheReport) {
+    const std::string roster =
+        WriteFile("roster.csv", "Name,Comment\nAda,short\nBob," + std::string(180, 'x') + "\n");
+    const ProcessResult result = Cli({"batch", roster, "--pdf", Path("reports.pdf")});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "quorvel-cli: " + roster +
+                              ":3: Comment: the comment has 180 characters; at most 179 fit on "
+                              "the report\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("reports.pdf")));
+    // Without a report to print, a comment is only carried past.
+    EXPECT_EQ(Cli({"batch", roster}).ExitStatus, 0);
+}
+
+// quorvel-cli batch reading a roster from a pipe, as a script writes it,
+// with its results read back as they come.
+class StreamingBatch {
+  public:
+    // With `terminal`, standard error is a terminal, read by TerminalText.
+    explicit StreamingBatch(bool terminal = false) {
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0) return;
+        int terminalSide = -1;
+        if (terminal && openpty(&terminal_, &terminalSide, nullptr, nullptr, nullptr) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            if (terminalSide >= 0) dup2(terminalSide, STDERR_FILENO);
+            close(input[1]);
+            close(output[0]);
+            execl(QUORVEL_CLI, QUORVEL_CLI, "batch", "-", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        if (terminalSide >= 0) close(terminalSide);
+        input_ = input[1];
+        output_ = output[0];
+    }
+    ~StreamingBatch() { Finish(); }
+    StreamingBatch(const StreamingBatch&) = delete;
+    StreamingBatch& operator=(const StreamingBatch&) = delete;
+
+    // Writes `rows` to the roster while reading results, until `lines`
+    // results lines more have come (or ten seconds passed without any).
+    std::string Exchange(const std::string& rows, long lines) {
+        std::string results;
+        std::size_t sent = 0;
+        long seen = 0;
+        while (seen < lines) {
+            pollfd fds[2] = {{output_, POLLIN, 0}, {sent < rows.size() ? input_ : -1, POLLOUT, 0}};
+            if (poll(fds, 2, 10000) <= 0) break;
+            if (fds[1].revents & POLLOUT) {
+                const ssize_t n = write(input_, rows.data() + sent,
+                                        std::min<std::size_t>(rows.size() - sent, 4096));
+                if (n > 0) sent += static_cast<std::size_t>(n);
+            }
+            if (fds[0].revents & (POLLIN | POLLHUP)) {
+                char chunk[65536];
+                const ssize_t n = read(output_, chunk, sizeof chunk);
+                if (n <= 0) break;
+                seen += std::count(chunk, chunk + n, '\n');
+                results.append(chunk, static_cast<std::size_t>(n));
+            }
+        }
+        return results;
+    }
+
+    // The most memory the program has held since it started, by the kernel.
+    long PeakKiB() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        return -1;
+    }
+
+    // What the program wrote to the terminal so far.
+    std::string TerminalText() const {
+        std::string text;
+        char chunk[4096];
+        pollfd ready{terminal_, POLLIN, 0};
+        while (poll(&ready, 1, 100) == 1) {
+            const ssize_t n = read(terminal_, chunk, sizeof chunk);
+            if (n <= 0) break;
+            text.append(chunk, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
+    // Ends the roster; the exit status.
+    int Finish() {
+        if (pid_ <= 0) return -1;
+        close(input_);
+        close(output_);
+        if (terminal_ >= 0) close(terminal_);
+        int status = 0;
+        const pid_t pid = std::exchange(pid_, -1);
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    int terminal_ = -1;
+};
+
+// Each row's result comes out before the next row is in.
+TEST_F(BatchTest, ResultsComeAsRowsAreRead) {
+    StreamingBatch batch;
+    const std::string firstRow = batch.Exchange("Name,HourlyRate\nAda,10\n", 2);
+    const std::string secondRow = batch.Exchange("Bob,2\n", 1);
+    EXPECT_EQ(batch.Finish(), 0);
+    EXPECT_EQ(firstRow, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
+    EXPECT_EQ(secondRow, "Bob," + CalcValues({"HourlyRate=2"}) + "\n");
+}
+
+// On a terminal, a run past its first second counts the rows paid; a quick
+// one says nothing.
+TEST_F(BatchTest, TerminalShowsProgressOfALongRun) {
+    std::string rows;
+    for (int i = 0; i < 4096; ++i) rows += "x,1\n";
+    StreamingBatch batch(true);
+    ASSERT_EQ(Lines(batch.Exchange("Name,HourlyRate\n" + rows, 4097)).size(), 4097u);
+    EXPECT_EQ(batch.TerminalText(), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ASSERT_EQ(Lines(batch.Exchange(rows, 4096)).size(), 4096u);
+    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 8192 rows paid");
+    EXPECT_EQ(batch.Finish(), 0);
+}
+
+// Two hundred thousand rows need no more memory than ten: the peak of one
+// run, read after its tenth row and again after the last.
+TEST_F(BatchTest, MemoryStaysFlat) {
+    const auto rows = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "Employee " + std::to_string(i) + ",40,12.5\n";
+        return text;
+    };
+    StreamingBatch batch;
+    ASSERT_EQ(Lines(batch.Exchange("Name,StraightHours,HourlyRate\n" + rows(10), 11)).size(), 11u);
+    const long afterTen = batch.PeakKiB();
+    ASSERT_EQ(Lines(batch.Exchange(rows(200000), 200000)).size(), 200000u);
+    const long afterAll = batch.PeakKiB();
+    EXPECT_EQ(batch.Finish(), 0);
+    ASSERT_GT(afterTen, 0);
+    EXPECT_LT(afterAll, afterTen + 1024);
+}
+}  // namespace
