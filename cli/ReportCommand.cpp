@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cli/Commands.h"
@@ -42,9 +43,10 @@ int WritePdf(const std::string& path, const TDate& date) {
     char* argv[] = {program, platformOption, platform, nullptr};
     int argc = 3;
     QGuiApplication application(argc, argv);
-    std::string error;
-    if (WriteReportPdf(path, date, &error)) return ExitSuccess;
-    std::fprintf(stderr, "quorvel-cli: %s\n", error.c_str());
+    const int error = WriteReportPdf(path, date);
+    if (error == 0) return ExitSuccess;
+    std::fprintf(stderr, "quorvel-cli: cannot write \"%s\": %s\n", path.c_str(),
+                 std::strerror(error));
     return ExitFailure;
 }
 }  // namespace
