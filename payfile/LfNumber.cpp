@@ -25,6 +25,9 @@ int Lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 bool IsHexDigit(int c) { return IsDigit(c) || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
 
+// The letter that starts the exponent: "1e5", "0x1p5".
+bool IsExponentMark(int c, bool hex) { return hex ? Lower(c) == 'p' : Lower(c) == 'e'; }
+
 // Takes the letters of `word` in any case, up to the first that differs.
 bool TakeWord(LfInput& input, const char* word) {
     for (; *word != '\0'; ++word) {
@@ -133,7 +136,6 @@ bool ScanLf(LfInput& input, double& value) {
             anyDigit = true;
         }
     }
-    const int mark = hex ? 'p' : 'e';
     bool point = false;
     bool marked = false;
     int last = '\0';
@@ -147,9 +149,9 @@ bool ScanLf(LfInput& input, double& value) {
         } else if (!marked && (IsDigit(c) || (hex && IsHexDigit(c)))) {
             mantissa.Add(static_cast<char>(c), point);
             anyDigit = true;
-        } else if (marked && Lower(last) == mark && (c == '+' || c == '-')) {
+        } else if (marked && IsExponentMark(last, hex) && (c == '+' || c == '-')) {
             powerNegative = c == '-';
-        } else if (anyDigit && !marked && Lower(c) == mark) {
+        } else if (anyDigit && !marked && IsExponentMark(c, hex)) {
             marked = point = true;
         } else if (!point && c == '.') {
             point = true;
