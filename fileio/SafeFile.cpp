@@ -188,6 +188,8 @@ int SafeFile::Begin(std::string target) {
     keptMode_ = old.st_mode & 07777 & ~SetIdBits;
     const int error = BeginReplace(temporary, &old);
     if (error != EACCES && error != EPERM) return error;
+    // Two saves in place would mix their bytes: the second fails at once.
+    if (const int lockError = Lock(inPlace.Get())) return lockError;
     way_ = Way::InPlace;
     inPlaceReason_ = error;
     file_ = std::move(inPlace);

@@ -17,7 +17,8 @@
 // be written or the process may not give the new file the old owner or
 // group, is overwritten in place instead, but only once its new length is
 // reserved on the disk, so that a full disk still leaves it whole; where the
-// file system cannot reserve, it is refused.
+// file system cannot reserve, it is refused. A second save in place of a
+// file being saved in place fails at once too.
 //
 // A device or pipe is written in place, as it has no content to protect and
 // must never be renamed over. A path naming one of the process's own open

@@ -178,6 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
                     InPlaceCase{"OwnerCannotBeKeptInAStickyFolder", 01777, 0, 0666}),
     [](const testing::TestParamInfo<InPlaceCase>& info) { return info.param.Name; });
 
+TEST_F(SafeFileOwnershipTest, SecondSaveInPlaceOfAFileBeingSavedFails) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up another user's files";
+    const fs::path folder = scratch_.Path() / "shared";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    const std::string path = (folder / "week.PT7").string();
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+
+    enum { Passed, SecondNotRefused, FirstFailed };
+    const int verdict = RunUnprivileged([&path] {
+        SafeFile first(path);
+        if (first.Append("first") != 0) return FirstFailed;
+        SafeFile second(path);
+        if (second.Error() != EWOULDBLOCK) return SecondNotRefused;
+        return first.Commit() == 0 ? Passed : FirstFailed;
+    });
+    ASSERT_NE(verdict, CannotDropRights);
+    EXPECT_EQ(verdict, Passed);
+    EXPECT_EQ(ReadBytes(path), "first");
+}
+
 // In place, the new length is reserved before the old content is touched:
 // a disk too full for it fails the save and leaves the old file whole.
 TEST_F(SafeFileOwnershipTest, InPlaceSaveOnAFullDiskKeepsTheOldContent) {
