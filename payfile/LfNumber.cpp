@@ -37,10 +37,10 @@ bool TakeWord(LfInput& input, const char* word) {
     return true;
 }
 
-// The digits of a number as 0.ddd... times the base to the power Position():
-// its significant digits, the first KeptDigits of them, then a 1 in place of
-// any further digits that are not all zero, which is all that rounding needs
-// of them.
+// The digits of a number as 0.ddd... times its base (ten or sixteen) to the
+// power position_: its significant digits, the first KeptDigits of them,
+// then a 1 in place of any further digits that are not all zero, which is
+// all that rounding needs of them.
 class Mantissa {
   public:
     void Add(char digit, bool afterPoint) {
