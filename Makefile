@@ -1,13 +1,17 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy;
-# `make deb` builds the Debian package into the parent folder.
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS; `make deb` builds the
+# Debian package into the parent folder.
 BUILD    ?= build
 SANITIZE ?= 0
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_FLAGS = -G Ninja -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
+FUZZ_SECONDS ?= 60
+FUZZ_SEED    ?=
+FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf
 
-.PHONY: deps configure build run test tidy bench deb clean
+.PHONY: deps configure build run test tidy bench fuzz deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -37,6 +41,28 @@ bench: deps
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
 
+# Each fuzz target in turn, one process each, for FUZZ_SECONDS, from the seed
+# corpus in fuzz/corpus/TARGET; what it finds goes to build-fuzz/corpus, a
+# crashing input to build-fuzz/crashes, the whole log to build-fuzz/TARGET.log.
+# FUZZ_SEED=N makes a run repeatable.
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON > /dev/null
+	@cmake --build build-fuzz
+	@mkdir -p build-fuzz/crashes
+	@for target in $(FUZZ_TARGETS); do \
+	    echo "fuzz-$$target: $(FUZZ_SECONDS) s"; \
+	    mkdir -p build-fuzz/corpus/$$target; \
+	    if build-fuzz/fuzz/fuzz-$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	        $(if $(FUZZ_SEED),-seed=$(FUZZ_SEED)) -print_final_stats=1 \
+	        $$(test -f fuzz/$$target.dict && echo -dict=fuzz/$$target.dict) \
+	        -artifact_prefix=build-fuzz/crashes/$$target- \
+	        build-fuzz/corpus/$$target fuzz/corpus/$$target > build-fuzz/$$target.log 2>&1; then \
+	        grep -E '^stat::(number_of_executed_units|peak_rss_mb)' build-fuzz/$$target.log; \
+	    else \
+	        tail -n 40 build-fuzz/$$target.log; exit 1; \
+	    fi; \
+	done
+
 # Installs the package's build dependencies when some are missing (or when
 # dpkg-dev, which checks them, is), then builds the package, tests included.
 deb:
@@ -46,4 +72,4 @@ deb:
 	dpkg-buildpackage -us -uc -b
 
 clean:
-	rm -rf build build-asan build-bench build-tidy
+	rm -rf build build-asan build-bench build-tidy build-fuzz

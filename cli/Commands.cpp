@@ -55,6 +55,9 @@ int RunCalc(const Invocation& invocation) {
         V[assignment.Slot] = assignment.Value;
     Calc();
     PrintValues(invocation.Format);
+    // The pay file may go to standard output itself (-o /dev/stdout): it
+    // follows the values printed before it.
+    if (invocation.Output) StandardOutput().Flush();
     if (invocation.Output && !SavePayFile(*invocation.Output)) return ExitFailure;
     return ExitSuccess;
 }

@@ -15,6 +15,9 @@ constexpr int DialogDigits = 5;
 constexpr size_t FieldBudget = 9;
 // The dialog buffer holds 6 characters, a minus sign included.
 constexpr size_t DialogBudget = 6;
+// An input field is read back by its first 7 characters, a minus sign
+// included, so its text never has more.
+constexpr size_t InputBudget = 7;
 
 const char* NonFiniteText(double value) {
     if (std::isnan(value)) return "nan";
@@ -83,9 +86,33 @@ std::string EightDigitText(int slot, double value, bool padOneDigit) {
     return Signed(d.Negative, std::move(text));
 }
 
+// The field rule within InputBudget: decimals go first, then the point; a
+// whole-number part too long even for that takes the exponent form, so the
+// text reads back as the value to within its last digit.
+std::string InputText(int slot, double value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    const DigitString d = ConvertDigits(value, FieldDigits);
+    const size_t budget = InputBudget - (d.Negative ? 1 : 0);
+    if (d.PointPosition > static_cast<int>(budget))
+        return Signed(d.Negative, ExponentText(d, budget));
+    if (slot == FilingStatus || slot == Allowances) return Signed(d.Negative, WholeDigitsText(d));
+    if (d.PointPosition <= 0) return Signed(d.Negative, SmallText(d));
+    const size_t whole = static_cast<size_t>(d.PointPosition);
+    std::string text = d.Digits.substr(0, whole);
+    if (whole < budget) {
+        text.push_back('.');
+        text.append(d.Digits, whole, std::min<size_t>(2, budget - whole - 1));
+    }
+    if (whole == 1) text.insert(0, 1, '0');
+    return Signed(d.Negative, std::move(text));
+}
+
 }  // namespace
 
-std::string FieldText(int slot, double value) { return EightDigitText(slot, value, true); }
+std::string FieldText(int slot, double value) {
+    if (slot >= FirstInput && slot <= LastInput) return InputText(slot, value);
+    return EightDigitText(slot, value, true);
+}
 
 std::string ReportValueText(int slot, double value) { return EightDigitText(slot, value, false); }
 

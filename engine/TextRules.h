@@ -4,7 +4,9 @@
 
 #include <string>
 
-// The form's text for slot 0-24.
+// The form's text for slot 0-24. An input field's (slot 0-12) has at most 7
+// characters, the length it is read back by; a result field's at most 9 and
+// a minus sign.
 std::string FieldText(int slot, double value);
 // The prefill of a question's edit box, at most 6 characters.
 std::string DialogText(double value);

@@ -1,12 +1,14 @@
 #include "fileio/SafeFile.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "fileio/OpenWithoutBlocking.h"
@@ -16,7 +18,18 @@ namespace {
 // The kernel's own limit on nested symbolic links.
 constexpr int MaxLinkDepth = 40;
 
+// The longest name a directory entry may have.
+constexpr size_t NameMax = 255;
+
+// How often the fresh file's name is tried before another save is taken to
+// be holding it.
+constexpr int TemporaryAttempts = 100;
+
 constexpr int WriteFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+
+constexpr mode_t SetIdBits = S_ISUID | S_ISGID;
+
+constexpr char TemporarySuffix[] = ".quorvel-new";
 
 struct Location {
     std::string Directory;
@@ -42,11 +55,33 @@ bool ReadLink(const std::string& path, std::string& target) {
     }
 }
 
+// The descriptor that `path` names when it is an entry of the process's own
+// descriptor folder, however it was reached (/dev/fd/1, /proc/self/fd/1, or
+// /dev/stdout, whose link leads there); -1 for any other path. The link of
+// such an entry is no path to follow: a pipe's reads "pipe:[1234]".
+int OwnDescriptor(const std::string& path) {
+    const Location location = Split(path);
+    if (location.Name.empty() || location.Name.size() > 9) return -1;
+    int descriptor = 0;
+    for (const char c : location.Name) {
+        if (c < '0' || c > '9') return -1;
+        descriptor = descriptor * 10 + (c - '0');
+    }
+    char* const real = ::realpath(location.Directory.c_str(), nullptr);
+    if (real == nullptr) return -1;
+    const bool own = real == "/proc/" + std::to_string(::getpid()) + "/fd";
+    ::free(real);
+    return own ? descriptor : -1;
+}
+
 // Follows symbolic links in the last component, so that the file a link
 // points to is replaced instead of the link. A missing file is fine: it is
-// the one to create. Returns 0 or errno.
-int FollowLinks(std::string& path) {
+// the one to create. Stops at an entry of the process's descriptor folder
+// and stores its descriptor in `descriptor`. Returns 0 or errno.
+int FollowLinks(std::string& path, int& descriptor) {
     for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        descriptor = OwnDescriptor(path);
+        if (descriptor >= 0) return 0;
         struct stat status;
         if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
         if (!S_ISLNK(status.st_mode)) return 0;
@@ -76,30 +111,35 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-std::string UniqueName() {
-    static std::uint64_t counter = 0;
-    std::uint64_t x =
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-        (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++counter * 0x9E3779B97F4A7C15u);
-    x = (x ^ (x >> 31)) * 0xBF58476D1CE4E5B9u;
-    x ^= x >> 29;
-    std::string name = ".quorvel-";
-    for (int digit = 0; digit < 12; ++digit, x >>= 4) name += "0123456789abcdef"[x & 15];
-    return name;
+// The fresh file's one name for the target `name`: hidden, and saying whose
+// it is. A name too long for that keeps its start and gets a hash of the
+// whole in place of the rest, still one name per target.
+std::string TemporaryName(const std::string& name) {
+    std::string temporary = "." + name + TemporarySuffix;
+    if (temporary.size() <= NameMax) return temporary;
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    std::string digest;
+    for (int digit = 0; digit < 16; ++digit, hash >>= 4) digest += "0123456789abcdef"[hash & 15];
+    const size_t kept = NameMax - 1 - 1 - digest.size() - (sizeof TemporarySuffix - 1);
+    return "." + name.substr(0, kept) + "-" + digest + TemporarySuffix;
 }
 
-// A new file that no one else can have opened; created like any new file
-// the user saves, with 0666 less the umask. `name` is set only on success,
-// so that nobody else's file is ever removed in its place.
-FileDescriptor CreateUniqueFile(int directory, std::string& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = UniqueName();
-        FileDescriptor fd(
-            ::openat(directory, candidate.c_str(), WriteFlags | O_CREAT | O_EXCL, 0666));
-        if (fd.IsOpen()) name = std::move(candidate);
-        if (fd.IsOpen() || errno != EEXIST) return fd;
-    }
-    return FileDescriptor();
+// Whether `fd` is still the file called `name` in `directory`.
+bool StillNamed(int directory, const std::string& name, int fd) {
+    struct stat named;
+    struct stat opened;
+    return ::fstatat(directory, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+// Takes the lock of the fresh file without waiting: 0, EWOULDBLOCK when
+// another save holds it, or errno. A file system without locks is used
+// unlocked.
+int Lock(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    return errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP ? 0 : errno;
 }
 
 }  // namespace
@@ -110,7 +150,19 @@ SafeFile::~SafeFile() { Abandon(); }
 
 int SafeFile::Begin(std::string target) {
     if (target.empty()) return ENOENT;
-    if (const int error = FollowLinks(target)) return error;
+    int descriptor = -1;
+    if (const int error = FollowLinks(target, descriptor)) return error;
+    if (descriptor >= 0) {
+        const int flags = ::fcntl(descriptor, F_GETFL);
+        if (flags < 0) return errno;
+        if ((flags & O_ACCMODE) == O_RDONLY) return EBADF;
+        file_ = FileDescriptor(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
+        if (!file_.IsOpen()) return errno;
+        // What the program wrote there through the C library's buffers
+        // comes first.
+        std::fflush(nullptr);
+        return 0;
+    }
     const Location location = Split(target);
     if (location.Name.empty()) return TrailingSlashError(target);
     directory_ =
@@ -126,29 +178,115 @@ int SafeFile::Begin(std::string target) {
         file_ = OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags);
         return file_.IsOpen() ? 0 : errno;
     }
-    if (exists) {
-        // A rename would replace a read-only file just as well: only a file
-        // that could be written in place may be replaced.
-        const FileDescriptor probe =
-            OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags);
-        if (!probe.IsOpen()) return errno;
-    }
-    file_ = CreateUniqueFile(directory_.Get(), temporary_);
-    if (!file_.IsOpen()) return errno;
-    // A file system that cannot keep the bits (FAT) refuses this; the file
-    // is written anyway.
-    if (exists) (void)::fchmod(file_.Get(), old.st_mode & 07777);
+    const std::string temporary = TemporaryName(name_);
+    if (!exists) return BeginReplace(temporary, nullptr);
+
+    // A rename would replace a read-only file just as well: only a file
+    // that could be written in place may be replaced.
+    FileDescriptor inPlace = OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags);
+    if (!inPlace.IsOpen()) return errno;
+    keptMode_ = old.st_mode & 07777 & ~SetIdBits;
+    const int error = BeginReplace(temporary, &old);
+    if (error != EACCES && error != EPERM) return error;
+    // Two saves in place would mix their bytes: the second fails at once.
+    if (const int lockError = Lock(inPlace.Get())) return lockError;
+    way_ = Way::InPlace;
+    inPlaceReason_ = error;
+    file_ = std::move(inPlace);
     return 0;
 }
 
+// The fresh file, with the old file's owner, group and bits when there is
+// one (`old`). Fails with EACCES when the folder cannot be written and EPERM
+// when the owner or group cannot be kept, having left nothing behind.
+int SafeFile::BeginReplace(const std::string& temporary, const struct stat* old) {
+    const mode_t mode = old ? keptMode_ : 0666;
+    if (const int error = CreateTemporary(temporary, mode)) return error;
+    way_ = Way::Replace;
+    if (!old) return 0;
+    struct stat created;
+    if (::fstat(file_.Get(), &created) != 0) return errno;
+    if ((created.st_uid != old->st_uid || created.st_gid != old->st_gid) &&
+        ::fchown(file_.Get(), old->st_uid, old->st_gid) != 0) {
+        const int error = errno;
+        DropTemporary();
+        return error;
+    }
+    // The umask may have narrowed the bits, never widened them. A file
+    // system that cannot keep the bits (FAT) refuses this; the file is
+    // written anyway.
+    if ((created.st_mode & 07777) != mode) (void)::fchmod(file_.Get(), mode);
+    return 0;
+}
+
+// Creates `temporary` with `mode`, and locks it. One that a killed save left
+// behind is removed first: its lock went with the save. The name is checked
+// again once the file is locked, as another save may have taken it over
+// just before, and only the save that holds the lock of the file at the
+// name ever removes or renames it.
+int SafeFile::CreateTemporary(const std::string& temporary, mode_t mode) {
+    const int directory = directory_.Get();
+    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+        FileDescriptor fd(::openat(directory, temporary.c_str(),
+                                   WriteFlags | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
+        if (fd.IsOpen()) {
+            const int error = Lock(fd.Get());
+            if (error != 0 && error != EWOULDBLOCK) return error;
+            if (error != 0 || !StillNamed(directory, temporary, fd.Get())) continue;
+            lock_ = FileDescriptor(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
+            if (!lock_.IsOpen()) {
+                const int dupError = errno;
+                ::unlinkat(directory, temporary.c_str(), 0);
+                return dupError;
+            }
+            file_ = std::move(fd);
+            temporary_ = temporary;
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
+
+        FileDescriptor stray(
+            ::openat(directory, temporary.c_str(), WriteFlags | O_NOFOLLOW | O_NONBLOCK));
+        if (!stray.IsOpen() && errno == ENOENT) continue;
+        if (!stray.IsOpen()) return errno == ELOOP ? EEXIST : errno;
+        struct stat status;
+        if (::fstat(stray.Get(), &status) != 0) return errno;
+        if (!S_ISREG(status.st_mode)) return EEXIST;
+        if (const int error = Lock(stray.Get())) return error;
+        if (StillNamed(directory, temporary, stray.Get()) &&
+            ::unlinkat(directory, temporary.c_str(), 0) != 0) {
+            return errno;
+        }
+    }
+    return EWOULDBLOCK;
+}
+
 int SafeFile::Append(std::string_view bytes) {
-    if (error_ == 0) error_ = file_.IsOpen() ? WriteAll(file_.Get(), bytes) : EBADF;
+    if (error_ != 0) return error_;
+    if (!file_.IsOpen()) return error_ = EBADF;
+    if (way_ == Way::InPlace) {
+        pending_.append(bytes);
+    } else {
+        error_ = WriteAll(file_.Get(), bytes);
+    }
     return error_;
 }
 
 int SafeFile::Commit() {
     if (error_ == 0 && !file_.IsOpen()) error_ = EBADF;
-    if (error_ == 0) error_ = temporary_.empty() ? (file_.Close() ? 0 : errno) : Replace();
+    if (error_ == 0) {
+        switch (way_) {
+            case Way::Replace:
+                error_ = Replace();
+                break;
+            case Way::InPlace:
+                error_ = Overwrite();
+                break;
+            case Way::Through:
+                error_ = file_.Close() ? 0 : errno;
+                break;
+        }
+    }
     Abandon();
     return error_;
 }
@@ -165,10 +303,38 @@ int SafeFile::Replace() {
     return 0;
 }
 
-void SafeFile::Abandon() {
+// Reserves the new length before the first byte of the old content is
+// overwritten, so that a full disk fails the save with the old content
+// whole. The set-ID bits go as they do from a replacement: a write clears
+// them anyway unless root makes it, and only the owner or root may change
+// the bits.
+int SafeFile::Overwrite() {
+    const int fd = file_.Get();
+    const auto length = static_cast<off_t>(pending_.size());
+    if (length > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0) {
+        return errno == EOPNOTSUPP || errno == ENOSYS ? inPlaceReason_ : errno;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && (status.st_mode & SetIdBits) != 0)
+        (void)::fchmod(fd, keptMode_);
+    if (const int error = WriteAll(fd, pending_)) return error;
+    if (::ftruncate(fd, length) != 0) return errno;
+    if (::fsync(fd) != 0) return errno;
+    return file_.Close() ? 0 : errno;
+}
+
+void SafeFile::DropTemporary() {
     file_.Close();
+    // This save holds the lock of the file at that name: the name is still
+    // its own.
     if (!temporary_.empty()) ::unlinkat(directory_.Get(), temporary_.c_str(), 0);
     temporary_.clear();
+    lock_.Close();
+}
+
+void SafeFile::Abandon() {
+    DropTemporary();
+    pending_.clear();
     directory_.Close();
 }
 

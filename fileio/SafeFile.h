@@ -1,13 +1,32 @@
 #pragma once
 // Writing a file so that a failure never costs its old content: the new
-// bytes go to a fresh file beside it, which takes the old file's place only
-// once every byte is safely on the disk.
+// bytes go to a file beside it, which takes the old file's place only once
+// every byte is safely on the disk.
+//
+// That file has one name for each target, hidden and made from the target's
+// (".week.PT7.quorvel-new"), so a save that was killed leaves at most that
+// one file behind, which the next save of the same file takes over. While a
+// save holds it, another save of the same file fails at once (EWOULDBLOCK)
+// instead of writing into it.
 //
 // A symbolic link keeps pointing at the replaced file. A new file gets 0666
-// less the umask, a replaced one keeps its permission bits. A device or pipe
-// is written in place, as it has no content to protect and must never be
-// renamed over. A directory, and a file that could not be written in place
-// (read-only), are refused.
+// less the umask. A replaced file keeps its owner, its group and its
+// permission bits, except set-user-ID and set-group-ID, which are always
+// cleared; the new content is never readable by more users than the final
+// file. A file that cannot be replaced that way, because its folder cannot
+// be written or the process may not give the new file the old owner or
+// group, is overwritten in place instead, but only once its new length is
+// reserved on the disk, so that a full disk still leaves it whole; where the
+// file system cannot reserve, it is refused. A second save in place of a
+// file being saved in place fails at once too.
+//
+// A device or pipe is written in place, as it has no content to protect and
+// must never be renamed over. A path naming one of the process's own open
+// descriptors (/dev/stdout, /dev/fd/3, /proc/self/fd/3) is written through
+// that descriptor, after what was already written there. A directory, and a
+// file that could not be written in place (read-only), are refused.
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -46,18 +65,34 @@ class SafeFile {
     int Commit();
 
     // Drops the appended bytes: the fresh file is removed and the old one
-    // stays as it was. Bytes already written to a device or pipe cannot be
-    // taken back.
+    // stays as it was. Bytes already written to a device, a pipe or a
+    // descriptor cannot be taken back.
     void Abandon();
 
   private:
-    int Begin(std::string target);
-    int Replace();
+    enum class Way {
+        Replace,  // a fresh file renamed over the target at the end
+        InPlace,  // the target overwritten at the end, its length reserved first
+        Through,  // a device, a pipe or an open descriptor, written as the bytes come
+    };
 
+    int Begin(std::string target);
+    int BeginReplace(const std::string& temporary, const struct stat* old);
+    int CreateTemporary(const std::string& temporary, mode_t mode);
+    int Replace();
+    int Overwrite();
+    void DropTemporary();
+
+    Way way_ = Way::Through;
     FileDescriptor directory_;
     FileDescriptor file_;
+    FileDescriptor lock_;    // holds the fresh file's lock while file_ closes
     std::string name_;       // the target's name in directory_
-    std::string temporary_;  // the fresh file's name beside it; empty when written in place
+    std::string temporary_;  // the fresh file's name while this save holds it
+    std::string pending_;    // the content to write in place at Commit
+    int inPlaceReason_ =
+        0;                 // why the target is not replaced: the answer where it cannot be reserved
+    mode_t keptMode_ = 0;  // the target's permission bits, set-ID bits cleared
     int error_ = 0;
 };
 

@@ -1,11 +1,26 @@
 #pragma once
-// The pay report as a one-page PDF file (Letter, portrait). Needs a
+// The pay report as a one-page PDF (Letter, portrait). Needs a
 // QGuiApplication to exist.
 
+#include <QByteArray>
 #include <string>
 
 #include "report/Report.h"
 
-// Writes the report of V and TCommentTransferBuffer, dated `date`, to `path`.
-// On failure returns false and, when `error` is given, a message for the user.
-bool WriteReportPdf(const std::string& path, const TDate& date, std::string* error);
+class QPdfWriter;
+
+// Sets up `writer` for the report's pages: Letter, portrait, margins of
+// 0.25 in that leave the report's 8.00 in of width, at 1200 dots per inch,
+// titled "Quorvel".
+void SetUpReportPdf(QPdfWriter& writer);
+
+// The report of V and TCommentTransferBuffer, dated `date`, as the bytes of
+// a PDF file; empty when the page could not be drawn.
+QByteArray ReportPdf(const TDate& date);
+
+// Writes ReportPdf(date) to `path`, a path of bytes as the system takes it,
+// as a SafeFile writes (fileio/SafeFile.h): a file that was there stays
+// whole unless every byte was written, and a device or pipe is written in
+// place. Returns 0, or the errno value that says why not (EIO when the page
+// could not be drawn).
+int WriteReportPdf(const std::string& path, const TDate& date);

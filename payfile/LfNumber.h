@@ -23,11 +23,30 @@ char* FormatLfTo(char* out, double value);
 // FormatLfTo by std::to_chars alone: the reference the fast path must match.
 char* FormatLfByToChars(char* out, double value);
 
-// Reads the number that starts at `first` (no white space before it): an
-// optional sign, then a decimal number with optional point and exponent,
-// "inf", "infinity", "nan", "nan(chars)" in any case, or a hexadecimal number
-// such as "0x1.8p3". Returns the end of the number and stores its value, or
-// returns `first` and leaves `value` alone when no number starts there.
-// Values beyond the range of a double become infinity, those too small
-// become zero.
-const char* ScanLf(const char* first, const char* last, double& value);
+// The bytes a number is scanned from, one at a time.
+class LfInput {
+  public:
+    static constexpr int End = -1;
+
+    // The next byte (0-255) without taking it, or End.
+    virtual int Peek() = 0;
+    // Takes the byte Peek() shows.
+    virtual void Take() = 0;
+
+  protected:
+    ~LfInput() = default;
+};
+
+// Reads one number from `input` as the C library's scanner does for "%lf":
+// white space is skipped, then an optional sign and a decimal number with
+// optional point and exponent, "inf", "infinity" or "nan" in any case, or a
+// hexadecimal number such as "0x1.8p3". Returns whether a number was read,
+// and stores its value only then.
+//
+// Like the scanner it takes every byte that could still begin a number and
+// gives none back, so a number may end before all it took ("1e+" reads 1),
+// and a failure may have taken bytes ("--5" loses its first sign). Values
+// beyond the range of a double become infinity, those too small zero. Only
+// the digits that can change the value are kept, so memory stays bounded
+// however long the number is.
+bool ScanLf(LfInput& input, double& value);

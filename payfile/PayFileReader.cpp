@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -15,24 +16,22 @@
 
 namespace {
 
-constexpr int End = -1;
+// A pay file holds 28 numbers of a few characters each; reading stops here
+// so that an endless input (a pipe, a device) costs bounded time.
+constexpr size_t ReadLimit = size_t{1} << 20;
 
-// The white space the C scanner skips before a word or a number.
+// The white space the C scanner skips before a word.
 bool IsWhite(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Every character a number can contain, "nan(chars)" included. A number
-// ends at the first other character, so the scanner never needs to look
-// further than a run of these.
-bool MayBeInNumber(int c) {
-    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '.' ||
-           c == '+' || c == '-' || c == '(' || c == ')' || c == '_';
-}
-
 // Reads the file piece by piece, so that opening a large file that is no pay
-// file by mistake costs no more than its first bytes.
-class Input {
+// file by mistake costs no more than its first bytes. The input ends after
+// ReadLimit bytes, as if the file ended there.
+class Input final : public LfInput {
   public:
     explicit Input(int fd) : fd_(fd) {}
+
+    int Peek() override { return Peek(0); }
+    void Take() override { ++position_; }
 
     // The byte `offset` places after the read position, or End.
     int Peek(size_t offset) {
@@ -67,19 +66,23 @@ class Input {
         bytes_.erase(0, position_);
         position_ = 0;
         const size_t size = bytes_.size();
-        bytes_.resize(size + Chunk);
+        const size_t wanted = std::min(Chunk, ReadLimit - total_);
+        bytes_.resize(size + wanted);
         ssize_t count;
         do {
-            count = ::read(fd_, bytes_.data() + size, Chunk);
+            count = ::read(fd_, bytes_.data() + size, wanted);
         } while (count < 0 && errno == EINTR);
-        bytes_.resize(size + (count > 0 ? static_cast<size_t>(count) : 0));
-        atEnd_ = count <= 0;
+        const size_t got = count > 0 ? static_cast<size_t>(count) : 0;
+        bytes_.resize(size + got);
+        total_ += got;
+        atEnd_ = count <= 0 || total_ == ReadLimit;
         return count > 0;
     }
 
     int fd_;
     std::string bytes_;
     size_t position_ = 0;
+    size_t total_ = 0;
     bool atEnd_ = false;
 };
 
@@ -106,15 +109,6 @@ bool ReadSignature(Input& input) {
     return true;
 }
 
-bool ReadNumber(Input& input, double& value) {
-    input.SkipWhite();
-    const size_t length = input.RunLength(MayBeInNumber, std::string::npos);
-    const char* first = input.Data();
-    const char* end = ScanLf(first, first + length, value);
-    input.Advance(static_cast<size_t>(end - first));
-    return end != first;
-}
-
 }  // namespace
 
 PayFileRead ReadPayFile(const char* path, double (&values)[ValueCount]) {
@@ -123,7 +117,7 @@ PayFileRead ReadPayFile(const char* path, double (&values)[ValueCount]) {
     Input input(fd.Get());
     if (!ReadSignature(input)) return {PayFileRead::NotPayFile, 0};
     for (double& value : values) {
-        if (!ReadNumber(input, value)) break;
+        if (!ScanLf(input, value)) break;
     }
     return {PayFileRead::Loaded, 0};
 }

@@ -18,6 +18,7 @@ struct PayFileRead {
 // Reads the pay file at `path` into `values`. The numbers may stand on any
 // white space; at the first place that holds no number the reading stops, and
 // that slot and all later ones keep their values. Text after the last slot is
-// ignored. A directory cannot be opened (EISDIR); a pipe with no writer reads
+// ignored, and so is everything after the first MiB, as if the file ended
+// there. A directory cannot be opened (EISDIR); a pipe with no writer reads
 // as an empty file.
 PayFileRead ReadPayFile(const char* path, double (&values)[ValueCount]);

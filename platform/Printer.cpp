@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,13 +9,17 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
+#include "fileio/SafeFile.h"
 #include "paint/PainterSurface.h"
 
 namespace {
@@ -35,12 +41,12 @@ QString DeviceName(const QPrinter& printer) {
 }
 
 // The factor, at most 1, by which the page is shrunk so that `extent`
-// (hundredths of an inch) fits the printable area of `printer`.
-double ShrinkToFit(const QPrinter& printer, TSize extent) {
+// (hundredths of an inch) fits the printable area of `device`.
+double ShrinkToFit(const QPaintDevice& device, TSize extent) {
     if (extent.cx <= 0 || extent.cy <= 0) return 1.0;
-    const double neededX = extent.cx / 100.0 * printer.logicalDpiX();
-    const double neededY = extent.cy / 100.0 * printer.logicalDpiY();
-    return std::min({1.0, printer.width() / neededX, printer.height() / neededY});
+    const double neededX = extent.cx / 100.0 * device.logicalDpiX();
+    const double neededY = extent.cy / 100.0 * device.logicalDpiY();
+    return std::min({1.0, device.width() / neededX, device.height() / neededY});
 }
 
 QPageSize DefaultPaper() {
@@ -79,20 +85,21 @@ bool AskForJob(QPrinter& printer, QWidget* owner, TPageRange* pages) {
 
 enum class JobOutcome { Printed, Cancelled, PageFailed };
 
-// Hands the surface to the printout and has it draw its pages, with a
-// progress window whose Cancel stops the job between pages.
-JobOutcome DrawPages(QPrinter& printer, QPainter& painter, TPrintout& printout, TPageRange pages,
-                     QWidget* owner) {
-    const double shrink = ShrinkToFit(printer, printout.DrawingExtent);
+// Hands the surface to the printout and has it draw its pages on `device`,
+// the printer or a PDF document, with a progress window whose Cancel stops
+// the job between pages.
+JobOutcome DrawPages(QPagedPaintDevice& device, const QString& docName, QPainter& painter,
+                     TPrintout& printout, TPageRange pages, QWidget* owner) {
+    const double shrink = ShrinkToFit(device, printout.DrawingExtent);
     painter.scale(shrink, shrink);
     TPainterDC dc(painter);
-    const TSize pageSize{int(std::floor(printer.width() / shrink)),
-                         int(std::floor(printer.height() / shrink))};
+    const TSize pageSize{int(std::floor(device.width() / shrink)),
+                         int(std::floor(device.height() / shrink))};
     printout.SetPrintParams(&dc, pageSize);
 
     QProgressDialog progress(owner);
     progress.setWindowTitle(ServiceCaption);
-    progress.setLabelText(QStringLiteral("Printing \"%1\"...").arg(printer.docName()));
+    progress.setLabelText(QStringLiteral("Printing \"%1\"...").arg(docName));
     progress.setRange(0, 0);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.show();
@@ -106,7 +113,7 @@ JobOutcome DrawPages(QPrinter& printer, QPainter& painter, TPrintout& printout, 
             outcome = JobOutcome::Cancelled;
             break;
         }
-        if (page > pages.First && !printer.newPage()) {
+        if (page > pages.First && !device.newPage()) {
             outcome = JobOutcome::PageFailed;
             break;
         }
@@ -119,6 +126,54 @@ JobOutcome DrawPages(QPrinter& printer, QPainter& painter, TPrintout& printout, 
     QCoreApplication::processEvents();
     if (outcome == JobOutcome::Printed && progress.wasCanceled()) outcome = JobOutcome::Cancelled;
     return outcome;
+}
+
+// Qt's own PDF output through a printer empties the file when the job
+// begins and does not report a failed write. The document is made in memory
+// instead, on the printer's page layout, and saved as every file is: a file
+// that was there stays whole unless the new one was written completely.
+bool PrintIntoPdfFile(QPrinter& printer, TPrintout& printout, TPageRange pages, QWidget* owner) {
+    const QString name = printer.outputFileName();
+    SafeFile file(QFile::encodeName(name).toStdString());
+    if (file.Error() != 0) {
+        ReportFailure(owner, QStringLiteral("Printing is not possible: the file \"%1\" could not "
+                                            "be opened: %2.")
+                                 .arg(name, QString::fromLocal8Bit(std::strerror(file.Error()))));
+        return false;
+    }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        ReportFailure(owner, QStringLiteral("The document could not be drawn."));
+        return false;
+    }
+    const JobOutcome outcome =
+        DrawPages(writer, printer.docName(), painter, printout, pages, owner);
+    const bool ended = painter.end();
+    if (outcome == JobOutcome::Cancelled) {
+        ReportFailure(owner, QStringLiteral("Printing was cancelled."));
+        return false;
+    }
+    if (outcome == JobOutcome::PageFailed || !ended) {
+        ReportFailure(owner, QStringLiteral("The document could not be drawn."));
+        return false;
+    }
+    file.Append(std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
+    if (const int error = file.Commit()) {
+        ReportFailure(owner, QStringLiteral("The document could not be saved in the file \"%1\": "
+                                            "%2.")
+                                 .arg(name, QString::fromLocal8Bit(std::strerror(error))));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -162,6 +217,8 @@ bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt) {
     printer.setPrintRange(QPrinter::AllPages);
     if (prompt && !AskForJob(printer, owner, offersPages ? &pages : nullptr)) return false;
     if (!offersPages || printer.printRange() != QPrinter::PageRange) pages = {1, LastPossiblePage};
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return PrintIntoPdfFile(printer, printout, pages, owner);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -169,7 +226,8 @@ bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt) {
                                  .arg(DeviceName(printer)));
         return false;
     }
-    const JobOutcome outcome = DrawPages(printer, painter, printout, pages, owner);
+    const JobOutcome outcome =
+        DrawPages(printer, printer.docName(), painter, printout, pages, owner);
     if (outcome == JobOutcome::Cancelled) printer.abort();
     const bool ended = painter.end();
     if (outcome == JobOutcome::Cancelled) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ParseValue.h"
@@ -51,12 +52,27 @@ void ExpectReadsBack(const std::string& text, double value, int digits, size_t b
 TEST(RoundTripTest, EveryTextReadsBackToTheValueItShows) {
     for (double value : SampleValues()) {
         const size_t sign = value < 0 ? 1 : 0;
-        for (int slot : {StraightHours, FilingStatus, Allowances, NetPay}) {
-            ExpectReadsBack(FieldText(slot, value), value, 8, 9 + sign, "field");
+        for (int slot : {FilingStatus, Allowances, NetPay}) {
             ExpectReadsBack(ReportValueText(slot, value), value, 8, 9 + sign, "report");
         }
+        ExpectReadsBack(FieldText(NetPay, value), value, 8, 9 + sign, "result field");
         ExpectReadsBack(DialogText(value), value, 5, 6, "dialog");
     }
 }
 
+// Open shows a value in an input field, Save reads the field's first 7
+// characters back: the text fits them and reads back as the value it shows,
+// and the value saved comes back unchanged from any further Open and Save.
+TEST(RoundTripTest, InputFieldTextSurvivesOpenAndSave) {
+    for (double value : SampleValues()) {
+        for (int slot : {StraightHours, HourlyRate, FilingStatus, Allowances, TaxableDeductions}) {
+            const std::string text = FieldText(slot, value);
+            ExpectReadsBack(text, value, 8, 7, "input field");
+            const double saved = ParseValue(std::string_view(text).substr(0, 7));
+            const std::string shown = FieldText(slot, saved);
+            EXPECT_EQ(ParseValue(std::string_view(shown).substr(0, 7)), saved)
+                << value << " in slot " << slot << " shows \"" << shown << '"';
+        }
+    }
+}
 }  // namespace

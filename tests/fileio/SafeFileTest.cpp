@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -220,6 +223,189 @@ TEST_F(SafeFileTest, PipeIsWrittenInPlace) {
     ASSERT_EQ(::lstat(pipe.c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_EQ(Listing(scratch_.Path()), Names{"pipe"});
+}
+
+// A save killed before its commit leaves its fresh file behind; all such
+// saves of one file share one name, which the next save takes over.
+TEST_F(SafeFileTest, KilledSavesLeaveOneStrayAtMostWhichTheNextSaveTakesOver) {
+    WriteBytes(path_, "old");
+    for (int kill = 0; kill < 3; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SafeFile file(path_);
+            file.Append("half of a new content");
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(Listing(scratch_.Path()), (Names{".week.PT7.quorvel-new", "week.PT7"}));
+    EXPECT_EQ(ReadBytes(path_), "old");
+    EXPECT_EQ(Permissions(scratch_ / ".week.PT7.quorvel-new"), Permissions(path_));
+
+    EXPECT_EQ(WriteFileSafely(path_, "new"), 0);
+    EXPECT_EQ(ReadBytes(path_), "new");
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+}
+
+// A second save of a file that is being saved fails at once, before it
+// writes anything; the first completes as if alone.
+TEST_F(SafeFileTest, SecondSaveOfAFileBeingSavedFailsAndTheFirstCompletes) {
+    WriteBytes(path_, "old");
+    SafeFile first(path_);
+    ASSERT_EQ(first.Append("first"), 0);
+    SafeFile second(path_);
+    EXPECT_EQ(second.Error(), EWOULDBLOCK);
+    EXPECT_EQ(second.Append("second"), EWOULDBLOCK);
+    EXPECT_EQ(second.Commit(), EWOULDBLOCK);
+    EXPECT_EQ(first.Commit(), 0);
+    EXPECT_EQ(ReadBytes(path_), "first");
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+    EXPECT_EQ(WriteFileSafely(path_, "third"), 0);
+    EXPECT_EQ(ReadBytes(path_), "third");
+}
+
+// Two processes saving one file over and over: every save either completes
+// or fails at once, and the file is always one whole content.
+TEST_F(SafeFileTest, RacingSavesOfOneFileNeverMixTheirContents) {
+    const std::string a(3000, 'a');
+    const std::string b(3000, 'b');
+    WriteBytes(path_, a);
+    constexpr int Saves = 200;
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+        children[i] = ::fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) {
+            int unexpected = 0;
+            for (int save = 0; save < Saves; ++save) {
+                const int error = WriteFileSafely(path_, i == 0 ? a : b);
+                if (error != 0 && error != EWOULDBLOCK) ++unexpected;
+            }
+            ::_exit(unexpected == 0 ? 0 : 1);
+        }
+    }
+    int mixed = 0;
+    for (int running = 2; running > 0;) {
+        const std::string seen = ReadBytes(path_);
+        if (seen != a && seen != b) ++mixed;
+        int status = 0;
+        for (const pid_t child : children) {
+            if (child > 0 && ::waitpid(child, &status, WNOHANG) == child) {
+                --running;
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+        }
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+}
+
+TEST_F(SafeFileTest, NameTooLongForTheFreshFilesPatternStillSaves) {
+    const std::string path = scratch_ / std::string(250, 'w');
+    EXPECT_EQ(WriteFileSafely(path, "new"), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(Listing(scratch_.Path()), Names{std::string(250, 'w')});
+}
+
+// Whatever stands at the fresh file's name and is no file of a save is
+// neither followed nor removed.
+TEST_F(SafeFileTest, LinkAtTheFreshFilesNameIsNeverWrittenThrough) {
+    WriteBytes(path_, "old");
+    WriteBytes(scratch_ / "other", "other");
+    fs::create_symlink("other", scratch_ / ".week.PT7.quorvel-new");
+    EXPECT_EQ(WriteFileSafely(path_, "new"), EEXIST);
+    EXPECT_EQ(ReadBytes(path_), "old");
+    EXPECT_EQ(ReadBytes(scratch_ / "other"), "other");
+    EXPECT_TRUE(fs::is_symlink(scratch_ / ".week.PT7.quorvel-new"));
+}
+
+struct DescriptorCase {
+    const char* Name;
+    std::string Pattern;  // the path, with N for the descriptor's number
+};
+
+class SafeFileDescriptorTest : public SafeFileTest,
+                               public testing::WithParamInterface<DescriptorCase> {
+  protected:
+    std::string PathOf(int fd) const {
+        std::string path = GetParam().Pattern;
+        const auto n = path.find('N');
+        if (n != std::string::npos) path.replace(n, 1, std::to_string(fd));
+        return path;
+    }
+};
+
+// The file behind a descriptor keeps what was written there, the C
+// library's buffered bytes included, and gets the new bytes after them.
+TEST_P(SafeFileDescriptorTest, WritesThroughTheDescriptorAfterWhatItHolds) {
+    FileDescriptor fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_TRUE(fd.IsOpen());
+    ASSERT_EQ(::write(fd.Get(), "form\n", 5), 5);
+    std::FILE* const buffered = ::fdopen(::dup(fd.Get()), "w");
+    ASSERT_NE(buffered, nullptr);
+    std::fputs("more form\n", buffered);
+    struct stat before;
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+
+    if (GetParam().Pattern == "/dev/stdout") {
+        std::fflush(stdout);
+        const FileDescriptor saved(::dup(STDOUT_FILENO));
+        ::dup2(fd.Get(), STDOUT_FILENO);
+        const int error = WriteFileSafely("/dev/stdout", "pay file");
+        ::dup2(saved.Get(), STDOUT_FILENO);
+        EXPECT_EQ(error, 0);
+    } else {
+        EXPECT_EQ(WriteFileSafely(PathOf(::fileno(buffered)), "pay file"), 0);
+    }
+    std::fclose(buffered);
+
+    EXPECT_EQ(ReadBytes(path_), "form\nmore form\npay file");
+    struct stat after;
+    ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+}
+
+// A pipe reached through a descriptor's name has no path of its own.
+TEST_P(SafeFileDescriptorTest, WritesIntoAPipe) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    FileDescriptor reader(ends[0]);
+    FileDescriptor writer(ends[1]);
+    if (GetParam().Pattern == "/dev/stdout") {
+        std::fflush(stdout);
+        const FileDescriptor saved(::dup(STDOUT_FILENO));
+        ::dup2(writer.Get(), STDOUT_FILENO);
+        const int error = WriteFileSafely("/dev/stdout", "pay file");
+        ::dup2(saved.Get(), STDOUT_FILENO);
+        EXPECT_EQ(error, 0);
+    } else {
+        EXPECT_EQ(WriteFileSafely(PathOf(writer.Get()), "pay file"), 0);
+    }
+    writer.Close();
+    char received[64] = {};
+    EXPECT_EQ(::read(reader.Get(), received, sizeof received), 8);
+    EXPECT_STREQ(received, "pay file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SafeFileDescriptorTest,
+    testing::Values(DescriptorCase{"DevFd", "/dev/fd/N"},
+                    DescriptorCase{"ProcSelfFd", "/proc/self/fd/N"},
+                    DescriptorCase{"ProcSelfFdByAnotherSpelling", "/proc/self/../self/fd/N"},
+                    DescriptorCase{"StandardOutput", "/dev/stdout"}),
+    [](const testing::TestParamInfo<DescriptorCase>& info) { return info.param.Name; });
+
+TEST_F(SafeFileTest, DescriptorThatIsNotOpenForWritingIsRefused) {
+    WriteBytes(path_, "old");
+    const FileDescriptor readOnly(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(readOnly.IsOpen());
+    EXPECT_EQ(WriteFileSafely("/dev/fd/" + std::to_string(readOnly.Get()), "new"), EBADF);
+    EXPECT_EQ(WriteFileSafely("/proc/self/fd/999999", "new"), EBADF);
+    EXPECT_EQ(ReadBytes(path_), "old");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
 #include "surface/RecordingSurface.h"
+#include "tests/fixtures/Files.h"
+#include "tests/fixtures/FullDevice.h"
+#include "tests/fixtures/SmallDisk.h"
 #include "tests/support/PdfProbe.h"
 #include "tests/support/QtApplication.h"
 
@@ -45,8 +50,7 @@ class ReportPdfTest : public testing::Test {
 
 TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     const QString pdf = PathOf("report.pdf");
-    std::string error;
-    ASSERT_TRUE(WriteReportPdf(pdf.toStdString(), {5, 9, 1995}, &error)) << error;
+    ASSERT_EQ(WriteReportPdf(pdf.toStdString(), {5, 9, 1995}), 0);
 
     const QMap<QString, QString> info = ReadPdfInfo(pdf);
     EXPECT_EQ(info.value("Title"), "Quorvel");
@@ -97,20 +101,49 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     EXPECT_EQ(next, page.Words.size());
 }
 
-TEST_F(ReportPdfTest, UnwritablePathGivesAMessage) {
-    std::string error;
+TEST_F(ReportPdfTest, UnwritablePathSaysWhyAndLeavesNothing) {
     const QString missing = PathOf("no such folder/report.pdf");
-    EXPECT_FALSE(WriteReportPdf(missing.toStdString(), {5, 9, 1995}, &error));
-    EXPECT_NE(error.find("The report could not be written to \"" + missing.toStdString() + "\": "),
-              std::string::npos)
-        << error;
+    EXPECT_EQ(WriteReportPdf(missing.toStdString(), {5, 9, 1995}), ENOENT);
     EXPECT_FALSE(QFile::exists(missing));
 
     const QString folder = PathOf("a folder");
     ASSERT_TRUE(QDir().mkdir(folder));
-    EXPECT_FALSE(WriteReportPdf(folder.toStdString(), {5, 9, 1995}, &error));
-    EXPECT_NE(error.find(folder.toStdString()), std::string::npos) << error;
+    EXPECT_EQ(WriteReportPdf(folder.toStdString(), {5, 9, 1995}), EISDIR);
     EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A name that is no UTF-8 text is used byte for byte.
+TEST_F(ReportPdfTest, NameIsTakenAsItsBytes) {
+    const std::string name = directory_.path().toStdString() + "/r\xff.pdf";
+    ASSERT_EQ(WriteReportPdf(name, {5, 9, 1995}), 0);
+    const std::string pdf = ReadBytes(name);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
+    EXPECT_EQ(Listing(directory_.path().toStdString()), std::vector<std::string>{"r\xff.pdf"});
+}
+
+TEST_F(ReportPdfTest, FullDiskFailsAndKeepsTheOldReport) {
+    SmallDisk disk(directory_.path().toStdString() + "/disk");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    const std::string path = directory_.path().toStdString() + "/disk/report.pdf";
+    const std::string old = "%PDF-1.4 an older report";
+    WriteBytes(path, old);
+    disk.Fill();
+    EXPECT_EQ(WriteReportPdf(path, {5, 9, 1995}), ENOSPC);
+    EXPECT_EQ(ReadBytes(path), old);
+}
+
+TEST_F(ReportPdfTest, DeviceIsWrittenInPlaceAndItsFailureReported) {
+    const FullDevice device(directory_.path().toStdString());
+    if (!device.Available()) GTEST_SKIP() << "no full device here";
+    struct stat before;
+    ASSERT_EQ(::stat(device.Path().c_str(), &before), 0);
+    EXPECT_EQ(WriteReportPdf(device.Path(), {5, 9, 1995}), ENOSPC);
+    struct stat after;
+    ASSERT_EQ(::stat(device.Path().c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
 }  // namespace

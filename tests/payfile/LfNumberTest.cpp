@@ -2,11 +2,13 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "payfile/LfNumber.h"
 
@@ -100,30 +102,58 @@ TEST(FormatLf, FastPathAgreesWithToChars) {
     }
 }
 
+// The bytes of a text, counting those the scanner took.
+class TextInput final : public LfInput {
+  public:
+    explicit TextInput(std::string_view text) : text_(text) {}
+    int Peek() override {
+        return taken_ < text_.size() ? static_cast<unsigned char>(text_[taken_]) : End;
+    }
+    void Take() override { ++taken_; }
+    size_t Taken() const { return taken_; }
+
+  private:
+    std::string_view text_;
+    size_t taken_ = 0;
+};
+
+std::uint64_t Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 constexpr size_t WholeText = SIZE_MAX;
 
 struct ScanCase {
     const char* Name;
-    const char* Text;
+    std::string Text;
     double Value;
     size_t Consumed;
 };
 
+// 1 + 2^-53, exactly halfway between 1 and the next double.
+const std::string HalfwayAfterOne = "1.00000000000000011102230246251565404236316680908203125";
+
 class ScanLfTest : public testing::TestWithParam<ScanCase> {};
 
+// The C library's own scanner, in the "C" locale, is the reference for the
+// value and for how many bytes it takes.
 TEST_P(ScanLfTest, TakesTheNumberTheCScannerTakes) {
     const ScanCase& c = GetParam();
+    const size_t consumed = c.Consumed == WholeText ? c.Text.size() : c.Consumed;
+    TextInput input(c.Text);
     double value = -77;
-    const size_t length = std::strlen(c.Text);
-    const char* end = ScanLf(c.Text, c.Text + length, value);
-    EXPECT_EQ(static_cast<size_t>(end - c.Text), c.Consumed == WholeText ? length : c.Consumed);
-    if (std::isnan(c.Value)) {
-        EXPECT_TRUE(std::isnan(value));
-        EXPECT_EQ(std::signbit(value), std::signbit(c.Value));
-    } else {
-        EXPECT_EQ(value, c.Value);
-        EXPECT_EQ(std::signbit(value), std::signbit(c.Value));
-    }
+    ASSERT_TRUE(ScanLf(input, value));
+    EXPECT_EQ(input.Taken(), consumed);
+    EXPECT_EQ(Bits(value), Bits(c.Value)) << std::hexfloat << value << " for " << c.Value;
+
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    double reference = 0;
+    int taken = 0;
+    ASSERT_EQ(std::sscanf(c.Text.c_str(), "%lf%n", &reference, &taken), 1);
+    EXPECT_EQ(static_cast<size_t>(taken), consumed);
+    EXPECT_EQ(Bits(reference), Bits(c.Value)) << std::hexfloat << reference;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,53 +161,55 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ScanCase{"Fixed", "40.000000", 40, 9}, ScanCase{"Negative", "-2.500000", -2.5, 9},
         ScanCase{"PlusSign", "+3", 3, 2}, ScanCase{"NegativeZero", "-0.0", -0.0, 4},
-        ScanCase{"Exponent", "1.5E-2", 0.015, 6}, ScanCase{"NoIntegerDigits", ".5", 0.5, 2},
-        ScanCase{"NoDecimals", "5.", 5, 2}, ScanCase{"Infinity", "inf", Inf, 3},
-        ScanCase{"InfinitySpelledOut", "-Infinity", -Inf, 9},
+        ScanCase{"WhiteSpaceFirst", " \t\n\v\f\r7", 7, 7}, ScanCase{"Exponent", "1.5E-2", 0.015, 6},
+        ScanCase{"NoIntegerDigits", ".5", 0.5, 2}, ScanCase{"NoDecimals", "5.", 5, 2},
+        ScanCase{"Infinity", "inf", Inf, 3}, ScanCase{"InfinitySpelledOut", "-Infinity", -Inf, 9},
         ScanCase{"NaNUpperCase", "NAN", std::nan(""), 3},
-        ScanCase{"NaNWithChars", "nan(abc_1)", std::nan(""), 10},
+        ScanCase{"NaNTakesNoChars", "nan(abc_1)", std::nan(""), 3},
         ScanCase{"MinusNaN", "-nan", -std::nan(""), 4}, ScanCase{"HexFloat", "0x1.8p3", 12, 7},
         ScanCase{"HexUpperCase", "-0X10", -16, 5}, ScanCase{"HexPointFirst", "0x.8", 0.5, 4},
-        ScanCase{"PrefixWithoutHexDigits", "0xg", 0, 1}, ScanCase{"PrefixBeforeInf", "0xinf", 0, 1},
-        ScanCase{"DanglingExponent", "1e", 1, 1}, ScanCase{"DanglingExponentSign", "1e+", 1, 1},
+        ScanCase{"HexPrefixAndPointAreZero", "-0x.", -0.0, 4},
+        ScanCase{"DanglingExponentIsTaken", "1e", 1, 2},
+        ScanCase{"DanglingExponentSignIsTaken", "1e+ 2", 1, 3},
+        ScanCase{"DanglingHexExponent", "0x1P", 1, 4},
         ScanCase{"StopsAtSecondSign", "1.5-2", 1.5, 3}, ScanCase{"StopsAtComma", "1,5", 1, 1},
-        ScanCase{"Overflow", "1e400", Inf, 5}, ScanCase{"NegativeOverflow", "-1e400", -Inf, 6},
-        ScanCase{"OverflowWithoutExponent",
-                 "1000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                 "0000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                 "0000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                 "0000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                 "0",
-                 Inf, WholeText},
+        ScanCase{"StopsAtSecondPoint", "1.5.3", 1.5, 3},
+        ScanCase{"StopsAtXAfterTwoZeros", "00x1", 0, 2}, ScanCase{"Overflow", "1e400", Inf, 5},
+        ScanCase{"NegativeOverflow", "-1e400", -Inf, 6},
+        ScanCase{"OverflowWithoutExponent", "1" + std::string(400, '0'), Inf, WholeText},
         ScanCase{"HugeExponentDigits", "1e99999999999999999999999", Inf, 25},
         ScanCase{"Underflow", "1e-400", 0, 6}, ScanCase{"NegativeUnderflow", "-1e-400", -0.0, 7},
         ScanCase{"UnderflowDespiteBigMantissa", "123456789e-9999", 0, 15},
         ScanCase{"Subnormal", "4e-324", std::numeric_limits<double>::denorm_min(), 6},
         ScanCase{"HexOverflow", "0x1p99999", Inf, 9}, ScanCase{"HexUnderflow", "0x1p-99999", 0, 10},
-        ScanCase{"HexOverflowByDigits",
-                 "0xffffffffffffffffffffffffffffffffffffffffffffffffffff"
-                 "ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-                 "ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-                 "ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-                 "ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-                 "ffffffffffffffffffffffffffffffffffffffffffffffffffffff",
-                 Inf, WholeText}),
+        ScanCase{"HexOverflowByDigits", "0x" + std::string(324, 'f'), Inf, WholeText},
+        // Digits far beyond those a double can hold still decide a tie.
+        ScanCase{"ExactTieRoundsToEven", HalfwayAfterOne + std::string(3000, '0'), 1.0, WholeText},
+        ScanCase{"DistantDigitBreaksTheTie", HalfwayAfterOne + std::string(3000, '0') + "1",
+                 std::nextafter(1.0, 2.0), WholeText},
+        ScanCase{"DistantHexDigitBreaksTheTie", "0x1.00000000000008" + std::string(3000, '0') + "1",
+                 std::nextafter(1.0, 2.0), WholeText},
+        ScanCase{"LongWholePartMovedByTheExponent",
+                 "9007199254740993" + std::string(3000, '0') + "1e-3001", 9007199254740994.0,
+                 WholeText},
+        ScanCase{"LongRunOfZerosAfterThePoint", "0." + std::string(3000, '0') + "25e3003", 250.0,
+                 WholeText}),
     [](const testing::TestParamInfo<ScanCase>& info) { return info.param.Name; });
 
+// Where the C scanner finds no number: a doubled sign, a prefix or a word
+// that is not completed, a point without digits.
 TEST(ScanLf, FindsNoNumberAndLeavesTheValueAlone) {
-    for (const char* text : {"", "-", "+", ".", "-.", "e5", "x", "-+1", "in", "na", "p3", "(1)"}) {
+    ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+    for (const char* text : {"",    "  ",  "-",   "+",   ".",   "-.",    ".e1",     "e5",
+                             "x",   "--5", "+-5", "-+1", "in",  "infix", "infinit", "na",
+                             "nab", "p3",  "(1)", "0x",  "-0x", "0xg",   "0xinf",   "0xp3"}) {
+        TextInput input(text);
         double value = -77;
-        const char* end = ScanLf(text, text + std::strlen(text), value);
-        EXPECT_EQ(end, text) << '"' << text << '"';
+        EXPECT_FALSE(ScanLf(input, value)) << '"' << text << '"';
         EXPECT_EQ(value, -77) << '"' << text << '"';
+        double reference = -77;
+        EXPECT_NE(std::sscanf(text, "%lf", &reference), 1) << '"' << text << '"';
     }
-}
-
-TEST(ScanLf, StopsAtTheEndOfTheGivenRange) {
-    const char text[] = "12345";
-    double value = 0;
-    EXPECT_EQ(ScanLf(text, text + 3, value), text + 3);
-    EXPECT_EQ(value, 123);
 }
 
 }  // namespace

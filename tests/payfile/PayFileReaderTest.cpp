@@ -1,18 +1,25 @@
 // Reading a pay file: which slots a file fills, which first words make a pay
 // file, and why a file cannot be opened.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/ValueTable.h"
+#include "fileio/FileDescriptor.h"
 #include "payfile/PayFileReader.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/ScratchDirectory.h"
@@ -34,6 +41,8 @@ namespace fs = std::filesystem;
 
 const PayFileRead Loaded{PayFileRead::Loaded, 0};
 const PayFileRead NotPayFile{PayFileRead::NotPayFile, 0};
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 // A value no file in these tests holds, to show which slots a read left alone.
 constexpr double Untouched = -987.25;
@@ -105,6 +114,83 @@ TEST_F(PayFileReaderTest, ReadingStopsAtTheFirstPlaceWithoutANumber) {
     EXPECT_EQ(values_[1], 1.5);
     EXPECT_EQ(values_[2], 2.5);
     EXPECT_TRUE(UntouchedFrom(3));
+}
+
+struct StopCase {
+    const char* Name;
+    std::string Text;
+    std::vector<double> Loaded;  // the values of the first slots; the rest keep theirs
+};
+
+class PayFileStopTest : public PayFileReaderTest, public testing::WithParamInterface<StopCase> {};
+
+// The numbers are read as the C scanner reads them one after another: a
+// doubled sign is no number, and the bytes the scanner took are gone for the
+// next number.
+TEST_P(PayFileStopTest, LoadsWhatTheScannerReads) {
+    EXPECT_EQ(ReadText(GetParam().Text), Loaded);
+    const std::vector<double>& loaded = GetParam().Loaded;
+    for (size_t slot = 0; slot < loaded.size(); ++slot) EXPECT_EQ(values_[slot], loaded[slot]);
+    EXPECT_TRUE(UntouchedFrom(static_cast<int>(loaded.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, PayFileStopTest,
+    testing::Values(StopCase{"DoubledMinus", "quorvel 0.5 --5 2.5", {0.5}},
+                    StopCase{"PlusThenMinus", "quorvel 0.5 +-5 2.5", {0.5}},
+                    StopCase{"HexPrefixAlone", "quorvel 0.5 0x 2.5", {0.5}},
+                    StopCase{"ExponentMarkWithoutDigits", "quorvel 0.5 1e+ 2.5", {0.5, 1, 2.5}},
+                    StopCase{"WordBeforeAParenthesis", "quorvel 0.5 inf(1) 2.5", {0.5, Inf}}),
+    [](const testing::TestParamInfo<StopCase>& info) { return info.param.Name; });
+
+// Reading ends after the first MiB as if the file ended there: the number
+// that crosses the limit is cut, later slots keep their values.
+TEST_F(PayFileReaderTest, EverythingAfterTheFirstMiBIsAbsent) {
+    constexpr size_t Limit = size_t{1} << 20;
+    std::string text = "quorvel 0.5";
+    text.resize(Limit - 1, ' ');
+    text += "25 3.5";
+    EXPECT_EQ(ReadText(text), Loaded);
+    EXPECT_EQ(values_[0], 0.5);
+    EXPECT_EQ(values_[1], 2);
+    EXPECT_TRUE(UntouchedFrom(2));
+}
+
+// A pipe that sends one endless number: the reader stops after the first
+// MiB, so what it takes from the pipe stays near that, however much is sent.
+TEST_F(PayFileReaderTest, EndlessNumberFromAPipeIsReadOnlyUpToTheLimit) {
+    constexpr size_t Limit = size_t{1} << 20;
+    constexpr size_t Sent = 16 * Limit;
+    constexpr size_t Chunk = 4096;
+    const std::string pipe = scratch_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Keeps the pipe open for reading, so the writer can open it before the
+    // reader does and its writes wait instead of failing once the reader is gone.
+    FileDescriptor holder(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor writer(::open(pipe.c_str(), O_WRONLY | O_CLOEXEC));
+    ASSERT_TRUE(holder.IsOpen() && writer.IsOpen());
+    std::signal(SIGPIPE, SIG_IGN);
+    size_t written = 0;
+    const size_t capacity = static_cast<size_t>(::fcntl(writer.Get(), F_GETPIPE_SZ));
+    std::thread sender([&writer, &written] {
+        const std::string chunk(Chunk, '7');
+        if (::write(writer.Get(), "quorvel ", 8) != 8) return;
+        while (written < Sent) {
+            const ssize_t count = ::write(writer.Get(), chunk.data(), chunk.size());
+            if (count <= 0) break;
+            written += static_cast<size_t>(count);
+        }
+        writer.Close();
+    });
+
+    const PayFileRead read = Read(pipe);
+    holder.Close();
+    sender.join();
+    EXPECT_EQ(read, Loaded);
+    EXPECT_EQ(values_[0], Inf);
+    EXPECT_TRUE(UntouchedFrom(1));
+    // What the pipe still held when its readers went is at most its capacity.
+    EXPECT_LE(written, Limit + capacity + Chunk);
 }
 
 TEST_F(PayFileReaderTest, SignatureAloneLoadsNothing) {

@@ -1,25 +1,16 @@
-#include "cli/PdfPages.h"
+#include "cli/pdf/PdfPages.h"
 
-#include <QGuiApplication>
 #include <QIODevice>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QString>
-#include <QtGlobal>
 #include <cerrno>
-#include <cstdio>
 #include <string_view>
 
+#include "cli/pdf/OffscreenApplication.h"
 #include "paint/PainterSurface.h"
+#include "paint/ReportPdf.h"
 
 namespace {
-// The page of `report --pdf`: Letter, portrait, margins of 0.25 in that leave
-// the report's 8.00 in of width, at 1200 dots per inch.
-constexpr int PdfResolution = 1200;
-
 // The PDF writer's output handed to the safe writer as it comes.
 class SafeFileDevice : public QIODevice {
   public:
@@ -37,19 +28,6 @@ class SafeFileDevice : public QIODevice {
     SafeFile& file_;
 };
 
-// Qt's own notes (a missing runtime folder, font fallbacks) are no concern of
-// a script; only its serious complaints are passed on.
-void PassOnSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "quorvel-cli: %s\n", message.toLocal8Bit().constData());
-}
-
-// The PDF writer needs a GUI application, but never a display.
-char Program[] = "quorvel-cli";
-char PlatformOption[] = "-platform";
-char Platform[] = "offscreen";
-char* Arguments[] = {Program, PlatformOption, Platform, nullptr};
-int ArgumentCount = 3;
 }  // namespace
 
 PdfPages::PdfPages() = default;
@@ -63,18 +41,13 @@ PdfPages::~PdfPages() {
 }
 
 int PdfPages::Begin(const std::string& path) {
-    qInstallMessageHandler(PassOnSeriousQtMessages);
-    application_ = std::make_unique<QGuiApplication>(ArgumentCount, Arguments);
+    application_ = StartOffscreenApplication();
     file_.emplace(path);
     if (file_->Error()) return file_->Error();
     device_ = std::make_unique<SafeFileDevice>(*file_);
     device_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(device_.get());
-    writer_->setTitle(QStringLiteral("Quorvel"));
-    writer_->setCreator(QStringLiteral("Quorvel 95"));
-    writer_->setResolution(PdfResolution);
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    SetUpReportPdf(*writer_);
     painter_ = std::make_unique<QPainter>();
     return 0;
 }

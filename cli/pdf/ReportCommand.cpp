@@ -1,13 +1,11 @@
-#include <QGuiApplication>
-#include <QString>
-#include <QtGlobal>
-#include <cstdio>
 #include <string>
 
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
+#include "cli/Messages.h"
 #include "cli/PayFileAccess.h"
 #include "cli/StandardOutput.h"
+#include "cli/pdf/OffscreenApplication.h"
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
@@ -26,25 +24,11 @@ void ListReportTexts(const TDate& date) {
     WriteStandardOutput(listing);
 }
 
-// Qt's own notes (a missing runtime folder, font fallbacks) are no concern of
-// a script; only its serious complaints are passed on.
-void PassOnSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "quorvel-cli: %s\n", message.toLocal8Bit().constData());
-}
-
 int WritePdf(const std::string& path, const TDate& date) {
-    qInstallMessageHandler(PassOnSeriousQtMessages);
-    // The PDF writer needs a GUI application, but never a display.
-    char program[] = "quorvel-cli";
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char* argv[] = {program, platformOption, platform, nullptr};
-    int argc = 3;
-    QGuiApplication application(argc, argv);
-    std::string error;
-    if (WriteReportPdf(path, date, &error)) return ExitSuccess;
-    std::fprintf(stderr, "quorvel-cli: %s\n", error.c_str());
+    const auto application = StartOffscreenApplication();
+    const int error = WriteReportPdf(path, date);
+    if (error == 0) return ExitSuccess;
+    SayError(CannotWrite(path, error));
     return ExitFailure;
 }
 }  // namespace

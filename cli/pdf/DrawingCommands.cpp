@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
-#include "cli/PdfPages.h"
 #include "cli/StandardOutput.h"
+#include "cli/pdf/PdfPages.h"
 
 int RunDrawingCommand(const Invocation& invocation, char**) {
     if (invocation.Subcommand == Command::Report)

@@ -1,0 +1,67 @@
+// The command-line parser on any arguments: it either says what is wrong or
+// gives a request that the commands can carry out as they assume: a FILE
+// where the command needs one, slots in range, a comment that fits the
+// report, and only paths that were given.
+//
+// Input: the arguments, each ended by a zero byte.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "engine/ValueTable.h"
+#include "report/CommentBuffer.h"
+#include "text/Utf8.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "arguments: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    std::vector<std::string> arguments;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = std::min(bytes.find('\0', start), bytes.size());
+        arguments.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+
+    const ParsedArguments parsed = ParseArguments(arguments);
+    const Invocation& request = parsed.Request;
+    if (!parsed.Error.empty() || request.Help) return 0;
+    const auto given = [&arguments](const std::optional<std::string>& path) {
+        return !path || std::find(arguments.begin(), arguments.end(), *path) != arguments.end();
+    };
+    if (!given(request.File) || !given(request.OtherFile) || !given(request.Output) ||
+        !given(request.Pdf))
+        Fail("a path that was not given");
+    for (const Assignment& assignment : request.Assignments)
+        if (assignment.Slot < 0 || assignment.Slot >= ValueCount) Fail("slot out of range");
+    switch (request.Subcommand) {
+        case Command::None:
+            Fail("no command and no error");
+        case Command::Show:
+        case Command::Report:
+        case Command::Batch:
+            if (!request.File) Fail("no FILE");
+            break;
+        case Command::Diff:
+            if (!request.File || !request.OtherFile) Fail("diff without two files");
+            break;
+        case Command::Calc:
+            break;
+    }
+    const int characters = CountUtf8Characters(request.Comment);
+    if (characters < 0 || characters > CommentMaxCharacters) Fail("comment that does not fit");
+    return 0;
+}
