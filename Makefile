@@ -1,7 +1,9 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy;
-# `make deb` builds the Debian package into the parent folder.
+# `make deb` builds the Debian package into the parent folder. `make bench`
+# also compares the program's start with a bare Qt program's (bench/startup.sh,
+# where Xvfb or a display is present).
 BUILD    ?= build
 SANITIZE ?= 0
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -36,6 +38,7 @@ bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
+	bench/startup.sh build-bench
 
 # Installs the package's build dependencies when some are missing (or when
 # dpkg-dev, which checks them, is), then builds the package, tests included.
