@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,8 +12,10 @@
 #include <QProgressDialog>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "paint/PainterSurface.h"
+#include "platform/PrinterSetupDialog.h"
 
 namespace {
 
@@ -137,21 +138,35 @@ bool LocaleUsesLetter(const QLocale& locale) {
                      locale.territory()) != std::end(LetterTerritories);
 }
 
-TPrinter::TPrinter() : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    device_->setPageSize(DefaultPaper());
+std::vector<TSystemPrinter> SystemPrinters() {
+    std::vector<TSystemPrinter> printers;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        printers.push_back({info.printerName(), info.isDefault(), info.supportedPageSizes(),
+                            info.defaultPageSize()});
+    return printers;
 }
+
+TPrinter::TPrinter() : listPrinters_(SystemPrinters) {}
 
 TPrinter::~TPrinter() = default;
 
-QPrinter& TPrinter::Device() { return *device_; }
+QPrinter& TPrinter::Device() {
+    if (!device_) {
+        device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device_->setPageSize(DefaultPaper());
+    }
+    return *device_;
+}
+
+void TPrinter::ListPrintersWith(TPrinterList list) { listPrinters_ = std::move(list); }
 
 void TPrinter::Setup(QWidget* owner) {
-    QPageSetupDialog dialog(device_.get(), owner);
+    TPrinterSetupDialog dialog(Device(), listPrinters_(), owner);
     dialog.exec();
 }
 
 bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt) {
-    QPrinter& printer = *device_;
+    QPrinter& printer = Device();
     TPageRange pages;
     int selFromPage = 0;
     int selToPage = 0;
