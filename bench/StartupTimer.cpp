@@ -41,8 +41,8 @@ using TReply = std::unique_ptr<Reply, TFree>;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 

@@ -88,9 +88,8 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& device, std::vector<TSystemPr
         paperList_->addItem(layout.pageSize().name(), QVariant::fromValue(layout.pageSize()));
         paperList_->setCurrentIndex(paperList_->count() - 1);
     }
-    connect(printerList_, &QComboBox::currentIndexChanged, this, [this](int entry) {
-        ListPaper(entry, paperList_->currentData().value<QPageSize>());
-    });
+    connect(printerList_, &QComboBox::currentIndexChanged, this,
+            [this](int entry) { ListPaper(entry, paperList_->currentData().value<QPageSize>()); });
 
     portrait_->setObjectName(QStringLiteral("portrait"));
     landscape_->setObjectName(QStringLiteral("landscape"));
@@ -115,9 +114,9 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& device, std::vector<TSystemPr
     orientationColumn->addWidget(portrait_);
     orientationColumn->addWidget(landscape_);
 
-    auto* marginsBox = new QGroupBox(marginUnit_ == QPageLayout::Inch
-                                         ? QStringLiteral("Margins (inches)")
-                                         : QStringLiteral("Margins (millimetres)"));
+    auto* marginsBox =
+        new QGroupBox(marginUnit_ == QPageLayout::Inch ? QStringLiteral("Margins (inches)")
+                                                       : QStringLiteral("Margins (millimetres)"));
     auto* marginsGrid = new QGridLayout(marginsBox);
     const auto addMargin = [marginsGrid](int row, int column, const QString& text,
                                          QDoubleSpinBox* box) {

@@ -67,8 +67,8 @@ using StartTest = MainWindowTest;
 TEST_F(StartTest, ReachesThePrintingSystemOnlyAtTheFirstPrinterSetup) {
     if (PrintPluginLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the plug-in";
     bool loadedDuringWelcome = true;
-    answerer_->Then(A::Inspect([&](QWidget*) { loadedDuringWelcome = PrintPluginLoaded(); },
-                               A::Click(IDOK)));
+    answerer_->Then(
+        A::Inspect([&](QWidget*) { loadedDuringWelcome = PrintPluginLoaded(); }, A::Click(IDOK)));
     window_ = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
     window_->Create();
     ShowActive(*window_);

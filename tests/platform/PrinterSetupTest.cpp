@@ -27,7 +27,8 @@ const QPageSize LabelPaper(QSizeF(4, 6), QPageSize::Inch, QStringLiteral("Label 
 
 // The printing system of a machine with two printers.
 std::vector<TSystemPrinter> TwoPrinters() {
-    return {{QStringLiteral("Office Laser"), true,
+    return {{QStringLiteral("Office Laser"),
+             true,
              {QPageSize(QPageSize::Letter), QPageSize(QPageSize::Legal)},
              QPageSize(QPageSize::Letter)},
             {QStringLiteral("Label Writer"), false, {LabelPaper}, LabelPaper}};
@@ -80,8 +81,8 @@ QPageSize ChosenPaper(QWidget* dialog) {
 // The margins the dialog shows, in the unit it shows them in.
 QMarginsF ShownMargins(QWidget* dialog, QPageLayout::Unit& unit) {
     auto* left = Child<QDoubleSpinBox>(dialog, "leftMargin");
-    unit = left->suffix().contains(QStringLiteral("in")) ? QPageLayout::Inch
-                                                         : QPageLayout::Millimeter;
+    unit =
+        left->suffix().contains(QStringLiteral("in")) ? QPageLayout::Inch : QPageLayout::Millimeter;
     return {left->value(), Child<QDoubleSpinBox>(dialog, "topMargin")->value(),
             Child<QDoubleSpinBox>(dialog, "rightMargin")->value(),
             Child<QDoubleSpinBox>(dialog, "bottomMargin")->value()};
@@ -111,8 +112,7 @@ TEST_F(PrinterSetupTest, OffersTheSystemsPrintersThenPdfAndOpensOnThePrinterAsIt
         // Each printer offers its own paper, keeping the chosen one where it
         // has it and its own default where not.
         printers->setCurrentIndex(1);
-        EXPECT_EQ(Items(Child<QComboBox>(dialog, "pageSizeCombo")),
-                  QStringList{"Label 4 x 6 in"});
+        EXPECT_EQ(Items(Child<QComboBox>(dialog, "pageSizeCombo")), QStringList{"Label 4 x 6 in"});
         printers->setCurrentIndex(0);
         EXPECT_EQ(Items(Child<QComboBox>(dialog, "pageSizeCombo")).size(), 2);
         EXPECT_TRUE(ChosenPaper(dialog).isEquivalentTo(QPageSize(QPageSize::Letter)));
