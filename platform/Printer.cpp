@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "paint/PainterSurface.h"
+#include "platform/ChosenPaper.h"
 #include "platform/PrinterSetupDialog.h"
 
 namespace {
@@ -73,7 +74,9 @@ bool AskForJob(QPrinter& printer, QWidget* owner, TPageRange* pages) {
         // options say.
         range->setEnabled(false);
     }
+    TChosenPaper paper(printer, dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
+    paper.KeepAfterOk();
     if (pages) *pages = {printer.fromPage(), printer.toPage()};
     return true;
 }
