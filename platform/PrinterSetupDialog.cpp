@@ -38,7 +38,7 @@ QDoubleSpinBox* MarginBox(const QString& name, QPageLayout::Unit unit, double va
     auto* box = new QDoubleSpinBox;
     box->setObjectName(name);
     const bool inches = unit == QPageLayout::Inch;
-    box->setDecimals(inches ? 2 : 1);
+    box->setDecimals(2);
     box->setRange(0, inches ? 4 : 100);
     box->setSingleStep(inches ? 0.05 : 1);
     box->setSuffix(inches ? QStringLiteral(" in") : QStringLiteral(" mm"));
@@ -95,11 +95,12 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& device, std::vector<TSystemPr
     landscape_->setObjectName(QStringLiteral("landscape"));
     (layout.orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
 
-    const QMarginsF margins = layout.margins(marginUnit_);
-    left_ = MarginBox(QStringLiteral("leftMargin"), marginUnit_, margins.left());
-    top_ = MarginBox(QStringLiteral("topMargin"), marginUnit_, margins.top());
-    right_ = MarginBox(QStringLiteral("rightMargin"), marginUnit_, margins.right());
-    bottom_ = MarginBox(QStringLiteral("bottomMargin"), marginUnit_, margins.bottom());
+    margins_ = layout.margins(marginUnit_);
+    left_ = MarginBox(QStringLiteral("leftMargin"), marginUnit_, margins_.left());
+    top_ = MarginBox(QStringLiteral("topMargin"), marginUnit_, margins_.top());
+    right_ = MarginBox(QStringLiteral("rightMargin"), marginUnit_, margins_.right());
+    bottom_ = MarginBox(QStringLiteral("bottomMargin"), marginUnit_, margins_.bottom());
+    shownMargins_ = {left_->value(), top_->value(), right_->value(), bottom_->value()};
 
     auto* printerBox = new QGroupBox(QStringLiteral("Printer"));
     auto* printerRow = new QFormLayout(printerBox);
@@ -175,7 +176,15 @@ void TPrinterSetupDialog::accept() {
     device_.setPageSize(paperList_->currentData().value<QPageSize>());
     device_.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape
                                                        : QPageLayout::Portrait);
-    device_.setPageMargins(
-        QMarginsF(left_->value(), top_->value(), right_->value(), bottom_->value()), marginUnit_);
+    // A margin left as shown keeps its value to the last decimal, which the
+    // box rounds.
+    const auto margin = [](const QDoubleSpinBox* box, double shown, double exact) {
+        return box->value() == shown ? exact : box->value();
+    };
+    device_.setPageMargins(QMarginsF(margin(left_, shownMargins_.left(), margins_.left()),
+                                     margin(top_, shownMargins_.top(), margins_.top()),
+                                     margin(right_, shownMargins_.right(), margins_.right()),
+                                     margin(bottom_, shownMargins_.bottom(), margins_.bottom())),
+                           marginUnit_);
     QDialog::accept();
 }

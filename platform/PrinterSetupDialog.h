@@ -5,6 +5,7 @@
 // the choices in it; Cancel changes nothing.
 
 #include <QDialog>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <vector>
@@ -39,6 +40,8 @@ class TPrinterSetupDialog : public QDialog {
     QPrinter& device_;
     std::vector<TSystemPrinter> printers_;
     QPageLayout::Unit marginUnit_;
+    QMarginsF margins_;       // the device's, in marginUnit_
+    QMarginsF shownMargins_;  // as the boxes first showed them
     QComboBox* printerList_;
     QComboBox* paperList_;
     QRadioButton* portrait_;

@@ -127,6 +127,20 @@ TEST_F(PrinterSetupTest, OffersTheSystemsPrintersThenPdfAndOpensOnThePrinterAsIt
     EXPECT_EQ(Device().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
+TEST_F(PrinterSetupTest, OkWithNothingChangedLeavesThePrinterAsItWas) {
+    Device().setPageSize(QPageSize(QPageSize::A5));
+    Device().setPageOrientation(QPageLayout::Landscape);
+    // More decimals than the boxes show.
+    Device().setPageMargins(QMarginsF(10.123, 12.345, 14.567, 16.789), QPageLayout::Millimeter);
+    const QPageLayout before = Device().pageLayout();
+    Setup(A::Accept());
+    EXPECT_EQ(Device().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(Device().outputFileName(), Pdf());
+    EXPECT_TRUE(Device().pageLayout().isEquivalentTo(before));
+    EXPECT_EQ(Device().pageLayout().margins(QPageLayout::Millimeter),
+              before.margins(QPageLayout::Millimeter));
+}
+
 TEST_F(PrinterSetupTest, MarginsChosenThereShapeThePrintableAreaOfTheNextPrint) {
     Device().setPageSize(QPageSize(QPageSize::Letter));
     Device().setPageOrientation(QPageLayout::Landscape);
