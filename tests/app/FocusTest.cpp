@@ -1,6 +1,7 @@
 // The keyboard focus of the main window: on the first field when the window
 // first shows, and back on the field that had it, with its selection, after
-// every dialog, message box and menu.
+// every dialog, message box and menu, the window taking it back itself when
+// the dialogs leave it nowhere.
 
 #include <QAction>
 #include <QApplication>
@@ -41,25 +42,30 @@ struct AwayCase {
     friend void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.Name; }
 };
 
+// A command chosen from the menu, its modal windows answered.
 std::function<void(TQuorvelWindow&, ModalAnswerer&)> Command(uint id,
                                                              std::vector<A::Action> answers) {
     return [id, answers](TQuorvelWindow& window, ModalAnswerer& answerer) {
         for (const A::Action& answer : answers) answerer.Then(answer);
-        window.EvCommand(id, nullptr, 0);
+        window.MenuItem(id)->trigger();
     };
 }
 
+// Closes the menu with Escape, then the menu bar's hold on the keys. The
+// offscreen platform leaves the closed menu active, where a window manager
+// makes the window active again.
 void CloseMenus(TQuorvelWindow& window) {
     for (int i = 0; i < 2 && (QApplication::activePopupWidget() || window.menuBar()->hasFocus());
          ++i)
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                           : window.menuBar(),
                         Qt::Key_Escape);
+    ShowActive(window);
 }
 
 const AwayCase AwayCases[] = {
     {"AboutDialog", Command(CM_ABOUT, {A::Click(IDOK)})},
-    {"MessageBox", Command(CM_NEW, {A::Click(IDOK)})},
+    {"MessageBox", Command(CM_SAVE, {A::Click(IDCANCEL)})},
     {"PayCalculationQuestion", Command(CM_CALCULATE, {A::Click(IDCANCEL)})},
     {"FileChooser", Command(CM_SAVEAS, {A::Reject()})},
     {"PrinterSetup", Command(CM_PRINTERSETUP, {A::Reject()})},
@@ -89,10 +95,9 @@ TEST_P(FocusReturnTest, GoesBackToTheFieldThatHadItWithItsSelection) {
     field->setSelection(1, 3);
     GetParam().Go(window, *answerer_);
     EXPECT_EQ(answerer_->Unexpected(), 0);
-    // The window manager makes the window active again once the last
-    // dialog has gone.
-    ShowActive(window);
-    EXPECT_EQ(QApplication::focusWidget(), field);
+    // No window manager makes the window active again on the offscreen
+    // platform: the window does it itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }));
     EXPECT_EQ(field->selectedText(), "0.0");
 }
 
