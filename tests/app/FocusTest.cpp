@@ -43,8 +43,8 @@ struct AwayCase {
 };
 
 // A command chosen from the menu, its modal windows answered.
-std::function<void(TQuorvelWindow&, ModalAnswerer&)> Command(uint id,
-                                                             std::vector<A::Action> answers) {
+std::function<void(TQuorvelWindow&, ModalAnswerer&)> Command(
+    uint id, const std::vector<A::Action>& answers) {
     return [id, answers](TQuorvelWindow& window, ModalAnswerer& answerer) {
         for (const A::Action& answer : answers) answerer.Then(answer);
         window.MenuItem(id)->trigger();
