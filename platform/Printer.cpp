@@ -12,7 +12,6 @@
 #include <QProgressDialog>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "paint/PainterSurface.h"
 #include "platform/ChosenPaper.h"
@@ -161,7 +160,7 @@ QPrinter& TPrinter::Device() {
     return *device_;
 }
 
-void TPrinter::ListPrintersWith(TPrinterList list) { listPrinters_ = std::move(list); }
+void TPrinter::ListPrintersWith(const TPrinterList& list) { listPrinters_ = list; }
 
 void TPrinter::Setup(QWidget* owner) {
     TPrinterSetupDialog dialog(Device(), listPrinters_(), owner);

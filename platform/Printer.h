@@ -58,7 +58,7 @@ class TPrinter {
 
     // Where Printer setup finds the printers it lists besides Print to PDF;
     // SystemPrinters unless set.
-    void ListPrintersWith(TPrinterList list);
+    void ListPrintersWith(const TPrinterList& list);
 
   private:
     std::unique_ptr<QPrinter> device_;
