@@ -1,9 +1,7 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy;
-# `make deb` builds the Debian package into the parent folder. `make bench`
-# also compares the program's start with a bare Qt program's (bench/startup.sh,
-# where Xvfb or a display is present).
+# `make deb` builds the Debian package into the parent folder.
 BUILD    ?= build
 SANITIZE ?= 0
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -34,6 +32,8 @@ tidy: deps
 	@run-clang-tidy -p build-tidy -quiet -j $$(nproc) '^(?!$(abspath build-tidy)/)' \
 		> build-tidy/tidy.log 2>&1 || { grep -E -A3 'error:|warning:' build-tidy/tidy.log; exit 1; }
 
+# The benchmarks, then the program's start against a bare Qt program's
+# (bench/startup.sh, where Xvfb or a display is present).
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
