@@ -36,10 +36,13 @@ tidy: deps
 	@run-clang-tidy -p build-tidy -quiet -j $$(nproc) '^(?!$(abspath build-tidy)/)' \
 		> build-tidy/tidy.log 2>&1 || { grep -E -A3 'error:|warning:' build-tidy/tidy.log; exit 1; }
 
+# The benchmarks, then the program's start against a bare Qt program's
+# (bench/startup.sh, where Xvfb or a display is present).
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
+	bench/startup.sh build-bench
 
 # Each fuzz target in turn, one process each, for FUZZ_SECONDS, from the seed
 # corpus in fuzz/corpus/TARGET; what it finds goes to build-fuzz/corpus, a

@@ -20,6 +20,8 @@ TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow
     const TScreenClass screen = ScreenClassFor(ScreenWidth);
     MF = screen.MF;
     CreateForm();
+    // Typing goes to the first field from the moment the window shows.
+    ptEditBox[StraightHours]->setFocus();
     SetInitialClientSize(screen.PictureWidth, screen.PictureHeight);
 
     FileData = std::make_unique<TOpenSaveDialog::TData>(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,

@@ -1,8 +1,18 @@
 #include "platform/Edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
+#include <memory>
 
 #include "platform/FrameWindow.h"
 
@@ -52,6 +62,7 @@ TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int
     setGeometry(x, y, w, h);
     setValidator(new TFieldValidator(*this, textLen > 1 ? static_cast<int>(textLen) - 1 : 0));
     SetText(text);
+    connect(this, &QLineEdit::textChanged, this, [this] { kept_.reset(); });
     if (auto* frame = dynamic_cast<TFrameWindow*>(parent)) {
         connect(this, &QLineEdit::textChanged, frame,
                 [this, frame] { frame->EvCommand(id_, HandleOf(this), EN_CHANGE); });
@@ -77,4 +88,99 @@ bool TEdit::FitsWidth(const QString& candidate) const {
                                .marginsRemoved(textMargins());
     const int available = contents.width() - 2 * LineEditInnerMargin;
     return fontMetrics().horizontalAdvance(candidate) <= available;
+}
+
+void TEdit::PasteFitting(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    QString pasted = QGuiApplication::clipboard()->text(mode);
+    // One line: a single-line field never holds a line break, and a
+    // spreadsheet's cell comes with one.
+    const qsizetype lineEnd = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineEnd >= 0) pasted.truncate(lineEnd);
+    for (qsizetype count = pasted.size(); count > 0; --count) {
+        if (pasted.at(count - 1).isHighSurrogate()) continue;
+        const QString part = pasted.left(count);
+        if (Takes(part)) {
+            insert(part);
+            return;
+        }
+    }
+}
+
+bool TEdit::Takes(const QString& inserted) const {
+    const bool replacing = hasSelectedText();
+    const int start = replacing ? selectionStart() : cursorPosition();
+    QString result = text();
+    result.replace(start, replacing ? selectionLength() : 0, inserted);
+    int position = start + static_cast<int>(inserted.size());
+    return !validator() || validator()->validate(result, position) == QValidator::Acceptable;
+}
+
+TEdit::TSelection TEdit::Selection() const {
+    const int caret = cursorPosition();
+    if (!hasSelectedText()) return {caret, caret};
+    return {caret == selectionStart() ? selectionEnd() : selectionStart(), caret};
+}
+
+void TEdit::Select(TSelection selection) {
+    if (selection.Anchor == selection.Caret) {
+        setCursorPosition(selection.Caret);
+    } else {
+        setSelection(selection.Anchor, selection.Caret - selection.Anchor);
+    }
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    const TSelection before = Selection();
+    QLineEdit::focusInEvent(event);
+    // QLineEdit selects the whole text when Tab brings the focus; the field
+    // comes back as it was left.
+    Select(kept_.value_or(before));
+    kept_.reset();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    const TSelection selection = Selection();
+    QLineEdit::focusOutEvent(event);
+    // A menu leaves the old control its focus, so the selection stays in
+    // view; anything else hides it until the focus comes back.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
+        Select(selection);
+    } else {
+        deselect();
+    }
+    kept_ = selection;
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFitting();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // Qt names its menu's items only by their texts, which end in their keys.
+    const QString pasteKey =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* item : menu->actions()) {
+        if (!item->text().endsWith(pasteKey)) continue;
+        disconnect(item, &QAction::triggered, this, &QLineEdit::paste);
+        connect(item, &QAction::triggered, this, [this] { PasteFitting(); });
+    }
+    menu->exec(event->globalPos());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the X selection where it was pressed.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        PasteFitting(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }

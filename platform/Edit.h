@@ -1,10 +1,16 @@
 #pragma once
 // A borderless single-line edit field of a window's form: left-aligned text,
-// no horizontal scrolling (an edit whose text would not fit the field's width
-// is refused, whether typed or pasted), and a text length limit. Any
-// character is accepted.
+// no horizontal scrolling, and a text length limit. Any character is
+// accepted. A typed character that would make the text longer than the limit
+// or wider than the field is refused; a paste keeps its first line and is cut
+// to what fits. As in the old edit control, the field keeps its selection and
+// caret while another window or field has the focus, and shows the selection
+// only while it has the focus (or a menu is open over it); taking the focus
+// selects nothing of itself.
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +33,30 @@ class TEdit : public QLineEdit {
     // Whether `text` fits the field's width without scrolling.
     bool FitsWidth(const QString& text) const;
 
+    // Pastes the first line of `mode`'s clipboard in place of the selection,
+    // as much of it as fits.
+    void PasteFitting(QClipboard::Mode mode = QClipboard::Clipboard);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
   private:
+    // The selection's two ends; equal when nothing is selected.
+    struct TSelection {
+        int Anchor;
+        int Caret;
+    };
+    TSelection Selection() const;
+    void Select(TSelection selection);
+    // Whether the field takes `inserted` in place of the selection.
+    bool Takes(const QString& inserted) const;
+
     int id_;
+    // The selection the field had when it lost the focus, while its text is
+    // unchanged.
+    std::optional<TSelection> kept_;
 };

@@ -1,6 +1,7 @@
 #include "platform/FrameWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +89,17 @@ void TFrameWindow::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
+void TFrameWindow::RegainFocus() {
+    // Qt passes the focus that comes back to this window on to a modal
+    // window still above it; when that one goes at once (the progress window
+    // of a short print), no window of the program has the focus while the
+    // window system keeps it here, and typing and shortcuts go nowhere. A
+    // window the command opened for itself (the help) has the focus, and
+    // keeps it.
+    if (isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget())
+        activateWindow();
+}
+
 void TFrameWindow::AssignMenu(const char* menuName) {
     const TMenuTemplate* menu = FindMenuTemplate(menuName);
     if (!menu) return;
@@ -104,7 +116,10 @@ void TFrameWindow::AssignMenu(const char* menuName) {
             QAction* item = popup->addAction(QString::fromUtf8(entry.Text));
             item->setData(entry.Id);
             const uint id = entry.Id;
-            connect(item, &QAction::triggered, this, [this, id] { EvCommand(id, nullptr, 0); });
+            connect(item, &QAction::triggered, this, [this, id] {
+                EvCommand(id, nullptr, 0);
+                RegainFocus();
+            });
         }
     }
 }

@@ -68,6 +68,9 @@ class TFrameWindow : public QMainWindow {
   private:
     class TClientArea;
     void AssignMenu(const char* menuName);
+    // After a command from the menu: the window takes the focus back when
+    // the command's dialogs have left it nowhere.
+    void RegainFocus();
 
     TClientArea* client_;
 };

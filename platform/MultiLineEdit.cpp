@@ -27,6 +27,10 @@ QString InsertedBy(const QKeyEvent& key) {
 TMultiLineEdit::TMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The old box had no scroll bar: it scrolled with the caret alone, and
+    // its lines kept wrapping at its edge however long the text grew.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TMultiLineEdit::LimitText(int maxCharacters) { maxCharacters_ = maxCharacters; }

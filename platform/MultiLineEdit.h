@@ -1,6 +1,6 @@
 #pragma once
 // A multi-line edit field of a dialog: lines wrap at the right edge and the
-// text scrolls up as it grows. It can stop typing and pasting at a number of
+// text scrolls up as it grows, with no scroll bar. It can stop typing and pasting at a number of
 // characters (Unicode code points), as QPlainTextEdit has no limit of its own.
 
 #include <QPlainTextEdit>

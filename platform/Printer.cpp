@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -21,6 +20,8 @@
 
 #include "fileio/SafeFile.h"
 #include "paint/PainterSurface.h"
+#include "platform/ChosenPaper.h"
+#include "platform/PrinterSetupDialog.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ bool AskForJob(QPrinter& printer, QWidget* owner, TPageRange* pages) {
         // options say.
         range->setEnabled(false);
     }
+    TChosenPaper paper(printer, dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
+    paper.KeepAfterOk();
     if (pages) *pages = {printer.fromPage(), printer.toPage()};
     return true;
 }
@@ -192,21 +195,35 @@ bool LocaleUsesLetter(const QLocale& locale) {
                      locale.territory()) != std::end(LetterTerritories);
 }
 
-TPrinter::TPrinter() : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    device_->setPageSize(DefaultPaper());
+std::vector<TSystemPrinter> SystemPrinters() {
+    std::vector<TSystemPrinter> printers;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        printers.push_back({info.printerName(), info.isDefault(), info.supportedPageSizes(),
+                            info.defaultPageSize()});
+    return printers;
 }
+
+TPrinter::TPrinter() : listPrinters_(SystemPrinters) {}
 
 TPrinter::~TPrinter() = default;
 
-QPrinter& TPrinter::Device() { return *device_; }
+QPrinter& TPrinter::Device() {
+    if (!device_) {
+        device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device_->setPageSize(DefaultPaper());
+    }
+    return *device_;
+}
+
+void TPrinter::ListPrintersWith(const TPrinterList& list) { listPrinters_ = list; }
 
 void TPrinter::Setup(QWidget* owner) {
-    QPageSetupDialog dialog(device_.get(), owner);
+    TPrinterSetupDialog dialog(Device(), listPrinters_(), owner);
     dialog.exec();
 }
 
 bool TPrinter::Print(QWidget* owner, TPrintout& printout, bool prompt) {
-    QPrinter& printer = *device_;
+    QPrinter& printer = Device();
     TPageRange pages;
     int selFromPage = 0;
     int selToPage = 0;

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Screenshots of the real main window at the three form sizes, each on a
-# virtual X screen of that width with openbox as window manager:
+# Screenshots of the real main window at the three form sizes right after
+# the start, the first field holding the caret, each on a virtual X screen of
+# that width with openbox as window manager:
 #   docs/screenshots/quorvel-640.png, -800.png, -1024.png
-# and the picture of the help document, the 640 form with the help's worked
-# example typed in and calculated: resources/help/form.png.
+# the comment dialog of Print with a long comment and the Printer setup
+# dialog, at 640 pixels:
+#   docs/screenshots/comment-dialog.png, printer-setup.png
+# (Printer setup lists the printers of the print server that CUPS_SERVER
+# names, or the system's), and the picture of the help document, the 640 form
+# with the help's worked example typed in and calculated:
+# resources/help/form.png.
 # The program is ${BUILD:-build}/app/quorvel95 (a relative BUILD is taken from
 # the top of the tree). Answers the welcome dialog with Return.
 set -euo pipefail
@@ -67,6 +73,7 @@ visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 # dialog and sets $main to the main window.
 start_program() {
     local width=$1 height=$2 display welcome
+    screen_width=$width screen_height=$height
     display=$(free_display)
     Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp > /dev/null 2>&1 &
     pids+=($!)
@@ -110,22 +117,84 @@ client_area() {
     h=$(awk '/Height:/ {print $2}' <<< "$info")
 }
 
-# The whole screen, cut to the window with its frame and title bar.
-shoot_window() {
-    local width=$1 height=$2 file=$out/quorvel-$1.png
-    local main x y w h extents fl fr ft fb
-    start_program "$width" "$height"
-    client_area
-    extents=$(xprop -id "$main" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= *//p' | tr -d ',') || true
+# Sets x, y, w, h to window $1 with its frame and title bar, cut to the screen.
+frame_area() {
+    local info extents fl fr ft fb
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$info")
+    w=$(awk '/Width:/ {print $2}' <<< "$info")
+    h=$(awk '/Height:/ {print $2}' <<< "$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= *//p' | tr -d ',') || true
     read -r fl fr ft fb <<< "$extents" || true
     x=$((x - ${fl:-0})) y=$((y - ${ft:-0}))
     w=$((w + ${fl:-0} + ${fr:-0})) h=$((h + ${ft:-0} + ${fb:-0}))
     ((x < 0)) && w=$((w + x)) && x=0
     ((y < 0)) && h=$((h + y)) && y=0
-    ((x + w > width)) && w=$((width - x))
-    ((y + h > height)) && h=$((height - y))
+    ((x + w > screen_width)) && w=$((screen_width - x))
+    ((y + h > screen_height)) && h=$((screen_height - y))
+    return 0
+}
+
+brightness() { convert "$1" -precision 15 -format '%[fx:mean]' info:; }
+
+# Window $1 with its frame into the file $2. The caret blinks: of two
+# pictures half a blink apart the darker, the one that shows it, is kept.
+shoot() {
+    local window=$1 file=$2 x y w h other
+    frame_area "$window"
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
+    other=$(mktemp --suffix=.png)
+    sleep 0.5
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$other"
+    if awk -v a="$(brightness "$other")" -v b="$(brightness "$file")" 'BEGIN { exit !(a < b) }'; then
+        mv "$other" "$file"
+    else
+        rm -f "$other"
+    fi
     echo "$file (window ${w}x${h} at $x,$y)"
+}
+
+# The main window right after the start.
+shoot_window() {
+    local main
+    start_program "$1" "$2"
+    shoot "$main" "$out/quorvel-$1.png"
+    stop_all
+}
+
+# Opens File, then the item with the access letter $1; sets $dialog to the
+# window titled $2 that it opens.
+open_from_file_menu() {
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key "$1"
+    if ! dialog=$(wait_for 50 visible_window "$2"); then
+        echo "screenshots: the dialog \"$2\" did not appear" >&2
+        return 1
+    fi
+    xdotool windowactivate --sync "$dialog" > /dev/null 2>&1 || true
+    sleep 0.5
+}
+
+# The comment dialog of Print with a comment longer than its box.
+shoot_comment() {
+    local main dialog
+    start_program 640 480
+    open_from_file_menu p QVW
+    xdotool type --delay 5 "Week of the plant inventory: two night shifts and the holiday worked in \
+full at the agreed rate; overtime approved by the shift lead, double time for the Sunday."
+    sleep 0.3
+    shoot "$dialog" "$out/comment-dialog.png"
+    stop_all
+}
+
+# The Printer setup dialog as it opens.
+shoot_printer_setup() {
+    local main dialog
+    start_program 640 480
+    open_from_file_menu r "Printer Setup"
+    shoot "$dialog" "$out/printer-setup.png"
     stop_all
 }
 
@@ -169,4 +238,6 @@ shoot_help_form() {
 shoot_window 640 480
 shoot_window 800 600
 shoot_window 1024 768
+shoot_comment
+shoot_printer_setup
 shoot_help_form

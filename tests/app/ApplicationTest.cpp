@@ -1,5 +1,6 @@
 // The program's run: the welcome dialog before the main window, the event
-// loop until the window closes, and a status of 0 after a normal close.
+// loop until the window closes, a status of 0 after a normal close, and a
+// start that leaves the printing system alone.
 
 #include <QApplication>
 #include <QTimer>
@@ -8,6 +9,8 @@
 #include "app/QuorvelApplication.h"
 #include "platform/SystemMetrics.h"
 #include "resources/CommandIds.h"
+#include "tests/support/ActiveWindow.h"
+#include "tests/support/PrintPlugin.h"
 
 namespace {
 using A = ModalAnswerer;
@@ -59,4 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Closes, ApplicationTest,
                          ::testing::Values(RunCase{"ByTheWindowManager", false},
                                            RunCase{"ThroughFileExit", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+using StartTest = MainWindowTest;
+
+TEST_F(StartTest, ReachesThePrintingSystemOnlyAtTheFirstPrinterSetup) {
+    if (PrintPluginLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the plug-in";
+    bool loadedDuringWelcome = true;
+    answerer_->Then(
+        A::Inspect([&](QWidget*) { loadedDuringWelcome = PrintPluginLoaded(); }, A::Click(IDOK)));
+    window_ = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
+    window_->Create();
+    ShowActive(*window_);
+    EXPECT_FALSE(loadedDuringWelcome);
+    EXPECT_FALSE(PrintPluginLoaded()) << "nor once the window shows";
+    ASSERT_NE(window_->Printer, nullptr) << "the printer object is made all the same";
+
+    answerer_->Then(A::Reject());
+    window_->EvCommand(CM_PRINTERSETUP, nullptr, 0);
+    EXPECT_EQ(answerer_->Classes().back(), "TPrinterSetupDialog");
+    if (PrintPluginInstalled()) {
+        EXPECT_TRUE(PrintPluginLoaded());
+    }
+}
 }  // namespace

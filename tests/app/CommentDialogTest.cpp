@@ -1,9 +1,11 @@
 // The comment dialog: the comment shown and kept through OK and Cancel, Enter
-// as OK, and the limit of 179 characters for typing and pasting.
+// as OK, the limit of 179 characters for typing and pasting, and a box that
+// wraps at its edge and scrolls without a scroll bar.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "MainWindowTest.h"
@@ -96,5 +98,22 @@ TEST_F(CommentDialogTest, APasteIsCutToTheRoomLeftCountingCharactersNotBytes) {
     std::string expected(170, 'a');
     for (int i = 0; i < 9; ++i) expected += i % 2 == 0 ? eAcute : smile;
     EXPECT_EQ(Comment(), expected);
+}
+TEST_F(CommentDialogTest, ALongCommentScrollsWithNoScrollBarAndTheSameWrapWidth) {
+    answerer_->Then([](QWidget* modal) {
+        QPlainTextEdit* field = CommentField(modal);
+        const int wrapWidth = field->viewport()->width();
+        QString words;
+        while (words.size() < CommentMaxCharacters) words += "Two night shifts. ";
+        QTest::keyClicks(field, words);
+        QApplication::processEvents();  // the box lays itself out again
+        EXPECT_FALSE(field->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(field->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(field->viewport()->width(), wrapWidth);
+        EXPECT_GT(field->verticalScrollBar()->value(), 0) << "scrolled as the text grew";
+        EXPECT_TRUE(field->viewport()->rect().contains(field->cursorRect()));
+        A::Click(IDOK)(modal);
+    });
+    RunComment();
 }
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(PrintCommandsTest, PrinterSetupChoicesAreUsedByTheNextPrint) {
         A::Accept()(modal);
     });
     window_->EvCommand(CM_PRINTERSETUP, nullptr, 0);
-    EXPECT_EQ(ClassesSinceOpen(), QStringList({"QPageSetupDialog"}));
+    EXPECT_EQ(ClassesSinceOpen(), QStringList({"TPrinterSetupDialog"}));
     EXPECT_FALSE(QFile::exists(Pdf())) << "setup prints nothing";
 
     answerer_->Then(A::Click(IDOK)).Then(A::Accept());

@@ -1,0 +1,29 @@
+// The yardstick of the program's start: a bare Qt program that shows a main
+// window with a menu and a 640 x 442 client area, as the program's window
+// has. Built a second time with BARE_WITH_PRINTER, it makes a QPrinter first,
+// which is what reaching the printing system at start costs.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWidget>
+
+#ifdef BARE_WITH_PRINTER
+#include <QPrinter>
+#endif
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+#ifdef BARE_WITH_PRINTER
+    const QPrinter printer(QPrinter::HighResolution);
+#endif
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare"));
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"), &application, &QApplication::quit);
+    auto* client = new QWidget;
+    client->setFixedSize(640, 442);
+    window.setCentralWidget(client);
+    window.show();
+    return QApplication::exec();
+}
