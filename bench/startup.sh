@@ -80,14 +80,19 @@ median() {
         print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One line of the table: what $1 names against $2, from the files $3 and $4.
+# One line of the table: what $1 names against $2, from the files $3 and $4:
+# the median times, the median of the pairs' ratios (a pair runs back to
+# back, so a load that comes and goes weighs on both alike), the peak memory.
 report() {
-    local ta tb ma mb
+    local ta tb ratio ma mb pairs_file
     ta=$(median 1 "$3") tb=$(median 1 "$4")
     ma=$(median 2 "$3") mb=$(median 2 "$4")
-    awk -v name="$1" -v base="$2" -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" 'BEGIN {
-        printf "%-22s %7.1f ms  %-8s %7.1f ms  x%.3f   %6.1f MB  %+5.1f MB\n",
-            name, ta, base, tb, ta / tb, ma / 1024, (ma - mb) / 1024 }'
+    pairs_file=$(mktemp -p "$runtime")
+    paste -d' ' "$3" "$4" | awk '{ print $1 / $4 }' > "$pairs_file"
+    ratio=$(median 1 "$pairs_file")
+    awk -v name="$1" -v base="$2" -v ta="$ta" -v tb="$tb" -v r="$ratio" -v ma="$ma" -v mb="$mb" \
+        'BEGIN { printf "%-22s %7.1f ms  %-6s %7.1f ms   x%.3f   %6.1f MB  %+5.1f MB\n",
+            name, ta, base, tb, r, ma / 1024, (ma - mb) / 1024 }'
 }
 
 results=$(mktemp -d -p "$runtime")
@@ -97,7 +102,8 @@ compare "$bare_printer" "$bare" "$results/printer" "$results/bare-p"
 
 echo "Start to the first window, medians of $pairs alternating pairs (display $DISPLAY):"
 echo "(goal for quorvel95: within x1.05 of the bare program's time and 1.5 MB of its memory)"
-echo "                          median       against      median   ratio    peak memory"
+echo "                          median      against    median   ratio of   peak memory"
+echo "                                                              pairs"
 report "quorvel95" "bare" "$results/program" "$results/bare"
 report "bare" "bare" "$results/bare-a" "$results/bare-b"
 report "bare with a QPrinter" "bare" "$results/printer" "$results/bare-p"
