@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "MainWindowTest.h"
 #include "controls/QVWEdit.h"
