@@ -74,7 +74,10 @@ void CsvReader::SkipEmptyLines() {
 // carriage return counts only before a line feed.
 void CsvReader::PlainCell(Span& cell) {
     for (;;) {
-        while (position_ < available_ && !EndsPlainCell(input_[position_])) ++position_;
+        const char* const input = input_.get();
+        std::size_t at = position_;
+        while (at < available_ && !EndsPlainCell(input[at])) ++at;
+        position_ = at;
         const int c = Peek();
         if (c == EndOfInput || (c != '\r' && EndsPlainCell(static_cast<char>(c)))) break;
         if (c != '\r') continue;

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
+#include "fileio/BackgroundFlush.h"
 #include "fileio/OpenWithoutBlocking.h"
 
 namespace {
@@ -30,6 +32,10 @@ constexpr int WriteFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
 constexpr mode_t SetIdBits = S_ISUID | S_ISGID;
 
 constexpr char TemporarySuffix[] = ".quorvel-new";
+
+// A fresh file is flushed to the disk a piece of this size at a time while
+// it is still being written; a shorter one, every pay file, only at Commit.
+constexpr size_t FlushAheadPiece = size_t{4} << 20;
 
 struct Location {
     std::string Directory;
@@ -266,8 +272,15 @@ int SafeFile::Append(std::string_view bytes) {
     if (!file_.IsOpen()) return error_ = EBADF;
     if (way_ == Way::InPlace) {
         pending_.append(bytes);
-    } else {
-        error_ = WriteAll(file_.Get(), bytes);
+        return error_;
+    }
+    error_ = WriteAll(file_.Get(), bytes);
+    // Each further piece of a long file is flushed while the next is written.
+    const size_t pieces = written_ / FlushAheadPiece;
+    written_ += bytes.size();
+    if (way_ == Way::Replace && error_ == 0 && written_ / FlushAheadPiece > pieces) {
+        if (!flushAhead_) flushAhead_ = std::make_unique<BackgroundFlush>(file_.Get());
+        flushAhead_->Written();
     }
     return error_;
 }
@@ -292,6 +305,9 @@ int SafeFile::Commit() {
 }
 
 int SafeFile::Replace() {
+    if (flushAhead_) {
+        if (const int error = flushAhead_->Stop()) return error;
+    }
     if (::fsync(file_.Get()) != 0) return errno;
     if (!file_.Close()) return errno;
     if (::renameat(directory_.Get(), temporary_.c_str(), directory_.Get(), name_.c_str()) != 0) {
@@ -324,6 +340,8 @@ int SafeFile::Overwrite() {
 }
 
 void SafeFile::DropTemporary() {
+    // The thread flushes file_: it stops before file_ closes.
+    flushAhead_.reset();
     file_.Close();
     // This save holds the lock of the file at that name: the name is still
     // its own.

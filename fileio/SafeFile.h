@@ -28,10 +28,13 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "fileio/FileDescriptor.h"
+
+class BackgroundFlush;
 
 // A new content for one file, written piece by piece:
 //
@@ -41,7 +44,9 @@
 //     if (const int error = file.Commit()) ...
 //
 // The first failure is kept: later appends write nothing, and Commit returns
-// it and leaves the old file as it was.
+// it and leaves the old file as it was. A long content is flushed to the disk
+// while it is still being appended (fileio/BackgroundFlush.h), so that Commit
+// does not wait for all of it at once.
 class SafeFile {
   public:
     // Prepares the new content of the file at `path`, creating the file if
@@ -93,6 +98,8 @@ class SafeFile {
     int inPlaceReason_ =
         0;                 // why the target is not replaced: the answer where it cannot be reserved
     mode_t keptMode_ = 0;  // the target's permission bits, set-ID bits cleared
+    size_t written_ = 0;   // bytes appended
+    std::unique_ptr<BackgroundFlush> flushAhead_;  // a long fresh file's
     int error_ = 0;
 };
 

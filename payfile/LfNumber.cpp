@@ -50,11 +50,37 @@ char* WritePair(char* out, std::uint32_t pair) {
     return out + 2;
 }
 
-// `number` below a million, as exactly six digits.
+// The eight decimal digits of `number`, below 10^8, leading zeros included,
+// as the bytes of a little-endian word: the first digit in the lowest byte.
+// All eight come at once, each lane of the word splitting its part in two:
+// four and four digits, then pairs, then single digits. Multiplying by
+// 10486 / 2^20 divides a lane below 10^4 by 100 exactly, and by 103 / 2^10
+// one below 100 by 10.
+std::uint64_t EightDigits(std::uint32_t number) {
+    const std::uint64_t fours = number / 10000 | std::uint64_t{number % 10000} << 32;
+    const std::uint64_t hundreds = fours * 10486 >> 20 & 0x0000007F0000007F;
+    const std::uint64_t pairs = hundreds | (fours - hundreds * 100) << 16;
+    const std::uint64_t tens = pairs * 103 >> 10 & 0x000F000F000F000F;
+    return (tens | (pairs - tens * 10) << 8) | 0x3030303030303030;
+}
+
+// `number` below a million, as exactly six digits: number / 10^4 in 32.32
+// fixed point, whose part above the point is the first pair, then its
+// fraction times 100, twice, for the others. Rounding 2^32 / 10^4 up adds
+// less than 1/100 to each, so every pair is exact.
 char* WriteSixDigits(char* out, std::uint32_t number) {
-    out = WritePair(out, number / 10000);
-    out = WritePair(out, number / 100 % 100);
-    return WritePair(out, number % 100);
+    constexpr std::uint64_t Low = 0xFFFFFFFF;
+    std::uint64_t fixed = std::uint64_t{number} * 429497;
+    out = WritePair(out, static_cast<std::uint32_t>(fixed >> 32));
+    fixed = (fixed & Low) * 100;
+    out = WritePair(out, static_cast<std::uint32_t>(fixed >> 32));
+    fixed = (fixed & Low) * 100;
+    return WritePair(out, static_cast<std::uint32_t>(fixed >> 32));
+}
+
+char* WriteWord(char* out, std::uint64_t word, int length) {
+    std::memcpy(out, &word, sizeof word);
+    return out + length;
 }
 
 constexpr std::uint64_t PowersOfTen[20] = {1,
@@ -78,47 +104,32 @@ constexpr std::uint64_t PowersOfTen[20] = {1,
                                            1000000000000000000,
                                            10000000000000000000u};
 
-// Without a loop, whose branches a row of varied amounts would keep
-// mispredicting: the bit length times log10(2) nearly gives the count.
+// The decimal digits of `number`, at least one. Without a loop, whose
+// branches a row of varied amounts would keep mispredicting: the bit length
+// times log10(2) nearly gives the count.
 int DigitCount(std::uint64_t number) {
     const int bits = 64 - __builtin_clzll(number | 1);
     const int guess = bits * 1233 >> 12;
     return guess + ((number | 1) >= PowersOfTen[guess] ? 1 : 0);
 }
 
-// At least one digit; written from the end, two digits at a time.
-char* WriteLongWhole(char* out, std::uint64_t number) {
-    char* const end = out + DigitCount(number);
+// The whole part, at least one digit, the point and six decimals, two
+// digits at a time: the way of the rare values from 10^8 on, kept out of
+// line.
+[[gnu::noinline]] char* WriteByPairs(char* out, std::uint64_t whole, std::uint32_t millionths) {
+    char* const end = out + DigitCount(whole);
     char* p = end;
-    while (number >= 100) {
+    while (whole >= 100) {
         p -= 2;
-        WritePair(p, static_cast<std::uint32_t>(number % 100));
-        number /= 100;
+        WritePair(p, static_cast<std::uint32_t>(whole % 100));
+        whole /= 100;
     }
-    if (number >= 10)
-        WritePair(p - 2, static_cast<std::uint32_t>(number));
+    if (whole >= 10)
+        WritePair(p - 2, static_cast<std::uint32_t>(whole));
     else
-        p[-1] = static_cast<char>('0' + number);
-    return end;
-}
-
-// The same; below 10^8, as eight digits whose leading zeros are shifted out,
-// so that no branch depends on the number's length. Writes eight bytes.
-char* WriteWhole(char* out, std::uint64_t number) {
-    if (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__ || number >= 100000000)
-        return WriteLongWhole(out, number);
-    const auto small = static_cast<std::uint32_t>(number);
-    char digits[8];
-    WritePair(digits, small / 1000000);
-    WritePair(digits + 2, small / 10000 % 100);
-    WritePair(digits + 4, small / 100 % 100);
-    WritePair(digits + 6, small % 100);
-    std::uint64_t word;
-    std::memcpy(&word, digits, sizeof word);
-    const int count = DigitCount(number);
-    word >>= 8 * (8 - count);
-    std::memcpy(out, &word, sizeof word);
-    return out + count;
+        p[-1] = static_cast<char>('0' + whole);
+    *end = '.';
+    return WriteSixDigits(end + 1, millionths);
 }
 
 // below * 2^-shift, below 1, in millionths rounded to nearest, ties to
@@ -130,6 +141,62 @@ std::uint64_t Millionths(std::uint64_t below, int shift) {
     const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(millionths) << shift);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
     return millionths + ((rest > half) | ((rest == half) & (millionths & 1)));
+}
+
+// The same for a shift below 64, from the two 64-bit halves of the product.
+std::uint64_t MillionthsOfShortShift(std::uint64_t below, int shift) {
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(below) * 1000000u;
+    const auto high = static_cast<std::uint64_t>(scaled >> 64);
+    const auto low = static_cast<std::uint64_t>(scaled);
+    const std::uint64_t millionths = high << (63 - shift) << 1 | low >> shift;
+    const std::uint64_t rest = low & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    return millionths + ((rest > half) | ((rest == half) & (millionths & 1)));
+}
+
+// A double as mantissa * 2^-shift, exactly.
+struct Binary {
+    explicit Binary(double value) {
+        std::memcpy(&bits, &value, sizeof bits);
+        biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        mantissa = biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+        shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent);
+    }
+    bool Negative() const { return bits >> 63 != 0; }
+
+    std::uint64_t bits;
+    int biasedExponent;
+    std::uint64_t mantissa;
+    int shift;
+};
+
+// The values FormatLfTo leaves: below 2^-11, from 10^8 on, and those that
+// need std::to_chars. Out of line, so that the common way needs no stack
+// frame.
+[[gnu::noinline]] char* FormatRareLf(char* out, double value) {
+    const Binary binary(value);
+    if (binary.biasedExponent == 0x7FF || binary.shift < 0) return FormatLfByToChars(out, value);
+    const int shift = binary.shift;
+    std::uint64_t whole = 0;
+    std::uint64_t millionths = 0;
+    if (shift == 0) {
+        whole = binary.mantissa;
+    } else if (shift < 64) {
+        whole = binary.mantissa >> shift;
+        millionths = Millionths(binary.mantissa & ((std::uint64_t{1} << shift) - 1), shift);
+    } else if (shift < 75) {
+        millionths = Millionths(binary.mantissa, shift);
+    }
+    // From a shift of 75 on, the value is below 2^-22, less than half a
+    // millionth: zero millionths.
+    if (millionths == 1000000) {
+        millionths = 0;
+        ++whole;
+    }
+    *out = '-';
+    return WriteByPairs(out + (binary.Negative() ? 1 : 0), whole,
+                        static_cast<std::uint32_t>(millionths));
 }
 
 // The digits of a number as 0.ddd... times its base (ten or sixteen) to the
@@ -185,43 +252,34 @@ char* FormatLfByToChars(char* out, double value) {
 }
 
 char* FormatLfTo(char* out, double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    // value = mantissa * 2^-shift, exactly.
-    const std::uint64_t mantissa =
-        biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-    const int shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent);
-    if (biasedExponent == 0x7FF || shift < 0) return FormatLfByToChars(out, value);
+    const Binary binary(value);
     // A results row is mostly zeros: the pay a week's hours do not give.
-    if (mantissa == 0) {
+    if (binary.mantissa == 0) {
         *out = '-';
-        out += bits >> 63;
+        out += binary.Negative() ? 1 : 0;
         constexpr std::string_view Zero = "0.000000";
         return std::copy(Zero.begin(), Zero.end(), out);
     }
-
-    std::uint64_t whole = 0;
-    std::uint64_t millionths = 0;
-    if (shift == 0) {
-        whole = mantissa;
-    } else if (shift < 64) {
-        whole = mantissa >> shift;
-        millionths = Millionths(mantissa & ((std::uint64_t{1} << shift) - 1), shift);
-    } else if (shift < 75) {
-        millionths = Millionths(mantissa, shift);
-    }
-    // From a shift of 75 on, the value is below 2^-22, less than half a
-    // millionth: zero millionths.
+    // The common way: every normal value from 2^-11 up to 10^8.
+    const int shift = binary.shift;
+    if (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__ || binary.biasedExponent == 0 || shift <= 0 ||
+        shift >= 64)
+        return FormatRareLf(out, value);
+    std::uint64_t whole = binary.mantissa >> shift;
+    std::uint64_t millionths =
+        MillionthsOfShortShift(binary.mantissa & ((std::uint64_t{1} << shift) - 1), shift);
     if (millionths == 1000000) {
         millionths = 0;
         ++whole;
     }
+    if (whole >= 100000000) return FormatRareLf(out, value);
 
     *out = '-';
-    out += bits >> 63;
-    out = WriteWhole(out, whole);
+    out += binary.Negative() ? 1 : 0;
+    // Eight digits whose leading zeros are shifted out, so that no branch
+    // depends on the number's length; each word stored writes eight bytes.
+    const int count = DigitCount(whole);
+    out = WriteWord(out, EightDigits(static_cast<std::uint32_t>(whole)) >> 8 * (8 - count), count);
     *out++ = '.';
     return WriteSixDigits(out, static_cast<std::uint32_t>(millionths));
 }

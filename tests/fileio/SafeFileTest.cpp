@@ -51,6 +51,26 @@ TEST_F(SafeFileTest, AppendsBecomeTheWholeContentOnlyAtCommit) {
     EXPECT_EQ(ReadBytes(path_), "quorvel 1.500000 " + large);
 }
 
+// Long enough to be flushed while it is written: abandoned, it still
+// leaves the old file whole; committed, it is the whole content.
+TEST_F(SafeFileTest, LongContentFlushedAsItIsWrittenIsStillAllOrNothing) {
+    WriteBytes(path_, "old");
+    const std::string piece(std::size_t{1} << 16, 'x');
+    constexpr int Pieces = 200;  // 12.5 MiB
+    {
+        SafeFile abandoned(path_);
+        for (int count = 0; count < Pieces; ++count) ASSERT_EQ(abandoned.Append(piece), 0);
+    }
+    EXPECT_EQ(ReadBytes(path_), "old");
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+
+    SafeFile file(path_);
+    for (int count = 0; count < Pieces; ++count) ASSERT_EQ(file.Append(piece), 0);
+    EXPECT_EQ(file.Commit(), 0);
+    EXPECT_EQ(fs::file_size(path_), piece.size() * Pieces);
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+}
+
 TEST_F(SafeFileTest, OneCallWritesAWholeContent) {
     EXPECT_EQ(WriteFileSafely(path_, "quorvel 1.500000 "), 0);
     EXPECT_EQ(ReadBytes(path_), "quorvel 1.500000 ");

@@ -69,8 +69,9 @@ TEST(FormatLf, AgreesWithTheCLibraryAcrossMagnitudes) {
 }
 
 // The fast path's own edges: exact ties at the seventh decimal (odd
-// multiples of 1/128), a carry into the whole part, the ends of its range,
-// subnormals, and amounts as a pay week holds them.
+// multiples of 1/128), a carry into the whole part, the ends of its range
+// and of its common way (2^-11 and 10^8), subnormals, every six decimals,
+// and amounts as a pay week holds them.
 TEST(FormatLf, FastPathAgreesWithToChars) {
     std::vector<double> values = {0.0078125,
                                   0.0234375,
@@ -87,7 +88,16 @@ TEST(FormatLf, FastPathAgreesWithToChars) {
                                   std::ldexp(1.0, -21),
                                   std::ldexp(3.0, -23),
                                   5e-324,
-                                  -2.2250738585072014e-308};
+                                  -2.2250738585072014e-308,
+                                  std::ldexp(1.0, -11),
+                                  std::nextafter(std::ldexp(1.0, -11), 0.0),
+                                  std::ldexp(1.0, -11) * 3 / 2,
+                                  99999999.999999,
+                                  99999999.9999997,
+                                  100000000.0,
+                                  -99999999.9999997};
+    for (int millionths = 0; millionths < 1000000; ++millionths)
+        values.push_back(1234 + millionths / 1e6);
     std::mt19937_64 random(1995);
     for (int i = 0; i < 100000; ++i) {
         values.push_back(static_cast<double>(random() % 10000000) / 100);

@@ -1,0 +1,39 @@
+#pragma once
+// Flushing a file to the disk on a thread of its own while the file is still
+// being written, so that the flush that makes it last waits only for what
+// came after the flush before it. A virtual disk keeps what it is sent in a
+// cache of its host until a flush, which then pays for all of it at once.
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class BackgroundFlush {
+  public:
+    // Starts the thread for the open file `fd`, which must stay open until
+    // Stop. Where no thread can be started, nothing is flushed ahead.
+    explicit BackgroundFlush(int fd);
+    ~BackgroundFlush();
+    BackgroundFlush(const BackgroundFlush&) = delete;
+    BackgroundFlush& operator=(const BackgroundFlush&) = delete;
+
+    // More bytes were written: flush them once the flush under way is done.
+    void Written();
+
+    // Waits until the bytes written before the last Written() are flushed,
+    // and stops the thread. Returns 0, or the errno value of the first flush
+    // that failed: a failed flush may have lost bytes that a later one would
+    // not report.
+    int Stop();
+
+  private:
+    void Run();
+
+    int fd_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool pending_ = false;
+    bool stopping_ = false;
+    int error_ = 0;
+    std::thread thread_;
+};
