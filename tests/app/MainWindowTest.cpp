@@ -10,7 +10,7 @@
 #include "platform/SystemMetrics.h"
 #include "report/CommentBuffer.h"
 #include "tests/support/ActiveWindow.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/QtApplication.h"
 
 void MainWindowTest::SetUp() {
     QtTestApplication<QApplication>();

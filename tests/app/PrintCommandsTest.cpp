@@ -16,7 +16,7 @@
 #include "report/CommentBuffer.h"
 #include "resources/CommandIds.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/support/PdfProbe.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "engine/ValueTable.h"
 #include "platform/FrameWindow.h"
 #include "tests/support/ActiveWindow.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/QtApplication.h"
 
 namespace {
 // Thirteen fields with the widths and limits the form gives them at 640

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "paint/PainterSurface.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/QtApplication.h"
 
 namespace {
 

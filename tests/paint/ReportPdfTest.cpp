@@ -19,8 +19,8 @@
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/FullDevice.h"
 #include "tests/fixtures/SmallDisk.h"
-#include "tests/support/PdfProbe.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/PdfProbe.h"
+#include "tests/qt/QtApplication.h"
 
 namespace {
 

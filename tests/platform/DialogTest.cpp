@@ -19,7 +19,7 @@
 #include "resources/DialogIds.h"
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/QtApplication.h"
 
 namespace {
 using A = ModalAnswerer;

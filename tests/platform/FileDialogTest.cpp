@@ -14,7 +14,7 @@
 
 #include "platform/FileDialog.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/QtApplication.h"
 #include "wintypes/WinTypes.h"
 
 namespace {

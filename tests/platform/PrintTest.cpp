@@ -20,7 +20,7 @@
 #include "platform/Printout.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/support/PdfProbe.h"
+#include "tests/qt/PdfProbe.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tests/fixtures/SmallDisk.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/support/PdfProbe.h"
+#include "tests/qt/PdfProbe.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/PrinterSetupDialog.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/support/PdfProbe.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/PrintPlugin.h"
 
 namespace {

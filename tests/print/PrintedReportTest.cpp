@@ -19,7 +19,7 @@
 #include "report/CommentBuffer.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/support/PdfProbe.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "print/WindowPrintout.h"
 #include "surface/RecordingSurface.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/QtApplication.h"
 
 namespace {
 

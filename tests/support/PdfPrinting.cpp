@@ -5,7 +5,7 @@
 #include <QPrinter>
 
 #include "platform/Printer.h"
-#include "tests/support/QtApplication.h"
+#include "tests/qt/QtApplication.h"
 
 void PrintIntoPdf(TPrinter& printer, const QString& path) {
     printer.Device().setOutputFormat(QPrinter::PdfFormat);

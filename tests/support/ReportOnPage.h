@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "tests/support/PdfProbe.h"
+#include "tests/qt/PdfProbe.h"
 
 // Points per hundredth of an inch of the report on a printable area given in
 // points: the printer shrinks the report evenly when its 8.00 x 5.50 in do

@@ -1,4 +1,4 @@
-#include "tests/support/PdfProbe.h"
+#include "tests/qt/PdfProbe.h"
 
 #include <QProcess>
 #include <QRegularExpression>
