@@ -9,7 +9,7 @@ SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
 CMAKE_FLAGS = -G Ninja -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
-FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf
+FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf csv-reader
 
 .PHONY: deps configure build run test tidy bench fuzz deb clean
 

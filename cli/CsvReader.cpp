@@ -114,6 +114,28 @@ bool CsvReader::QuotedCell(Span& cell) {
     return true;
 }
 
+// The common record, split in one pass: a whole line already read, with no
+// double quote. A carriage return before its line feed ends it, as
+// elsewhere; any other stays in its cell.
+bool CsvReader::PlainLine() {
+    const char* const start = input_.get() + position_;
+    const auto* const lineFeed =
+        static_cast<const char*>(std::memchr(start, '\n', available_ - position_));
+    if (lineFeed == nullptr) return false;
+    const char* const end = lineFeed - (lineFeed > start && lineFeed[-1] == '\r' ? 1 : 0);
+    if (std::memchr(start, '"', static_cast<std::size_t>(end - start)) != nullptr) return false;
+    const char* cell = start;
+    for (const char* at = start; at != end; ++at) {
+        if (*at != ',') continue;
+        cells_.emplace_back(cell, static_cast<std::size_t>(at - cell));
+        cell = at + 1;
+    }
+    cells_.emplace_back(cell, static_cast<std::size_t>(end - cell));
+    position_ = static_cast<std::size_t>(lineFeed + 1 - input_.get());
+    ++line_;
+    return true;
+}
+
 CsvReader::Result CsvReader::Next() {
     if (!started_) {
         started_ = true;
@@ -126,6 +148,7 @@ CsvReader::Result CsvReader::Next() {
     SkipEmptyLines();
     recordLine_ = line_;
     if (Peek() == EndOfInput) return readError_ ? ReadFailed : End;
+    if (PlainLine()) return Record;
 
     for (;;) {
         const bool quoted = Peek() == '"';

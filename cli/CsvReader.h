@@ -48,6 +48,7 @@ class CsvReader {
         return static_cast<unsigned char>(input_[position_]);
     }
     bool Fill();
+    bool PlainLine();
     void SkipEmptyLines();
     bool QuotedCell(Span& cell);
     void PlainCell(Span& cell);

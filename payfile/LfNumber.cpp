@@ -50,18 +50,22 @@ char* WritePair(char* out, std::uint32_t pair) {
     return out + 2;
 }
 
-// The eight decimal digits of `number`, below 10^8, leading zeros included,
+// The four decimal digits of `number`, below 10^4, leading zeros included,
 // as the bytes of a little-endian word: the first digit in the lowest byte.
-// All eight come at once, each lane of the word splitting its part in two:
-// four and four digits, then pairs, then single digits. Multiplying by
-// 10486 / 2^20 divides a lane below 10^4 by 100 exactly, and by 103 / 2^10
-// one below 100 by 10.
+// The halves of the word split the number into pairs, then the quarters
+// split the pairs into digits, all at once. Multiplying by 10486 / 2^20
+// divides a number below 10^4 by 100 exactly, and by 103 / 2^10 one below
+// 100 by 10.
+std::uint32_t FourDigits(std::uint32_t number) {
+    const std::uint32_t hundreds = number * 10486 >> 20;
+    const std::uint32_t pairs = hundreds | (number - hundreds * 100) << 16;
+    const std::uint32_t tens = pairs * 103 >> 10 & 0x000F000F;
+    return (tens | (pairs - tens * 10) << 8) | 0x30303030;
+}
+
+// The eight decimal digits of `number`, below 10^8, the same way.
 std::uint64_t EightDigits(std::uint32_t number) {
-    const std::uint64_t fours = number / 10000 | std::uint64_t{number % 10000} << 32;
-    const std::uint64_t hundreds = fours * 10486 >> 20 & 0x0000007F0000007F;
-    const std::uint64_t pairs = hundreds | (fours - hundreds * 100) << 16;
-    const std::uint64_t tens = pairs * 103 >> 10 & 0x000F000F000F000F;
-    return (tens | (pairs - tens * 10) << 8) | 0x3030303030303030;
+    return FourDigits(number / 10000) | std::uint64_t{FourDigits(number % 10000)} << 32;
 }
 
 // `number` below a million, as exactly six digits: number / 10^4 in 32.32
@@ -114,8 +118,7 @@ int DigitCount(std::uint64_t number) {
 }
 
 // The whole part, at least one digit, the point and six decimals, two
-// digits at a time: the way of the rare values from 10^8 on, kept out of
-// line.
+// digits at a time, in any byte order: the way of the rare values.
 [[gnu::noinline]] char* WriteByPairs(char* out, std::uint64_t whole, std::uint32_t millionths) {
     char* const end = out + DigitCount(whole);
     char* p = end;
@@ -154,39 +157,39 @@ std::uint64_t MillionthsOfShortShift(std::uint64_t below, int shift) {
     return millionths + ((rest > half) | ((rest == half) & (millionths & 1)));
 }
 
-// A double as mantissa * 2^-shift, exactly.
+// A double as Significand * 2^-Shift, exactly.
 struct Binary {
     explicit Binary(double value) {
-        std::memcpy(&bits, &value, sizeof bits);
-        biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
-        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-        mantissa = biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-        shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent);
+        std::memcpy(&Bits, &value, sizeof Bits);
+        BiasedExponent = static_cast<int>(Bits >> 52 & 0x7FF);
+        const std::uint64_t fraction = Bits & ((std::uint64_t{1} << 52) - 1);
+        Significand = BiasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+        Shift = 1075 - (BiasedExponent == 0 ? 1 : BiasedExponent);
     }
-    bool Negative() const { return bits >> 63 != 0; }
+    bool Negative() const { return Bits >> 63 != 0; }
 
-    std::uint64_t bits;
-    int biasedExponent;
-    std::uint64_t mantissa;
-    int shift;
+    std::uint64_t Bits;
+    int BiasedExponent;
+    std::uint64_t Significand;
+    int Shift;
 };
 
-// The values FormatLfTo leaves: below 2^-11, from 10^8 on, and those that
-// need std::to_chars. Out of line, so that the common way needs no stack
-// frame.
+// The values FormatLfTo leaves: below 2^-11, from 10^8 on, those that need
+// std::to_chars, and every value on a big-endian machine. Out of line, so
+// that the common way needs no stack frame.
 [[gnu::noinline]] char* FormatRareLf(char* out, double value) {
     const Binary binary(value);
-    if (binary.biasedExponent == 0x7FF || binary.shift < 0) return FormatLfByToChars(out, value);
-    const int shift = binary.shift;
+    if (binary.BiasedExponent == 0x7FF || binary.Shift < 0) return FormatLfByToChars(out, value);
+    const int shift = binary.Shift;
     std::uint64_t whole = 0;
     std::uint64_t millionths = 0;
     if (shift == 0) {
-        whole = binary.mantissa;
+        whole = binary.Significand;
     } else if (shift < 64) {
-        whole = binary.mantissa >> shift;
-        millionths = Millionths(binary.mantissa & ((std::uint64_t{1} << shift) - 1), shift);
+        whole = binary.Significand >> shift;
+        millionths = Millionths(binary.Significand & ((std::uint64_t{1} << shift) - 1), shift);
     } else if (shift < 75) {
-        millionths = Millionths(binary.mantissa, shift);
+        millionths = Millionths(binary.Significand, shift);
     }
     // From a shift of 75 on, the value is below 2^-22, less than half a
     // millionth: zero millionths.
@@ -254,20 +257,20 @@ char* FormatLfByToChars(char* out, double value) {
 char* FormatLfTo(char* out, double value) {
     const Binary binary(value);
     // A results row is mostly zeros: the pay a week's hours do not give.
-    if (binary.mantissa == 0) {
+    if (binary.Significand == 0) {
         *out = '-';
         out += binary.Negative() ? 1 : 0;
         constexpr std::string_view Zero = "0.000000";
         return std::copy(Zero.begin(), Zero.end(), out);
     }
     // The common way: every normal value from 2^-11 up to 10^8.
-    const int shift = binary.shift;
-    if (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__ || binary.biasedExponent == 0 || shift <= 0 ||
+    const int shift = binary.Shift;
+    if (__BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__ || binary.BiasedExponent == 0 || shift <= 0 ||
         shift >= 64)
         return FormatRareLf(out, value);
-    std::uint64_t whole = binary.mantissa >> shift;
+    std::uint64_t whole = binary.Significand >> shift;
     std::uint64_t millionths =
-        MillionthsOfShortShift(binary.mantissa & ((std::uint64_t{1} << shift) - 1), shift);
+        MillionthsOfShortShift(binary.Significand & ((std::uint64_t{1} << shift) - 1), shift);
     if (millionths == 1000000) {
         millionths = 0;
         ++whole;
@@ -278,8 +281,12 @@ char* FormatLfTo(char* out, double value) {
     out += binary.Negative() ? 1 : 0;
     // Eight digits whose leading zeros are shifted out, so that no branch
     // depends on the number's length; each word stored writes eight bytes.
+    // Most amounts are below 10^4: half the work.
+    const auto small = static_cast<std::uint32_t>(whole);
+    const std::uint64_t digits =
+        small < 10000 ? std::uint64_t{FourDigits(small)} << 32 : EightDigits(small);
     const int count = DigitCount(whole);
-    out = WriteWord(out, EightDigits(static_cast<std::uint32_t>(whole)) >> 8 * (8 - count), count);
+    out = WriteWord(out, digits >> 8 * (8 - count), count);
     *out++ = '.';
     return WriteSixDigits(out, static_cast<std::uint32_t>(millionths));
 }

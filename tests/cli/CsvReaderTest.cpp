@@ -1,0 +1,96 @@
+// The roster's reader in the process: a line already read whole is split in
+// one pass, any other record byte by byte, and both must read a text alike.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "cli/CsvReader.h"
+#include "fileio/FileDescriptor.h"
+
+namespace {
+
+// The records of `text` as "LINE:[cell][cell]" joined by spaces, a fault as
+// "LINE:!problem", at which the reading stops.
+std::string Records(CsvReader& reader) {
+    std::string shown;
+    for (;;) {
+        const CsvReader::Result result = reader.Next();
+        if (result == CsvReader::End) return shown;
+        if (!shown.empty()) shown += ' ';
+        shown += std::to_string(reader.Line()) + ":";
+        if (result != CsvReader::Record) return shown + "!" + reader.Problem();
+        for (const std::string_view cell : reader.Cells()) shown.append("[").append(cell) += ']';
+    }
+}
+
+// All of `text` there to be read at once, as from a file.
+std::string ReadWhole(const std::string& text) {
+    const FileDescriptor file(::memfd_create("roster", MFD_CLOEXEC));
+    EXPECT_EQ(::write(file.Get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    EXPECT_EQ(::lseek(file.Get(), 0, SEEK_SET), 0);
+    CsvReader reader(file.Get(), {});
+    return Records(reader);
+}
+
+// `text` arriving one byte at a time through a pipe: no line is ever whole
+// in the reader's input before it reads on.
+std::string ReadByteByByte(const std::string& text) {
+    int ends[2];
+    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const FileDescriptor readEnd(ends[0]);
+    FileDescriptor writeEnd(ends[1]);
+    std::size_t fed = 0;
+    CsvReader reader(readEnd.Get(), [&] {
+        if (fed < text.size()) {
+            EXPECT_EQ(::write(writeEnd.Get(), &text[fed++], 1), 1);
+        } else {
+            writeEnd.Close();
+        }
+    });
+    return Records(reader);
+}
+
+struct ReadCase {
+    const char* Name;
+    std::string Text;
+    std::string Records;
+};
+
+class CsvReaderTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvReaderTest, ReadsAlikeWholeOrByteByByte) {
+    EXPECT_EQ(ReadWhole(GetParam().Text), GetParam().Records);
+    EXPECT_EQ(ReadByteByByte(GetParam().Text), GetParam().Records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CsvReaderTest,
+    testing::Values(ReadCase{"Plain", "Name,Rate\nBo,12.5\n", "1:[Name][Rate] 2:[Bo][12.5]"},
+                    ReadCase{"Crlf", "Name,Rate\r\nBo,12.5\r\n", "1:[Name][Rate] 2:[Bo][12.5]"},
+                    ReadCase{"LoneCarriageReturnStaysInItsCell", "a\rb,c\r\r\n", "1:[a\rb][c\r]"},
+                    ReadCase{"CarriageReturnAtTheEnd", "a,b\r", "1:[a][b\r]"},
+                    ReadCase{"EmptyCells", ",,\n,\n", "1:[][][] 2:[][]"},
+                    ReadCase{"NoFinalLineEnd", "a,b\n1,2", "1:[a][b] 2:[1][2]"},
+                    ReadCase{"EmptyLinesSkippedAndCounted", "\n\na\n\r\n\nb\n", "3:[a] 6:[b]"},
+                    ReadCase{"ByteOrderMark",
+                             "\xEF\xBB\xBF"
+                             "a,b\n",
+                             "1:[a][b]"},
+                    ReadCase{"QuotedCommasQuotesAndLineBreaks",
+                             "\"x,y\",\"say \"\"hi\"\"\",\"l1\nl2\"\nz\n",
+                             "1:[x,y][say \"hi\"][l1\nl2] 3:[z]"},
+                    ReadCase{"QuotedCellThenCrlf", "\"a\"\r\nb\n", "1:[a] 2:[b]"},
+                    ReadCase{"QuoteInsideAPlainCell", "a,b\"c\n",
+                             "1:!a double quote inside a cell that does "
+                             "not start with one"},
+                    ReadCase{"TextAfterTheClosingQuote", "ok\n\"a\"x\n",
+                             "1:[ok] 2:!text after a closing double quote"},
+                    ReadCase{"UnclosedQuote", "ok\n\"a\nb\n",
+                             "1:[ok] 2:!a quoted cell has no closing double quote"}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.Name; });
+
+}  // namespace
