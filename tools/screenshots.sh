@@ -69,6 +69,18 @@ wait_for() {
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 
+# Waits up to $1 tenths of a second for the window titled $2, activates it and
+# prints its id; $3 names it in the complaint when it does not come.
+await_window() {
+    local window
+    if ! window=$(wait_for "$1" visible_window "$2"); then
+        echo "screenshots: $3 did not appear" >&2
+        return 1
+    fi
+    xdotool windowactivate --sync "$window" > /dev/null 2>&1 || true
+    echo "$window"
+}
+
 # Starts a screen of $1 x $2 with openbox and the program, answers the welcome
 # dialog and sets $main to the main window.
 start_program() {
@@ -99,11 +111,7 @@ start_program() {
         sleep 0.3
         [[ -z $(visible_window QVW) ]] && break
     done
-    if ! main=$(wait_for 150 visible_window "QUORVEL 95"); then
-        echo "screenshots: the main window did not appear at ${width}x${height}" >&2
-        return 1
-    fi
-    xdotool windowactivate --sync "$main" > /dev/null 2>&1 || true
+    main=$(await_window 150 "QUORVEL 95" "the main window at ${width}x${height}") || return 1
     sleep 1
 }
 
@@ -169,11 +177,7 @@ open_from_file_menu() {
     xdotool key alt+f
     sleep 0.3
     xdotool key "$1"
-    if ! dialog=$(wait_for 50 visible_window "$2"); then
-        echo "screenshots: the dialog \"$2\" did not appear" >&2
-        return 1
-    fi
-    xdotool windowactivate --sync "$dialog" > /dev/null 2>&1 || true
+    dialog=$(await_window 50 "$2" "the dialog \"$2\"") || return 1
     sleep 0.5
 }
 
