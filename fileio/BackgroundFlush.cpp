@@ -13,7 +13,13 @@ BackgroundFlush::BackgroundFlush(int fd) : fd_(fd) {
     }
 }
 
-BackgroundFlush::~BackgroundFlush() { Stop(); }
+BackgroundFlush::~BackgroundFlush() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pending_ = false;
+    }
+    Stop();
+}
 
 void BackgroundFlush::Written() {
     {

@@ -13,6 +13,8 @@ class BackgroundFlush {
     // Starts the thread for the open file `fd`, which must stay open until
     // Stop. Where no thread can be started, nothing is flushed ahead.
     explicit BackgroundFlush(int fd);
+    // Without Stop, waits only for the flush under way: the file is being
+    // dropped.
     ~BackgroundFlush();
     BackgroundFlush(const BackgroundFlush&) = delete;
     BackgroundFlush& operator=(const BackgroundFlush&) = delete;
