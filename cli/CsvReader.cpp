@@ -125,12 +125,14 @@ bool CsvReader::PlainLine() {
     const char* const end = lineFeed - (lineFeed > start && lineFeed[-1] == '\r' ? 1 : 0);
     if (std::memchr(start, '"', static_cast<std::size_t>(end - start)) != nullptr) return false;
     const char* cell = start;
-    for (const char* at = start; at != end; ++at) {
-        if (*at != ',') continue;
-        cells_.emplace_back(cell, static_cast<std::size_t>(at - cell));
-        cell = at + 1;
+    for (;;) {
+        const auto* const comma =
+            static_cast<const char*>(std::memchr(cell, ',', static_cast<std::size_t>(end - cell)));
+        const char* const cellEnd = comma != nullptr ? comma : end;
+        cells_.emplace_back(cell, static_cast<std::size_t>(cellEnd - cell));
+        if (comma == nullptr) break;
+        cell = comma + 1;
     }
-    cells_.emplace_back(cell, static_cast<std::size_t>(end - cell));
     position_ = static_cast<std::size_t>(lineFeed + 1 - input_.get());
     ++line_;
     return true;

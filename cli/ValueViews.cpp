@@ -34,11 +34,7 @@ std::string CsvHeader() {
 }
 
 char* WriteCsvValues(char* out, const double (&values)[ValueCount]) {
-    for (int slot = 0; slot < ValueCount; ++slot) {
-        if (slot > 0) *out++ = ',';
-        out = FormatLfTo(out, values[slot]);
-    }
-    return out;
+    return FormatLfListTo(out, values, ValueCount, ',');
 }
 
 std::string CsvView(const double (&values)[ValueCount]) {

@@ -291,6 +291,14 @@ char* FormatLfTo(char* out, double value) {
     return WriteSixDigits(out, static_cast<std::uint32_t>(millionths));
 }
 
+char* FormatLfListTo(char* out, const double* values, std::size_t count, char separator) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) *out++ = separator;
+        out = FormatLfTo(out, values[i]);
+    }
+    return out;
+}
+
 std::string FormatLf(double value) {
     std::array<char, LfMaxLength> text;
     return std::string(text.data(), FormatLfTo(text.data(), value));

@@ -20,6 +20,11 @@ std::string FormatLf(double value);
 // std::to_chars.
 char* FormatLfTo(char* out, double value);
 
+// `count` values as FormatLfTo writes them, `separator` between each two, at
+// `out`, which has room for count * (LfMaxLength + 1) characters; returns
+// the end. A row of values in one call, each formatted in line.
+char* FormatLfListTo(char* out, const double* values, std::size_t count, char separator);
+
 // FormatLfTo by std::to_chars alone: the reference the fast path must match.
 char* FormatLfByToChars(char* out, double value);
 
