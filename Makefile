@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
 FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf csv-reader
 
-.PHONY: deps configure build run test tidy bench fuzz deb clean
+.PHONY: deps configure build run test tsan tidy bench fuzz deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -27,6 +27,13 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+# The Qt-free libraries' tests and the test of weeks paid on several threads,
+# under ThreadSanitizer (Debian's Qt is not built for it).
+tsan: deps
+	@cmake -S . -B build-tsan -G Ninja -DQUORVEL_TSAN=ON > /dev/null
+	@cmake --build build-tsan
+	ctest --test-dir build-tsan --output-on-failure -j $$(nproc)
 
 # clang-tidy over every source file of the tree (.clang-tidy), the benchmarks
 # included; generated sources of the build folder left out. Needs only a
@@ -75,4 +82,4 @@ deb:
 	dpkg-buildpackage -us -uc -b
 
 clean:
-	rm -rf build build-asan build-bench build-tidy build-fuzz
+	rm -rf build build-asan build-bench build-tidy build-fuzz build-tsan

@@ -4,11 +4,9 @@
 
 #include "app/CommentDialog.h"
 #include "app/QuorvelWindow.h"
-#include "engine/Calc.h"
+#include "app/WindowData.h"
 #include "engine/ParseValue.h"
 #include "engine/TextRules.h"
-#include "engine/ValueTable.h"
-#include "file/PayFile.h"
 #include "platform/HelpViewer.h"
 #include "platform/InputDialog.h"
 #include "platform/MessageBox.h"
@@ -124,7 +122,7 @@ void TQuorvelWindow::AskValue(int slot, const char* title, const char* prompt) {
 
 void TQuorvelWindow::CmFilePrint() {
     if (!Printer) return;
-    TWindowPrintout printout("Quorvel", this);
+    TWindowPrintout printout("Quorvel", this, V, TCommentTransferBuffer);
     printout.SetBanding(true);
     // The printing service reports its own failures.
     Printer->Print(this, printout, true);

@@ -4,10 +4,10 @@
 
 #include "app/FieldNames.h"
 #include "app/ScreenClass.h"
+#include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ParseValue.h"
 #include "engine/TextRules.h"
-#include "engine/ValueTable.h"
 #include "platform/Resources.h"
 #include "platform/SystemMetrics.h"
 

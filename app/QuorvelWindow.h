@@ -3,7 +3,7 @@
 // transfer, paint) is in QuorvelWindow.cpp; EvCommand and the command
 // handlers are in QuorvelCommands.cpp.
 //
-// Data flow. The value table V (engine/ValueTable.h) is the one store of
+// Data flow. The value table V (app/WindowData.h) is the one store of
 // numbers; the form and V are kept in step only at fixed moments. Typing
 // changes only a field. Pay Calculation reads the thirteen input fields into
 // V[0..12] (UpdateVariables), asks for other pay, holiday hours worked and

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -13,9 +12,9 @@
 namespace {
 
 void BM_Calc(benchmark::State& state) {
-    LoadExampleWeek();
+    TValueTable week = ExampleWeek();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Calc());
+        benchmark::DoNotOptimize(Calc(week));
         benchmark::ClobberMemory();
     }
 }

@@ -21,22 +21,24 @@ class ScratchFile {
     std::string path_ = directory_ / "week.PT7";
 };
 
-void FillTable() {
-    for (int slot = 0; slot < ValueCount; ++slot) V[slot] = slot * 123.456789 - 1000;
+TValueTable FilledTable() {
+    TValueTable week{};
+    for (int slot = 0; slot < ValueCount; ++slot) week[slot] = slot * 123.456789 - 1000;
+    return week;
 }
 
 void BM_ComposePayFile(benchmark::State& state) {
-    FillTable();
-    for (auto _ : state) benchmark::DoNotOptimize(ComposePayFile(V));
+    TValueTable week = FilledTable();
+    for (auto _ : state) benchmark::DoNotOptimize(ComposePayFile(week));
 }
 BENCHMARK(BM_ComposePayFile);
 
 // Includes the flush to the disk that makes a save safe.
 void BM_SavePayFile(benchmark::State& state) {
     ScratchFile file;
-    FillTable();
+    TValueTable week = FilledTable();
     for (auto _ : state) {
-        if (WritePayFile(file.Path(), V) != 0) {
+        if (WritePayFile(file.Path(), week) != 0) {
             state.SkipWithError("the pay file was not saved");
             break;
         }
@@ -46,11 +48,11 @@ BENCHMARK(BM_SavePayFile)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenPayFile(benchmark::State& state) {
     ScratchFile file;
-    FillTable();
-    if (WritePayFile(file.Path(), V) != 0) state.SkipWithError("the pay file was not saved");
+    TValueTable week = FilledTable();
+    if (WritePayFile(file.Path(), week) != 0) state.SkipWithError("the pay file was not saved");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPayFile(file.Path(), V));
-        benchmark::DoNotOptimize(V[WithholdingWages]);
+        benchmark::DoNotOptimize(ReadPayFile(file.Path(), week));
+        benchmark::DoNotOptimize(week[WithholdingWages]);
     }
 }
 BENCHMARK(BM_OpenPayFile)->Unit(benchmark::kMicrosecond);

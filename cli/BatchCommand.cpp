@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +29,6 @@
 #include "report/Report.h"
 
 namespace {
-constexpr double KFreshTable[ValueCount] = {};
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -219,7 +216,7 @@ class Run {
                 return Fail(Where(roster) + error, ExitUsage);
             if (out.Error()) break;
             if (pages_) {
-                if (const int error = pages_->AddPage(today))
+                if (const int error = pages_->AddPage(today, values_, reportComment_))
                     return Fail(CannotWrite(*pdf_, error));
             }
             progress_.Row(++rows);
@@ -273,7 +270,7 @@ class Run {
         if (cells.size() != columns_.size())
             return "the row has " + Counted(cells.size(), "cell") + ", the header " +
                    Counted(columns_.size(), "column");
-        std::memcpy(V, KFreshTable, sizeof V);
+        values_ = TValueTable{};
         carried_.clear();
         std::string_view comment = comment_;
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -286,7 +283,7 @@ class Run {
             } else if (column.Kind == RosterColumn::Input) {
                 const std::string_view number = Trimmed(cells[i]);
                 if (number.empty()) continue;
-                if (!ReadNumber(number, V[column.Slot]))
+                if (!ReadNumber(number, values_[column.Slot]))
                     return std::string(ValueIndexName(column.Slot)) + ": " + Shown(cells[i]) +
                            " is not a number";
             }
@@ -294,16 +291,16 @@ class Run {
         if (pages_) {
             const std::string text(comment);
             if (std::string error = CommentError(text); !error.empty()) return "Comment: " + error;
-            StoreComment(TCommentTransferBuffer, text);
+            StoreComment(reportComment_, text);
         }
-        Calc();
+        Calc(values_);
         if (carried_.size() + CsvValuesMaxLength + 1 > OutputBuffer::Capacity) {
             out.Append(carried_);
             carried_.clear();
         }
         char* place = out.Room(carried_.size() + CsvValuesMaxLength + 1);
         place = std::copy(carried_.begin(), carried_.end(), place);
-        place = WriteCsvValues(place, V);
+        place = WriteCsvValues(place, values_);
         *place++ = '\n';
         out.Advance(place);
         return {};
@@ -317,6 +314,9 @@ class Run {
     std::string comment_;  // --comment, for rows without one of their own
     std::vector<RosterColumn> columns_;
     std::string carried_;
+    // The row being paid, and its report's comment.
+    TValueTable values_{};
+    TTransferBuffer reportComment_{};
     Progress progress_;
 };
 }  // namespace

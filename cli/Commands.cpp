@@ -12,16 +12,16 @@
 #include "payfile/LfNumber.h"
 
 namespace {
-void PrintValues(OutputFormat format) {
+void PrintValues(OutputFormat format, const TValueTable& values) {
     switch (format) {
         case OutputFormat::Text:
-            WriteStandardOutput(FormView());
+            WriteStandardOutput(FormView(values));
             return;
         case OutputFormat::Json:
-            WriteStandardOutput(JsonView(V));
+            WriteStandardOutput(JsonView(values));
             return;
         case OutputFormat::Csv:
-            WriteStandardOutput(CsvView(V));
+            WriteStandardOutput(CsvView(values));
             return;
     }
 }
@@ -50,29 +50,31 @@ int RunCommand(const Invocation& invocation, char** argv) {
 }
 
 int RunCalc(const Invocation& invocation) {
-    if (invocation.File && !OpenPayFile(*invocation.File)) return ExitFailure;
+    TValueTable values{};
+    if (invocation.File && !OpenPayFile(*invocation.File, values)) return ExitFailure;
     for (const Assignment& assignment : invocation.Assignments)
-        V[assignment.Slot] = assignment.Value;
-    Calc();
-    PrintValues(invocation.Format);
+        values[assignment.Slot] = assignment.Value;
+    Calc(values);
+    PrintValues(invocation.Format, values);
     // The pay file may go to standard output itself (-o /dev/stdout): it
     // follows the values printed before it.
     if (invocation.Output) StandardOutput().Flush();
-    if (invocation.Output && !SavePayFile(*invocation.Output)) return ExitFailure;
+    if (invocation.Output && !SavePayFile(*invocation.Output, values)) return ExitFailure;
     return ExitSuccess;
 }
 
 int RunShow(const Invocation& invocation) {
-    if (!OpenPayFile(*invocation.File)) return ExitFailure;
-    PrintValues(invocation.Format);
+    TValueTable values{};
+    if (!OpenPayFile(*invocation.File, values)) return ExitFailure;
+    PrintValues(invocation.Format, values);
     return ExitSuccess;
 }
 
 // Slots compare by their pay-file text, so that two files agree exactly when
 // they would be saved alike.
 int RunDiff(const Invocation& invocation) {
-    double a[ValueCount] = {};
-    double b[ValueCount] = {};
+    TValueTable a{};
+    TValueTable b{};
     if (!OpenPayFile(*invocation.File, a) || !OpenPayFile(*invocation.OtherFile, b)) return Trouble;
     int status = Same;
     for (int slot = 0; slot < ValueCount; ++slot) {

@@ -3,5 +3,8 @@
 
 #include <string>
 
-// 25 lines, slots 0 to 24: the slot's name, a tab and FieldText of V[slot].
-std::string FormView();
+#include "engine/ValueTable.h"
+
+// 25 lines, slots 0 to 24: the slot's name, a tab and the field's text of
+// the slot's value.
+std::string FormView(const TValueTable& values);

@@ -4,7 +4,7 @@
 #include "payfile/PayFileReader.h"
 #include "payfile/PayFileWriter.h"
 
-bool OpenPayFile(const std::string& path, double (&values)[ValueCount]) {
+bool OpenPayFile(const std::string& path, TValueTable& values) {
     const PayFileRead read = ReadPayFile(path.c_str(), values);
     switch (read.Outcome) {
         case PayFileRead::Loaded:
@@ -19,8 +19,8 @@ bool OpenPayFile(const std::string& path, double (&values)[ValueCount]) {
     return false;
 }
 
-bool SavePayFile(const std::string& path) {
-    if (const int error = WritePayFile(path.c_str(), V)) {
+bool SavePayFile(const std::string& path, const TValueTable& values) {
+    if (const int error = WritePayFile(path.c_str(), values)) {
         SayError(CannotWrite(path, error));
         return false;
     }

@@ -8,7 +8,7 @@
 
 // Reads `path` into `values`; false, with the message on standard error,
 // when it could not.
-bool OpenPayFile(const std::string& path, double (&values)[ValueCount] = V);
-// Writes V to `path`, replacing it; false, with the message on standard
-// error, when it could not.
-bool SavePayFile(const std::string& path);
+bool OpenPayFile(const std::string& path, TValueTable& values);
+// Writes `values` to `path`, replacing it; false, with the message on
+// standard error, when it could not.
+bool SavePayFile(const std::string& path, const TValueTable& values);

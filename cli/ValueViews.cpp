@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-std::string JsonView(const double (&values)[ValueCount]) {
+std::string JsonView(const TValueTable& values) {
     std::string json = "{";
     for (int slot = 0; slot < ValueCount; ++slot) {
         if (slot > 0) json += ',';
@@ -33,11 +33,11 @@ std::string CsvHeader() {
     return header;
 }
 
-char* WriteCsvValues(char* out, const double (&values)[ValueCount]) {
-    return FormatLfListTo(out, values, ValueCount, ',');
+char* WriteCsvValues(char* out, const TValueTable& values) {
+    return FormatLfListTo(out, values.data(), ValueCount, ',');
 }
 
-std::string CsvView(const double (&values)[ValueCount]) {
+std::string CsvView(const TValueTable& values) {
     std::string csv = CsvHeader() + '\n';
     std::string row(CsvValuesMaxLength, '\0');
     csv.append(row.data(), WriteCsvValues(row.data(), values));

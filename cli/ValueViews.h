@@ -14,15 +14,15 @@ constexpr std::size_t CsvValuesMaxLength = ValueCount * (LfMaxLength + 1);
 // One JSON object on one line: the slot names in slot order, each with its
 // value in the shortest form that reads back to the same double; null for
 // NaN and infinity.
-std::string JsonView(const double (&values)[ValueCount]);
+std::string JsonView(const TValueTable& values);
 
 // The 28 slot names, separated by commas.
 std::string CsvHeader();
 // The 28 values as the pay file writes them, separated by commas, at `out`;
 // returns the end.
-char* WriteCsvValues(char* out, const double (&values)[ValueCount]);
+char* WriteCsvValues(char* out, const TValueTable& values);
 // The header line and the line of values.
-std::string CsvView(const double (&values)[ValueCount]);
+std::string CsvView(const TValueTable& values);
 
 // Whether a CSV cell holding `text` must stand in double quotes.
 bool NeedsCsvQuotes(std::string_view text);

@@ -47,6 +47,6 @@ double Withholding(const Bracket (&table)[BracketCount], double wage) {
 
 }  // namespace
 
-void SingleTaxes() { V[IncomeTax] = Withholding(SingleTable, V[WithholdingWages]); }
+void SingleTaxes(TValueTable& V) { V[IncomeTax] = Withholding(SingleTable, V[WithholdingWages]); }
 
-void MarriedTaxes() { V[IncomeTax] = Withholding(MarriedTable, V[WithholdingWages]); }
+void MarriedTaxes(TValueTable& V) { V[IncomeTax] = Withholding(MarriedTable, V[WithholdingWages]); }

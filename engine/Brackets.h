@@ -2,5 +2,7 @@
 // Weekly income tax withholding from the wages left after allowances
 // (WithholdingWages), by filing status. Each sets IncomeTax.
 
-void SingleTaxes();
-void MarriedTaxes();
+#include "engine/ValueTable.h"
+
+void SingleTaxes(TValueTable& V);
+void MarriedTaxes(TValueTable& V);

@@ -20,18 +20,18 @@ constexpr double AllowanceAmount[AllowanceRows] = {
     0.0, 48.08, 96.16, 144.24, 192.32, 240.40, 288.48, 336.56, 384.64, 432.72, 480.80,
 };
 
-void ClearResults(bool keepOtherPay) {
+void ClearResults(TValueTable& V, bool keepOtherPay) {
     for (int slot = FirstResult; slot <= LastResult; ++slot)
         if (!(keepOtherPay && slot == OtherPay)) V[slot] = 0.0;
 }
 
 }  // namespace
 
-int Calc() {
+int Calc(TValueTable& V) {
     // An empty filing status counts as single, and the input itself says so.
     if (V[FilingStatus] == 0.0) V[FilingStatus] = 1.0;
     // Other pay is the answer to a question, already given for this week.
-    ClearResults(true);
+    ClearResults(V, true);
 
     const double rate = V[HourlyRate];
     // Without holiday or overtime hours, a leftover answer about them from an
@@ -68,15 +68,15 @@ int Calc() {
 
     const auto status = WholeNumberPart(V[FilingStatus]);
     if (status == 1)
-        SingleTaxes();
+        SingleTaxes(V);
     else if (status == 2)
-        MarriedTaxes();
+        MarriedTaxes(V);
 
     // Kept in this order: grouping the terms otherwise changes the rounding.
     V[NetPay] = gross - V[StateTax] - V[IncomeTax] - V[TaxableDeductions] - V[NonTaxableDollars] -
                 V[FicaTax] - V[NonTaxablePercent] / PercentDivisor * gross - V[LocalTax];
 
     // No rate, no pay: even other pay is cleared; the wage base is kept.
-    if (rate == 0.0) ClearResults(false);
+    if (rate == 0.0) ClearResults(V, false);
     return 0;
 }

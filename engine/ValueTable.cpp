@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-double V[ValueCount];
-
 namespace {
 constexpr const char* KNames[ValueCount] = {
     "StraightHours",

@@ -2,6 +2,10 @@
 // The value table: every number the program handles for the one employee and
 // the one weekly pay period. Slots 0-12 are the form's inputs, 13-24 its
 // results, 25-26 answers of the Pay Calculation questions, 27 a working value.
+// Every table is its caller's own: the calculation, the pay file and the
+// report work on the table they are given, so weeks can be paid side by side.
+
+#include <array>
 
 enum ValueIndex {
     StraightHours,       // 0
@@ -40,7 +44,8 @@ constexpr int LastInput = TaxableDeductions;
 constexpr int FirstResult = StateTax;
 constexpr int LastResult = NetPay;
 
-extern double V[ValueCount];
+// Value-initialised (`TValueTable{}`), every slot is 0, as a new week starts.
+using TValueTable = std::array<double, ValueCount>;
 
 // The enumerator's name of a slot ("StraightHours"), or nullptr outside 0-27.
 const char* ValueIndexName(int slot);

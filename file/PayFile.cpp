@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "engine/ValueTable.h"
 #include "payfile/PayFileReader.h"
 #include "payfile/PayFileWriter.h"
 #include "platform/MessageBox.h"
@@ -20,20 +19,20 @@ bool OrdinaryFileExists(const char* path) {
 
 }  // namespace
 
-int File(int Option, char* FileName) {
+int File(int Option, char* FileName, TValueTable& values) {
     for (;;) {
         if (Option == 2) {
             const bool replace =
                 !OrdinaryFileExists(FileName) || Ask("File already exist, overwrite ?") == IDOK;
             Option = replace ? 1 : -1;
         }
-        if (Option == 1 && WritePayFile(FileName, V) != 0) {
+        if (Option == 1 && WritePayFile(FileName, values) != 0) {
             if (Ask("Error saving file, retry ?") == IDOK) continue;
             return 0;
         }
         if (Option != 0) return 0;
 
-        switch (ReadPayFile(FileName, V).Outcome) {
+        switch (ReadPayFile(FileName, values).Outcome) {
             case PayFileRead::CannotOpen:
                 if (Ask("Error opening file, retry ?") == IDOK) continue;
                 return 0;

@@ -34,7 +34,7 @@ int MemoryFile() {
 }
 
 // Returns whether the signature matched; stores the numbers the scanner read.
-bool ScanLikeTheOldProgram(const std::uint8_t* data, size_t size, double (&values)[ValueCount]) {
+bool ScanLikeTheOldProgram(const std::uint8_t* data, size_t size, TValueTable& values) {
     if (size == 0) return false;
     std::vector<char> bytes(data, data + size);
     FILE* const file = ::fmemopen(bytes.data(), size, "r");
@@ -77,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) {
         std::abort();
     }
-    double read[ValueCount];
-    double scanned[ValueCount];
-    for (int slot = 0; slot < ValueCount; ++slot) read[slot] = scanned[slot] = Untouched;
+    TValueTable read;
+    TValueTable scanned;
+    read.fill(Untouched);
+    scanned.fill(Untouched);
 
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
     const PayFileRead outcome = ReadPayFile(path.c_str(), read);

@@ -51,13 +51,14 @@ std::vector<size_t> CharacterStarts(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const size_t slots = std::min<size_t>(data[0] % (ValueCount + 1), (size - 1) / sizeof(double));
-    for (int slot = 0; slot < ValueCount; ++slot) V[slot] = 0;
-    std::memcpy(V, data + 1, slots * sizeof(double));
+    TValueTable values{};
+    std::memcpy(values.data(), data + 1, slots * sizeof(double));
     const size_t skipped = 1 + slots * sizeof(double);
     const std::string_view given(reinterpret_cast<const char*>(data) + skipped, size - skipped);
 
-    StoreComment(TCommentTransferBuffer, given);
-    const std::string_view comment(TCommentTransferBuffer.Edit);
+    TTransferBuffer buffer{};
+    StoreComment(buffer, given);
+    const std::string_view comment(buffer.Edit);
     const std::string_view beforeZero = given.substr(0, given.find('\0'));
     const std::vector<size_t> starts = CharacterStarts(beforeZero);
     const size_t kept = std::min<size_t>(starts.size(), CommentMaxCharacters);
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (comment != beforeZero.substr(0, keptBytes)) Fail("comment kept", comment);
 
     TRecordingDC dc;
-    ReportPrint(dc, TDate{5, 9, 1995});
+    ReportPrint(dc, TDate{5, 9, 1995}, values, buffer);
     std::vector<std::string> texts;
     for (const TSurfaceCall& call : dc.Calls())
         if (call.Kind == TSurfaceCall::TextOut) texts.push_back(call.Text);

@@ -29,7 +29,7 @@ void SetUpReportPdf(QPdfWriter& writer) {
                                      QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
 }
 
-QByteArray ReportPdf(const TDate& date) {
+QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransferBuffer& comment) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -39,17 +39,18 @@ QByteArray ReportPdf(const TDate& date) {
     if (!painter.begin(&writer)) return {};
     {
         TPainterDC dc(painter);
-        ReportPrint(dc, date);
+        ReportPrint(dc, date, values, comment);
     }
     if (!painter.end()) return {};
     return pdf;
 }
 
-int WriteReportPdf(const std::string& path, const TDate& date) {
+int WriteReportPdf(const std::string& path, const TDate& date, const TValueTable& values,
+                   const TTransferBuffer& comment) {
     // Opened first, so that a path that cannot be written costs no drawing.
     SafeFile file(path);
     if (file.Error() != 0) return file.Error();
-    const QByteArray pdf = ReportPdf(date);
+    const QByteArray pdf = ReportPdf(date, values, comment);
     if (pdf.isEmpty()) return EIO;
     file.Append(std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
     return file.Commit();

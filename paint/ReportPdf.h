@@ -14,13 +14,14 @@ class QPdfWriter;
 // titled "Quorvel".
 void SetUpReportPdf(QPdfWriter& writer);
 
-// The report of V and TCommentTransferBuffer, dated `date`, as the bytes of
-// a PDF file; empty when the page could not be drawn.
-QByteArray ReportPdf(const TDate& date);
+// The report of `values` and `comment`, dated `date`, as the bytes of a PDF
+// file; empty when the page could not be drawn.
+QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransferBuffer& comment);
 
-// Writes ReportPdf(date) to `path`, a path of bytes as the system takes it,
+// Writes that report to `path`, a path of bytes as the system takes it,
 // as a SafeFile writes (fileio/SafeFile.h): a file that was there stays
 // whole unless every byte was written, and a device or pipe is written in
 // place. Returns 0, or the errno value that says why not (EIO when the page
 // could not be drawn).
-int WriteReportPdf(const std::string& path, const TDate& date);
+int WriteReportPdf(const std::string& path, const TDate& date, const TValueTable& values,
+                   const TTransferBuffer& comment);

@@ -2,7 +2,7 @@
 
 #include "payfile/LfNumber.h"
 
-std::string ComposePayFile(const double (&values)[ValueCount]) {
+std::string ComposePayFile(const TValueTable& values) {
     std::string text = PayFileSignature;
     text += ' ';
     for (const double value : values) {

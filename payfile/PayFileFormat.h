@@ -9,4 +9,4 @@
 constexpr char PayFileSignature[] = "quorvel";
 
 // The whole text of a pay file that holds `values`.
-std::string ComposePayFile(const double (&values)[ValueCount]);
+std::string ComposePayFile(const TValueTable& values);

@@ -111,7 +111,7 @@ bool ReadSignature(Input& input) {
 
 }  // namespace
 
-PayFileRead ReadPayFile(const char* path, double (&values)[ValueCount]) {
+PayFileRead ReadPayFile(const char* path, TValueTable& values) {
     FileDescriptor fd;
     if (const int error = OpenForReading(path, fd)) return {PayFileRead::CannotOpen, error};
     Input input(fd.Get());

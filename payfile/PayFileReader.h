@@ -21,4 +21,4 @@ struct PayFileRead {
 // ignored, and so is everything after the first MiB, as if the file ended
 // there. A directory cannot be opened (EISDIR); a pipe with no writer reads
 // as an empty file.
-PayFileRead ReadPayFile(const char* path, double (&values)[ValueCount]);
+PayFileRead ReadPayFile(const char* path, TValueTable& values);

@@ -6,4 +6,4 @@
 // Writes `values` as the whole content of the pay file at `path`, as a
 // SafeFile writes (fileio/SafeFile.h): any old file stays as it was unless
 // every byte was saved. Returns 0, or the errno value that says why not.
-int WritePayFile(const char* path, const double (&values)[ValueCount]);
+int WritePayFile(const char* path, const TValueTable& values);

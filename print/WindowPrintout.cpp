@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "report/Report.h"
-
 namespace {
 
 // The report's extent from the printable area's corner, in hundredths of an
@@ -18,8 +16,9 @@ TSize ClientSize(TWindow* window) {
 
 }  // namespace
 
-TWindowPrintout::TWindowPrintout(const char* title, TWindow* window)
-    : TPrintout(title), Window(window) {
+TWindowPrintout::TWindowPrintout(const char* title, TWindow* window, const TValueTable& values,
+                                 const TTransferBuffer& comment)
+    : TPrintout(title), Window(window), values_(values), comment_(comment) {
     DrawingExtent = ReportExtent;
 }
 
@@ -36,7 +35,7 @@ bool TWindowPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
 // own mapping, which neither moves nor sizes the report. The page is not clipped to
 // the client area: below a window much wider (or taller) than the report's
 // shape, such a clip would cut the report off.
-void TWindowPrintout::PrintPage(int, TRect& rect, unsigned) {
+void TWindowPrintout::PrintPage(int, TRect&, unsigned) {
     int previousMode = MM_TEXT;
     TSize previousViewport;
     TSize previousWindow;
@@ -45,7 +44,7 @@ void TWindowPrintout::PrintPage(int, TRect& rect, unsigned) {
         DC->SetViewportExt(PageSize, &previousViewport);
         DC->SetWindowExt(ClientSize(Window), &previousWindow);
     }
-    ReportPrint(*DC, 0, rect);
+    ReportPrint(*DC, CurrentLocalDate(), values_, comment_);
     if (Scale) {
         DC->SetWindowExt(previousWindow);
         DC->SetViewportExt(previousViewport);

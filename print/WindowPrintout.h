@@ -4,10 +4,14 @@
 
 #include "platform/Printout.h"
 #include "platform/Window.h"
+#include "report/Report.h"
 
 class TWindowPrintout : public TPrintout {
   public:
-    TWindowPrintout(const char* title, TWindow* window);
+    // Prints the report of `values` and `comment`, dated the day it is
+    // printed; both are read when the page is drawn, so they must outlive it.
+    TWindowPrintout(const char* title, TWindow* window, const TValueTable& values,
+                    const TTransferBuffer& comment);
 
     // Offers no page range and no selection.
     void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) override;
@@ -16,4 +20,8 @@ class TWindowPrintout : public TPrintout {
 
     TWindow* Window;
     bool Scale = true;
+
+  private:
+    const TValueTable& values_;
+    const TTransferBuffer& comment_;
 };

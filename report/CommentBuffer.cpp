@@ -5,8 +5,6 @@
 
 #include "text/Utf8.h"
 
-TTransferBuffer TCommentTransferBuffer = {};
-
 namespace {
 
 // The byte offset where each character starts, and the text's end last.

@@ -1,6 +1,6 @@
 #pragma once
-// The comment typed in the comment dialog just before printing. It lives for
-// the whole run, is never saved, and the report reads it on every page drawn.
+// The comment of a pay report: what is typed in the comment dialog just
+// before printing, or a roster row's. It is never saved.
 
 #include <string>
 #include <string_view>
@@ -13,9 +13,6 @@ constexpr int CommentBufferBytes = CommentMaxCharacters * 4 + 1;
 struct TTransferBuffer {
     char Edit[CommentBufferBytes];  // zero-terminated UTF-8
 };
-
-// All zero at start: an empty comment.
-extern TTransferBuffer TCommentTransferBuffer;
 
 // Copies `text` into `buffer`, keeping at most CommentMaxCharacters whole
 // characters (and stopping at an embedded zero byte).

@@ -5,8 +5,6 @@
 #include <iterator>
 
 #include "engine/TextRules.h"
-#include "engine/ValueTable.h"
-#include "report/CommentBuffer.h"
 #include "text/DecimalText.h"
 
 namespace {
@@ -61,12 +59,12 @@ constexpr int LeftColumnLines = 16;
 constexpr const char* Months[] = {"JAN", "FEB", "MAR",  "APR", "MAY", "JUN",
                                   "JUL", "AUG", "SEPT", "OCT", "NOV", "DEC"};
 
-std::string LineText(const ReportLine& line) {
+std::string LineText(const ReportLine& line, const TValueTable& values) {
     std::string text = line.Caption;
-    if (line.Value != NoValue) text += ReportValueText(line.Value, V[line.Value]);
+    if (line.Value != NoValue) text += ReportValueText(line.Value, values[line.Value]);
     if (line.SecondValue != NoValue) {
         text += " / ";
-        text += ReportValueText(line.SecondValue, V[line.SecondValue]);
+        text += ReportValueText(line.SecondValue, values[line.SecondValue]);
     }
     return text;
 }
@@ -97,9 +95,8 @@ std::string ReportDateText(const TDate& date) {
     return text;
 }
 
-void ReportPrint(TDC& dc, int, TRect&) { ReportPrint(dc, CurrentLocalDate()); }
-
-void ReportPrint(TDC& dc, const TDate& date) {
+void ReportPrint(TDC& dc, const TDate& date, const TValueTable& values,
+                 const TTransferBuffer& comment) {
     dc.SaveDC();
     dc.SetMapMode(MM_LOENGLISH);
 
@@ -110,13 +107,13 @@ void ReportPrint(TDC& dc, const TDate& date) {
     for (int i = 0; i < static_cast<int>(std::size(Lines)); ++i) {
         const bool left = i < LeftColumnLines;
         const int row = left ? i : i - LeftColumnLines;
-        dc.TextOut(left ? 20 : 500, -50 - 20 * row, LineText(Lines[i]).c_str());
+        dc.TextOut(left ? 20 : 500, -50 - 20 * row, LineText(Lines[i], values).c_str());
     }
 
     dc.TextOut(20, -380, "Comment:");
     dc.Rectangle(10, -405, 800, -550);
     int y = -410;
-    for (const std::string& line : CommentLines(CommentText(TCommentTransferBuffer))) {
+    for (const std::string& line : CommentLines(CommentText(comment))) {
         dc.TextOut(20, y, line.c_str());
         y -= 20;
     }

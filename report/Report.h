@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/ValueTable.h"
+#include "report/CommentBuffer.h"
 #include "surface/DrawingSurface.h"
 
 struct TDate {
@@ -20,9 +22,7 @@ TDate CurrentLocalDate();
 // "05 SEPT 1995 ": two-digit day, month abbreviation, year, a final blank.
 std::string ReportDateText(const TDate& date);
 
-// Draws the whole report from V and TCommentTransferBuffer, dated today. The
-// page number and the band rectangle are accepted and not used: every call
-// draws the whole page and the surface's clip keeps what belongs to the band.
-void ReportPrint(TDC& dc, int, TRect& rect);
-// The same, with the given date.
-void ReportPrint(TDC& dc, const TDate& date);
+// Draws the whole report of `values` and `comment`, dated `date`. A printed
+// band gets the whole page too: the surface's clip keeps what belongs to it.
+void ReportPrint(TDC& dc, const TDate& date, const TValueTable& values,
+                 const TTransferBuffer& comment);

@@ -13,16 +13,8 @@ void PassOnSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QS
         std::fprintf(stderr, "quorvel-cli: %s\n", message.toLocal8Bit().constData());
 }
 
-// QGuiApplication keeps referring to its arguments for as long as it lives.
-char Program[] = "quorvel-cli";
-char PlatformOption[] = "-platform";
-char Platform[] = "offscreen";
-char* Arguments[] = {Program, PlatformOption, Platform, nullptr};
-int ArgumentCount = 3;
-
 }  // namespace
 
-std::unique_ptr<QGuiApplication> StartOffscreenApplication() {
-    qInstallMessageHandler(PassOnSeriousQtMessages);
-    return std::make_unique<QGuiApplication>(ArgumentCount, Arguments);
-}
+SeriousQtMessagesOnly::SeriousQtMessagesOnly() { qInstallMessageHandler(PassOnSeriousQtMessages); }
+
+OffscreenApplication::OffscreenApplication() : application_(argumentCount_, arguments_) {}

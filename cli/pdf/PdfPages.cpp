@@ -41,7 +41,7 @@ PdfPages::~PdfPages() {
 }
 
 int PdfPages::Begin(const std::string& path) {
-    application_ = StartOffscreenApplication();
+    application_ = std::make_unique<OffscreenApplication>();
     file_.emplace(path);
     if (file_->Error()) return file_->Error();
     device_ = std::make_unique<SafeFileDevice>(*file_);
@@ -58,12 +58,13 @@ int PdfPages::StartDrawing() {
     return file_->Error();
 }
 
-int PdfPages::AddPage(const TDate& date) {
+int PdfPages::AddPage(const TDate& date, const TValueTable& values,
+                      const TTransferBuffer& comment) {
     if (const int error = StartDrawing()) return error;
     if (pageDrawn_ && !writer_->newPage()) return file_->Error() ? file_->Error() : EIO;
     {
         TPainterDC dc(*painter_);
-        ReportPrint(dc, date);
+        ReportPrint(dc, date, values, comment);
     }
     pageDrawn_ = true;
     return file_->Error();

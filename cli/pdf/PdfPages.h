@@ -9,7 +9,7 @@
 #include "cli/ReportPages.h"
 #include "fileio/SafeFile.h"
 
-class QGuiApplication;
+class OffscreenApplication;
 class QIODevice;
 class QPainter;
 class QPdfWriter;
@@ -22,13 +22,14 @@ class PdfPages : public ReportPages {
     PdfPages& operator=(const PdfPages&) = delete;
 
     int Begin(const std::string& path) override;
-    int AddPage(const TDate& date) override;
+    int AddPage(const TDate& date, const TValueTable& values,
+                const TTransferBuffer& comment) override;
     int Commit() override;
 
   private:
     int StartDrawing();
 
-    std::unique_ptr<QGuiApplication> application_;
+    std::unique_ptr<OffscreenApplication> application_;
     std::optional<SafeFile> file_;
     std::unique_ptr<QIODevice> device_;
     std::unique_ptr<QPdfWriter> writer_;

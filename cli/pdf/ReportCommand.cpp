@@ -12,9 +12,9 @@
 #include "surface/RecordingSurface.h"
 
 namespace {
-void ListReportTexts(const TDate& date) {
+void ListReportTexts(const TDate& date, const TValueTable& values, const TTransferBuffer& comment) {
     TRecordingDC dc;
-    ReportPrint(dc, date);
+    ReportPrint(dc, date, values, comment);
     std::string listing;
     for (const TSurfaceCall& call : dc.Calls()) {
         if (call.Kind != TSurfaceCall::TextOut) continue;
@@ -24,9 +24,10 @@ void ListReportTexts(const TDate& date) {
     WriteStandardOutput(listing);
 }
 
-int WritePdf(const std::string& path, const TDate& date) {
-    const auto application = StartOffscreenApplication();
-    const int error = WriteReportPdf(path, date);
+int WritePdf(const std::string& path, const TDate& date, const TValueTable& values,
+             const TTransferBuffer& comment) {
+    const OffscreenApplication application;
+    const int error = WriteReportPdf(path, date, values, comment);
     if (error == 0) return ExitSuccess;
     SayError(CannotWrite(path, error));
     return ExitFailure;
@@ -34,10 +35,12 @@ int WritePdf(const std::string& path, const TDate& date) {
 }  // namespace
 
 int RunReport(const Invocation& invocation) {
-    if (!OpenPayFile(*invocation.File)) return ExitFailure;
-    StoreComment(TCommentTransferBuffer, invocation.Comment);
+    TValueTable values{};
+    if (!OpenPayFile(*invocation.File, values)) return ExitFailure;
+    TTransferBuffer comment{};
+    StoreComment(comment, invocation.Comment);
     const TDate today = CurrentLocalDate();
-    if (invocation.Pdf) return WritePdf(*invocation.Pdf, today);
-    ListReportTexts(today);
+    if (invocation.Pdf) return WritePdf(*invocation.Pdf, today, values, comment);
+    ListReportTexts(today, values, comment);
     return ExitSuccess;
 }

@@ -10,6 +10,7 @@
 
 #include "MainWindowTest.h"
 #include "app/CommentDialog.h"
+#include "app/WindowData.h"
 #include "report/CommentBuffer.h"
 #include "resources/DialogIds.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MainWindowTest.h"
+#include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
@@ -18,11 +19,11 @@ using A = ModalAnswerer;
 // A pay file as the program writes it, spelled out here so that the test
 // does not lean on the writer. No slot is what a calculation of these inputs
 // would give.
-constexpr double FileValues[ValueCount] = {
+constexpr TValueTable FileValues = {
     38.5, 6,   8,   4.25, 17.8,  7.5,   2,      3,     12.4,  2.5,  4.1,    1.6,  22,    31.07,
     9.99, 111, 222, 333,  444.5, 55.25, 66.125, 77.75, 88.01, 99.9, 1234.5, 3.25, 7.125, 456.789};
 
-std::string PayFileText(const double (&values)[ValueCount]) {
+std::string PayFileText(const TValueTable& values) {
     QString text = QStringLiteral("quorvel ");
     for (const double value : values) text += QString::number(value, 'f', 6) + u' ';
     return text.toStdString();
@@ -92,7 +93,7 @@ class OpenRefusedTest : public FileCommandsTest,
 
 TEST_P(OpenRefusedTest, KeepsVAndRewritesTheFormFromIt) {
     const OpenRefusedCase& c = GetParam();
-    std::copy(std::begin(FileValues), std::end(FileValues), V);
+    V = FileValues;
     window_->UpdateScreen(2);
     ptEditBox[StraightHours]->SetText("99");
     ptEditBox[HourlyRate]->SetText("");
@@ -132,8 +133,8 @@ TEST_F(FileCommandsTest, SaveAfterOpenWritesTheTypedInputsBesideTheFilesResults)
     Command(CM_SAVE);
 
     EXPECT_EQ(ClassesSinceOpen(), QStringList({"QFileDialog"})) << "Save asks nothing";
-    double expected[ValueCount];
-    std::copy(std::begin(FileValues), std::end(FileValues), expected);
+    TValueTable expected;
+    expected = FileValues;
     expected[StraightHours] = 41;
     EXPECT_EQ(Read(In("week.PT7")), PayFileText(expected));
 }
@@ -152,7 +153,7 @@ TEST_P(SaveAsTest, WritesTheFormAndAsksOnlyBeforeReplacing) {
     const SaveAsCase& c = GetParam();
     const std::string before = "quorvel 1.000000 ";
     if (c.Existing) Write(In("week.PT7"), before);
-    std::copy(std::begin(FileValues), std::end(FileValues), V);
+    V = FileValues;
     window_->UpdateScreen(2);
     const QString typedRate = "18.25";
     ptEditBox[HourlyRate]->SetText(typedRate.toStdString());
@@ -192,12 +193,12 @@ TEST_F(FileCommandsTest, EverySlotSurvivesSaveAsAndOpenToSixDecimals) {
     window_->UpdateScreen(2);
     answerer_->Then(A::ChooseFile(In("trip.PT7")));
     Command(CM_SAVEAS);
-    double saved[ValueCount];
-    std::copy(std::begin(V), std::end(V), saved);
+    TValueTable saved;
+    saved = V;
     for (int slot = FirstResult; slot < ValueCount; ++slot)
         EXPECT_EQ(saved[slot], 100.0 * slot + 0.123456 + slot * 1e-6) << "not read from the form";
 
-    std::fill(std::begin(V), std::end(V), 0.0);
+    V = TValueTable{};
     window_->UpdateScreen(2);
     answerer_->Then(A::ChooseFile(In("trip.PT7")));
     Command(CM_OPEN);

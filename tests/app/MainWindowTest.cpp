@@ -4,20 +4,21 @@
 #include <cstring>
 
 #include "app/QuorvelWindow.h"
+#include "app/WindowData.h"
 #include "engine/ValueTable.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtMessageBox.h"
 #include "platform/SystemMetrics.h"
 #include "report/CommentBuffer.h"
-#include "tests/support/ActiveWindow.h"
 #include "tests/qt/QtApplication.h"
+#include "tests/support/ActiveWindow.h"
 
 void MainWindowTest::SetUp() {
     QtTestApplication<QApplication>();
     InstallQtMessageBox();
-    std::fill(std::begin(V), std::end(V), 0.0);
+    V = TValueTable{};
     std::memset(Buffer, 0, sizeof Buffer);
-    std::memset(&TCommentTransferBuffer, 0, sizeof TCommentTransferBuffer);
+    TCommentTransferBuffer = TTransferBuffer{};
     answerer_ = std::make_unique<ModalAnswerer>();
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "MainWindowTest.h"
+#include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "resources/CommandIds.h"

@@ -11,20 +11,21 @@
 #include <string>
 
 #include "MainWindowTest.h"
+#include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "resources/CommandIds.h"
-#include "tests/support/PdfPrinting.h"
 #include "tests/qt/PdfProbe.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {
 using A = ModalAnswerer;
 
-constexpr double Calculated[ValueCount] = {
-    40,   5,     8,     4,   12.5,  5,   2,  3,  25, 5,      3.5,    1.25, 10, 21.43,
-    7.65, 43.23, 75.41, 500, 93.75, 150, 50, 25, 12, 830.75, 399.58, 2,    4,  612.34};
+constexpr TValueTable Calculated = {40,  5,    8,  4,      12.5,   5,     2,     3,     25,    5,
+                                    3.5, 1.25, 10, 21.43,  7.65,   43.23, 75.41, 500,   93.75, 150,
+                                    50,  25,   12, 830.75, 399.58, 2,     4,     612.34};
 
 const char* const EarlierComment = "Paid by cheque on Friday.";
 const char* const NewComment = "Two night shifts and the holiday worked in full.";
@@ -41,7 +42,7 @@ class PrintCommandsTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        std::copy(std::begin(Calculated), std::end(Calculated), V);
+        V = Calculated;
         StoreComment(TCommentTransferBuffer, EarlierComment);
         OpenWindow(640);
         QPrinter& device = window_->Printer->Device();
@@ -59,7 +60,8 @@ class PrintCommandsTest : public MainWindowTest {
         if (pages.empty()) return {};
         const QRectF printable =
             window_->Printer->Device().pageLayout().paintRect(QPageLayout::Point);
-        ExpectReportOnPage(pages[0], printable.topLeft(), ReportScale(printable));
+        ExpectReportOnPage(pages[0], printable.topLeft(), ReportScale(printable), V,
+                           TCommentTransferBuffer);
         return pages[0];
     }
 

@@ -1,6 +1,7 @@
 // Moving values between the form and the value table.
 
 #include "MainWindowTest.h"
+#include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 

@@ -19,7 +19,7 @@ struct WageCase {
 
 struct TableCase {
     const char* Name;
-    void (*Taxes)();
+    void (*Taxes)(TValueTable&);
     std::array<double, 5> Bounds;
     std::vector<WageCase> Wages;
     friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.Name; }
@@ -62,24 +62,26 @@ const TableCase Tables[] = {
 class WithholdingTableTest : public testing::TestWithParam<TableCase> {};
 
 TEST_P(WithholdingTableTest, WithholdsTheAmountOfTheWagesRow) {
+    TValueTable week{};
     for (const WageCase& c : GetParam().Wages) {
         SCOPED_TRACE(c.Name);
-        V[WithholdingWages] = c.Wage;
-        V[IncomeTax] = -1;
-        GetParam().Taxes();
-        EXPECT_NEAR(V[IncomeTax], c.Tax, 1e-9);
+        week[WithholdingWages] = c.Wage;
+        week[IncomeTax] = -1;
+        GetParam().Taxes(week);
+        EXPECT_NEAR(week[IncomeTax], c.Tax, 1e-9);
     }
 }
 
 // The withheld amount rises without a jump across every bound.
 TEST_P(WithholdingTableTest, NoJumpAcrossBounds) {
+    TValueTable week{};
     for (double bound : GetParam().Bounds) {
-        V[WithholdingWages] = bound;
-        GetParam().Taxes();
-        const double atBound = V[IncomeTax];
-        V[WithholdingWages] = bound + 1e-6;
-        GetParam().Taxes();
-        EXPECT_NEAR(V[IncomeTax], atBound, 1e-6) << bound;
+        week[WithholdingWages] = bound;
+        GetParam().Taxes(week);
+        const double atBound = week[IncomeTax];
+        week[WithholdingWages] = bound + 1e-6;
+        GetParam().Taxes(week);
+        EXPECT_NEAR(week[IncomeTax], atBound, 1e-6) << bound;
     }
 }
 
@@ -89,15 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Brackets, WithholdingTableTest, testing::ValuesIn(Table
                          });
 
 TEST(BracketsTest, NonFiniteWages) {
-    V[WithholdingWages] = std::numeric_limits<double>::quiet_NaN();
-    SingleTaxes();
-    EXPECT_EQ(V[IncomeTax], 0);
-    V[WithholdingWages] = std::numeric_limits<double>::infinity();
-    MarriedTaxes();
-    EXPECT_EQ(V[IncomeTax], std::numeric_limits<double>::infinity());
-    V[WithholdingWages] = -std::numeric_limits<double>::infinity();
-    SingleTaxes();
-    EXPECT_EQ(V[IncomeTax], 0);
+    TValueTable week{};
+    week[WithholdingWages] = std::numeric_limits<double>::quiet_NaN();
+    SingleTaxes(week);
+    EXPECT_EQ(week[IncomeTax], 0);
+    week[WithholdingWages] = std::numeric_limits<double>::infinity();
+    MarriedTaxes(week);
+    EXPECT_EQ(week[IncomeTax], std::numeric_limits<double>::infinity());
+    week[WithholdingWages] = -std::numeric_limits<double>::infinity();
+    SingleTaxes(week);
+    EXPECT_EQ(week[IncomeTax], 0);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -19,7 +17,9 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 class CalcTest : public ::testing::Test {
   protected:
-    void SetUp() override { std::fill(std::begin(V), std::end(V), 0.0); }
+    void SetUp() override { week_ = TValueTable{}; }
+
+    TValueTable week_{};
 };
 
 struct ExampleCase {
@@ -35,21 +35,21 @@ class WorkedExampleTest : public CalcTest, public ::testing::WithParamInterface<
 // The filing status changes only the income tax and so the net pay.
 TEST_P(WorkedExampleTest, GivesTheHelpsResults) {
     const ExampleCase& c = GetParam();
-    LoadExampleWeek(c.FilingStatus);
-    EXPECT_EQ(Calc(), 0);
-    EXPECT_EQ(V[HolidayPay], 80);
-    EXPECT_EQ(V[StraightPay], 400);
-    EXPECT_EQ(V[OvertimePay], 80);
-    EXPECT_EQ(V[SickVacationPay], 0);
-    EXPECT_EQ(V[ShiftPay], 56);
-    EXPECT_EQ(V[GrossPay], 616);
-    EXPECT_NEAR(V[StateTax], 30.80, 1e-9);
-    EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
-    EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
-    EXPECT_NEAR(V[WithholdingWages], 517.12, 1e-9);
-    EXPECT_NEAR(V[IncomeTax], c.IncomeTax, 1e-9);
-    EXPECT_NEAR(V[NetPay], c.NetPay, 1e-9);
-    EXPECT_EQ(V[FilingStatus], c.FilingStatus);
+    week_ = ExampleWeek(c.FilingStatus);
+    EXPECT_EQ(Calc(week_), 0);
+    EXPECT_EQ(week_[HolidayPay], 80);
+    EXPECT_EQ(week_[StraightPay], 400);
+    EXPECT_EQ(week_[OvertimePay], 80);
+    EXPECT_EQ(week_[SickVacationPay], 0);
+    EXPECT_EQ(week_[ShiftPay], 56);
+    EXPECT_EQ(week_[GrossPay], 616);
+    EXPECT_NEAR(week_[StateTax], 30.80, 1e-9);
+    EXPECT_NEAR(week_[FicaTax], 43.2378, 1e-9);
+    EXPECT_NEAR(week_[LocalTax], 6.16, 1e-9);
+    EXPECT_NEAR(week_[WithholdingWages], 517.12, 1e-9);
+    EXPECT_NEAR(week_[IncomeTax], c.IncomeTax, 1e-9);
+    EXPECT_NEAR(week_[NetPay], c.NetPay, 1e-9);
+    EXPECT_EQ(week_[FilingStatus], c.FilingStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calc, WorkedExampleTest,
@@ -60,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Calc, WorkedExampleTest,
                          });
 
 TEST_F(CalcTest, ZeroRateClearsEveryResultOtherPayIncluded) {
-    LoadExampleWeek(1);
-    V[HourlyRate] = 0;
-    V[OtherPay] = 100;
-    Calc();
+    week_ = ExampleWeek(1);
+    week_[HourlyRate] = 0;
+    week_[OtherPay] = 100;
+    Calc(week_);
     for (int slot = FirstResult; slot <= LastResult; ++slot)
-        EXPECT_EQ(V[slot], 0) << ValueIndexName(slot);
+        EXPECT_EQ(week_[slot], 0) << ValueIndexName(slot);
     // The wage base is not cleared: other pay 100 less 20 and 5 %, less one allowance.
-    EXPECT_NEAR(V[WithholdingWages], 100 - 20 - 5 - 48.08, 1e-9);
+    EXPECT_NEAR(week_[WithholdingWages], 100 - 20 - 5 - 48.08, 1e-9);
 }
 
 TEST_F(CalcTest, FilingStatusSelectsTable) {
@@ -93,16 +93,16 @@ TEST_F(CalcTest, FilingStatusSelectsTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
-        LoadExampleWeek(c.Status);
-        Calc();
+        week_ = ExampleWeek(c.Status);
+        Calc(week_);
         if (std::isnan(c.StoredStatus))
-            EXPECT_TRUE(std::isnan(V[FilingStatus]));
+            EXPECT_TRUE(std::isnan(week_[FilingStatus]));
         else
-            EXPECT_EQ(V[FilingStatus], c.StoredStatus);
-        EXPECT_NEAR(V[IncomeTax], c.IncomeTax, 1e-9);
-        EXPECT_NEAR(V[StateTax], 30.80, 1e-9);
-        EXPECT_NEAR(V[FicaTax], 43.2378, 1e-9);
-        EXPECT_NEAR(V[LocalTax], 6.16, 1e-9);
+            EXPECT_EQ(week_[FilingStatus], c.StoredStatus);
+        EXPECT_NEAR(week_[IncomeTax], c.IncomeTax, 1e-9);
+        EXPECT_NEAR(week_[StateTax], 30.80, 1e-9);
+        EXPECT_NEAR(week_[FicaTax], 43.2378, 1e-9);
+        EXPECT_NEAR(week_[LocalTax], 6.16, 1e-9);
     }
 }
 
@@ -129,10 +129,10 @@ TEST_F(CalcTest, AllowancesSubtractTheirRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
-        LoadExampleWeek(1);
-        V[Allowances] = c.Allowances;
-        Calc();
-        EXPECT_NEAR(V[WithholdingWages], 565.20 - c.Subtracted, 1e-9);
+        week_ = ExampleWeek(1);
+        week_[Allowances] = c.Allowances;
+        Calc(week_);
+        EXPECT_NEAR(week_[WithholdingWages], 565.20 - c.Subtracted, 1e-9);
     }
 }
 
@@ -171,10 +171,10 @@ const PayCase PayCases[] = {
 class PayTest : public CalcTest, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(PayTest, GivesThePayOfTheHoursAndRates) {
-    for (const auto& [slot, value] : GetParam().Inputs) V[slot] = value;
-    Calc();
+    for (const auto& [slot, value] : GetParam().Inputs) week_[slot] = value;
+    Calc(week_);
     for (const auto& [slot, value] : GetParam().Results)
-        EXPECT_EQ(V[slot], value) << ValueIndexName(slot);
+        EXPECT_EQ(week_[slot], value) << ValueIndexName(slot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calc, PayTest, ::testing::ValuesIn(PayCases),
@@ -183,23 +183,24 @@ INSTANTIATE_TEST_SUITE_P(Calc, PayTest, ::testing::ValuesIn(PayCases),
                          });
 
 TEST_F(CalcTest, FullNonTaxablePercentEmptiesBothBases) {
-    LoadExampleWeek(1);
-    V[NonTaxablePercent] = 100;
-    V[NonTaxableDollars] = 0;
-    V[Allowances] = 0;
-    Calc();
-    EXPECT_EQ(V[FicaTax], 0);
-    EXPECT_EQ(V[IncomeTax], 0);
-    EXPECT_NEAR(V[NetPay], -(V[StateTax] + V[TaxableDeductions] + V[LocalTax]), 1e-9);
+    week_ = ExampleWeek(1);
+    week_[NonTaxablePercent] = 100;
+    week_[NonTaxableDollars] = 0;
+    week_[Allowances] = 0;
+    Calc(week_);
+    EXPECT_EQ(week_[FicaTax], 0);
+    EXPECT_EQ(week_[IncomeTax], 0);
+    EXPECT_NEAR(week_[NetPay], -(week_[StateTax] + week_[TaxableDeductions] + week_[LocalTax]),
+                1e-9);
 }
 
 TEST_F(CalcTest, DeductionsAboveGrossPayGiveNegativeFicaAndNoIncomeTax) {
-    LoadExampleWeek(1);
-    V[NonTaxableDollars] = 1000;
-    Calc();
-    EXPECT_NEAR(V[FicaTax], (616 - 1000 - 30.80) * 0.0765, 1e-9);
-    EXPECT_LT(V[FicaTax], 0);
-    EXPECT_EQ(V[IncomeTax], 0);
+    week_ = ExampleWeek(1);
+    week_[NonTaxableDollars] = 1000;
+    Calc(week_);
+    EXPECT_NEAR(week_[FicaTax], (616 - 1000 - 30.80) * 0.0765, 1e-9);
+    EXPECT_LT(week_[FicaTax], 0);
+    EXPECT_EQ(week_[IncomeTax], 0);
 }
 
 }  // namespace

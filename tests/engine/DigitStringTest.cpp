@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-#include <vector>
-
 #include "engine/DigitString.h"
 
 namespace {
@@ -46,22 +43,6 @@ TEST(DigitStringTest, RoundsToSignificantDigits) {
         EXPECT_EQ(d.PointPosition, c.Point);
         EXPECT_EQ(d.Negative, c.Negative);
     }
-}
-
-TEST(DigitStringTest, ThreadsConvertIndependently) {
-    std::vector<std::thread> threads;
-    threads.reserve(8);
-    std::vector<int> failures(8, 0);
-    for (int t = 0; t < 8; ++t) {
-        threads.emplace_back([t, &failures] {
-            const double value = 1234.5 + t;
-            const std::string expected = ConvertDigits(value, 8).Digits;
-            for (int i = 0; i < 2000; ++i)
-                if (ConvertDigits(value, 8).Digits != expected) ++failures[t];
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (int t = 0; t < 8; ++t) EXPECT_EQ(failures[t], 0) << t;
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,25 +22,26 @@ namespace fs = std::filesystem;
 // A value no file in these tests holds, to show which slots a read left alone.
 constexpr double Untouched = -987.25;
 
-// Calls File on a copy of `path` and checks that File left the name alone.
-void CallFile(int option, const std::string& path) {
-    std::string name = path;
-    EXPECT_EQ(File(option, name.data()), 0);
-    EXPECT_EQ(name, path);
-}
-
 class PayFileTest : public testing::Test {
   protected:
     void SetUp() override {
         HMainWindow = reinterpret_cast<HWND>(0x95);
-        std::fill(std::begin(V), std::end(V), Untouched);
+        week_.fill(Untouched);
     }
     void TearDown() override { HMainWindow = nullptr; }
 
-    static void ExpectUntouchedFrom(int slot) {
-        for (int i = slot; i < ValueCount; ++i) EXPECT_EQ(V[i], Untouched) << "slot " << i;
+    // Calls File on a copy of `path` and checks that File left the name alone.
+    void CallFile(int option, const std::string& path) {
+        std::string name = path;
+        EXPECT_EQ(File(option, name.data(), week_), 0);
+        EXPECT_EQ(name, path);
     }
 
+    void ExpectUntouchedFrom(int slot) const {
+        for (int i = slot; i < ValueCount; ++i) EXPECT_EQ(week_[i], Untouched) << "slot " << i;
+    }
+
+    TValueTable week_{};
     ScratchDirectory scratch_;
     const std::string path_ = scratch_ / "week.PT7";
 };
@@ -50,12 +49,12 @@ class PayFileTest : public testing::Test {
 TEST_F(PayFileTest, OpenLoadsThePayFileWithoutAWord) {
     ScriptedAnswers answers;
     WriteBytes(path_, PayFileExampleText);
-    double expected[ValueCount];
+    TValueTable expected{};
     EnterPayFileExample(expected);
 
     CallFile(0, path_);
 
-    for (int slot = 0; slot < ValueCount; ++slot) EXPECT_EQ(V[slot], expected[slot]) << slot;
+    for (int slot = 0; slot < ValueCount; ++slot) EXPECT_EQ(week_[slot], expected[slot]) << slot;
     EXPECT_TRUE(answers.AskedSoFar().empty());
 }
 
@@ -93,7 +92,7 @@ TEST_F(PayFileTest, RetryAfterAFailedOpenReadsTheFileThatAppeared) {
     ScriptedAnswers answers{{IDOK, [this] { WriteBytes(path_, "quorvel 7.25"); }}};
     CallFile(0, path_);
     EXPECT_EQ(answers.AskedSoFar(), std::vector<Asked>{OpenError});
-    EXPECT_EQ(V[0], 7.25);
+    EXPECT_EQ(week_[0], 7.25);
     ExpectUntouchedFrom(1);
 }
 
@@ -111,7 +110,7 @@ TEST_P(PayFileQuietSaveTest, WritesWithoutAsking) {
     if (GetParam().OldFile) {
         WriteBytes(path_, "an older, longer file that must not leave a tail behind");
     }
-    EnterPayFileExample(V);
+    EnterPayFileExample(week_);
     CallFile(GetParam().Option, path_);
     EXPECT_EQ(ReadBytes(path_), PayFileExampleText);
     EXPECT_TRUE(answers.AskedSoFar().empty());
@@ -126,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, PayFileQuietSaveTest,
 
 TEST_F(PayFileTest, SaveAsAsksBeforeReplacingAndCancelKeepsTheOldFile) {
     WriteBytes(path_, "old");
-    EnterPayFileExample(V);
+    EnterPayFileExample(week_);
     {
         ScriptedAnswers answers{{IDCANCEL}};
         CallFile(2, path_);
@@ -145,7 +144,7 @@ TEST_F(PayFileTest, SaveAsThroughLinksAsksAboutTheFileTheyPointTo) {
     WriteBytes(scratch_ / "real/week.PT7", "old");
     fs::create_symlink("real/week.PT7", scratch_ / "link.PT7");
     fs::create_symlink("link.PT7", scratch_ / "link-to-link.PT7");
-    EnterPayFileExample(V);
+    EnterPayFileExample(week_);
     ScriptedAnswers answers{{IDOK}};
 
     CallFile(2, scratch_ / "link-to-link.PT7");
@@ -157,7 +156,7 @@ TEST_F(PayFileTest, SaveAsThroughLinksAsksAboutTheFileTheyPointTo) {
 
 TEST_F(PayFileTest, SaveRetryAfterOverwriteDoesNotAskAgain) {
     WriteBytes(path_, "old");
-    EnterPayFileExample(V);
+    EnterPayFileExample(week_);
     // Between the question and the write the name turns into a directory, so
     // the first attempt fails; the retry finds it gone again.
     ScriptedAnswers answers{{IDOK,

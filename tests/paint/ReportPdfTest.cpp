@@ -32,25 +32,30 @@ class ReportPdfTest : public testing::Test {
     void SetUp() override {
         QtTestApplication<QGuiApplication>();
         ASSERT_TRUE(directory_.isValid());
-        for (int slot = 0; slot < ValueCount; ++slot) V[slot] = 10 * slot + 0.25;
-        V[FilingStatus] = 1;
-        V[Allowances] = 4;
-        V[NonTaxableDollars] = 99999.99;
-        V[NonTaxablePercent] = 99999.99;
-        StoreComment(TCommentTransferBuffer,
+        for (int slot = 0; slot < ValueCount; ++slot) week_[slot] = 10 * slot + 0.25;
+        week_[FilingStatus] = 1;
+        week_[Allowances] = 4;
+        week_[NonTaxableDollars] = 99999.99;
+        week_[NonTaxablePercent] = 99999.99;
+        StoreComment(comment_,
                      "Überstunden genehmigt; the holiday was worked in full and the double time "
                      "hours are those of the Saturday night shift, as agreed with payroll.");
     }
-    void TearDown() override { StoreComment(TCommentTransferBuffer, ""); }
+
+    int WritePdf(const std::string& path) const {
+        return WriteReportPdf(path, {5, 9, 1995}, week_, comment_);
+    }
 
     QString PathOf(const char* name) const { return directory_.filePath(QString::fromUtf8(name)); }
 
     QTemporaryDir directory_;
+    TValueTable week_{};
+    TTransferBuffer comment_{};
 };
 
 TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     const QString pdf = PathOf("report.pdf");
-    ASSERT_EQ(WriteReportPdf(pdf.toStdString(), {5, 9, 1995}), 0);
+    ASSERT_EQ(WritePdf(pdf.toStdString()), 0);
 
     const QMap<QString, QString> info = ReadPdfInfo(pdf);
     EXPECT_EQ(info.value("Title"), "Quorvel");
@@ -71,7 +76,7 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     // The page, read in drawing order, holds exactly the texts that the
     // report draws, word by word.
     TRecordingDC recording;
-    ReportPrint(recording, {5, 9, 1995});
+    ReportPrint(recording, {5, 9, 1995}, week_, comment_);
     std::size_t next = 0;
     for (const TSurfaceCall& call : recording.Calls()) {
         if (call.Kind != TSurfaceCall::TextOut) continue;
@@ -103,12 +108,12 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
 
 TEST_F(ReportPdfTest, UnwritablePathSaysWhyAndLeavesNothing) {
     const QString missing = PathOf("no such folder/report.pdf");
-    EXPECT_EQ(WriteReportPdf(missing.toStdString(), {5, 9, 1995}), ENOENT);
+    EXPECT_EQ(WritePdf(missing.toStdString()), ENOENT);
     EXPECT_FALSE(QFile::exists(missing));
 
     const QString folder = PathOf("a folder");
     ASSERT_TRUE(QDir().mkdir(folder));
-    EXPECT_EQ(WriteReportPdf(folder.toStdString(), {5, 9, 1995}), EISDIR);
+    EXPECT_EQ(WritePdf(folder.toStdString()), EISDIR);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -116,7 +121,7 @@ TEST_F(ReportPdfTest, UnwritablePathSaysWhyAndLeavesNothing) {
 // A name that is no UTF-8 text is used byte for byte.
 TEST_F(ReportPdfTest, NameIsTakenAsItsBytes) {
     const std::string name = directory_.path().toStdString() + "/r\xff.pdf";
-    ASSERT_EQ(WriteReportPdf(name, {5, 9, 1995}), 0);
+    ASSERT_EQ(WritePdf(name), 0);
     const std::string pdf = ReadBytes(name);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
@@ -130,7 +135,7 @@ TEST_F(ReportPdfTest, FullDiskFailsAndKeepsTheOldReport) {
     const std::string old = "%PDF-1.4 an older report";
     WriteBytes(path, old);
     disk.Fill();
-    EXPECT_EQ(WriteReportPdf(path, {5, 9, 1995}), ENOSPC);
+    EXPECT_EQ(WritePdf(path), ENOSPC);
     EXPECT_EQ(ReadBytes(path), old);
 }
 
@@ -139,7 +144,7 @@ TEST_F(ReportPdfTest, DeviceIsWrittenInPlaceAndItsFailureReported) {
     if (!device.Available()) GTEST_SKIP() << "no full device here";
     struct stat before;
     ASSERT_EQ(::stat(device.Path().c_str(), &before), 0);
-    EXPECT_EQ(WriteReportPdf(device.Path(), {5, 9, 1995}), ENOSPC);
+    EXPECT_EQ(WritePdf(device.Path()), ENOSPC);
     struct stat after;
     ASSERT_EQ(::stat(device.Path().c_str(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));

@@ -34,8 +34,8 @@ TEST(PayFileKillTest, KilledSavesLeaveTheOldOrTheNewFileWholeAndNoPile) {
     ScratchDirectory scratch;
     const std::string path = scratch / "week.PT7";
     const std::string fresh = ".week.PT7.quorvel-new";
-    double first[ValueCount];
-    double second[ValueCount];
+    TValueTable first;
+    TValueTable second;
     std::fill(std::begin(first), std::end(first), 1.5);
     std::fill(std::begin(second), std::end(second), -12345.0625);
     const std::string firstText = ComposePayFile(first);

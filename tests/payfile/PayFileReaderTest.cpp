@@ -64,7 +64,7 @@ class PayFileReaderTest : public testing::Test {
 
     ScratchDirectory scratch_;
     const std::string path_ = scratch_ / "week.PT7";
-    double values_[ValueCount];
+    TValueTable values_;
 };
 
 struct TextCase {

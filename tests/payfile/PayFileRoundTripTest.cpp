@@ -27,7 +27,7 @@ constexpr double Untouched = -987.25;
 class PayFileRoundTripTest : public testing::Test {
   protected:
     // Saves `saved`, then reads the file into a table of Untouched values.
-    void SaveAndRead(const std::string& path, const double (&saved)[ValueCount]) {
+    void SaveAndRead(const std::string& path, const TValueTable& saved) {
         EXPECT_EQ(WritePayFile(path.c_str(), saved), 0);
         std::fill(std::begin(read_), std::end(read_), Untouched);
         EXPECT_EQ(ReadPayFile(path.c_str(), read_).Outcome, PayFileRead::Loaded);
@@ -35,7 +35,7 @@ class PayFileRoundTripTest : public testing::Test {
 
     ScratchDirectory scratch_;
     const std::string path_ = scratch_ / "week.PT7";
-    double read_[ValueCount];
+    TValueTable read_;
 };
 
 class LocaleScope {
@@ -55,7 +55,7 @@ TEST_F(PayFileRoundTripTest, WritesAndReadsTheExampleByteForByteUnderACommaLocal
     LocaleScope german("de_DE.UTF-8");
     ASSERT_TRUE(german.Active()) << "the de_DE.UTF-8 locale is not installed";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    double values[ValueCount];
+    TValueTable values;
     EnterPayFileExample(values);
 
     SaveAndRead(path_, values);
@@ -68,14 +68,13 @@ TEST_F(PayFileRoundTripTest, WritesAndReadsTheExampleByteForByteUnderACommaLocal
 }
 
 TEST_F(PayFileRoundTripTest, RoundTripsEverySlotToSixDecimals) {
-    double values[ValueCount];
+    TValueTable values;
     for (int slot = 0; slot < ValueCount; ++slot)
         values[slot] = (slot - 14) * 37.125 + slot / 1000.0;
     values[GrossPay] = 1.0 / 3;
     values[NetPay] = -2.0 / 3;
     values[IncomeTax] = 52.125;
-    double expected[ValueCount];
-    std::copy(std::begin(values), std::end(values), expected);
+    TValueTable expected = values;
     expected[GrossPay] = 0.333333;
     expected[NetPay] = -0.666667;
 
@@ -86,7 +85,7 @@ TEST_F(PayFileRoundTripTest, RoundTripsEverySlotToSixDecimals) {
 }
 
 TEST_F(PayFileRoundTripTest, RoundTripsNonFiniteAndHugeValues) {
-    double values[ValueCount] = {};
+    TValueTable values = {};
     values[0] = std::numeric_limits<double>::infinity();
     values[1] = -std::numeric_limits<double>::infinity();
     values[2] = std::nan("");
@@ -121,7 +120,7 @@ TEST_P(PayFileNameTest, SavesAndOpensUnderTheName) {
     fs::create_directories(folder);
     const std::string path = (folder / GetParam().File).string();
     ASSERT_GT(path.size(), GetParam().LongerThan);
-    double values[ValueCount];
+    TValueTable values;
     std::fill(std::begin(values), std::end(values), 1.5);
     std::string saved = "quorvel";
     for (int i = 0; i < ValueCount; ++i) saved += " 1.500000";

@@ -36,7 +36,7 @@ class PayFileWriterTest : public testing::Test {
     int Write(const std::string& path) const { return WritePayFile(path.c_str(), values_); }
 
     ScratchDirectory scratch_;
-    double values_[ValueCount];
+    TValueTable values_;
     std::string saved_ = "quorvel";  // the file a save of the table above writes
 };
 

@@ -17,19 +17,12 @@
 #include "platform/Printer.h"
 #include "print/WindowPrintout.h"
 #include "report/CommentBuffer.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/qt/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {
-
-void FillValueTable() {
-    const double values[ValueCount] = {
-        40,   5,     8,     4,   12.5,  5,   2,  3,  25, 5,      3.5,    1.25, 10, 21.43,
-        7.65, 43.23, 75.41, 500, 93.75, 150, 50, 25, 12, 830.75, 399.58, 2,    4,  612.34};
-    std::copy(std::begin(values), std::end(values), V);
-}
 
 const char* const Comment =
     "Week of the plant inventory: two night shifts and the holiday worked in full, paid at the "
@@ -39,9 +32,13 @@ class PrintedReportTest : public PdfPrintingTest {
   protected:
     void SetUp() override {
         PdfPrintingTest::SetUp();
-        FillValueTable();
-        StoreComment(TCommentTransferBuffer, Comment);
+        StoreComment(comment_, Comment);
     }
+
+    const TValueTable week_ = {40,  5,    8,  4,      12.5,   5,     2,     3,     25,    5,
+                               3.5, 1.25, 10, 21.43,  7.65,   43.23, 75.41, 500,   93.75, 150,
+                               50,  25,   12, 830.75, 399.58, 2,     4,     612.34};
+    TTransferBuffer comment_{};
 };
 
 TEST_F(PrintedReportTest, PrintDialogOffersNoPageRangeAndNoSelection) {
@@ -49,7 +46,7 @@ TEST_F(PrintedReportTest, PrintDialogOffersNoPageRangeAndNoSelection) {
     PrintIntoPdf(printer, Pdf());
     QWidget window;
     window.resize(640, 442);
-    TWindowPrintout printout("Quorvel", &window);
+    TWindowPrintout printout("Quorvel", &window, week_, comment_);
     QStringList choosable;
     bool rangeGroupFound = false;
     ModalAnswerer answerer({[&](QWidget* widget) {
@@ -90,7 +87,7 @@ TEST_P(ReportPageTest, TheWholeReportStandsOnThePageInPlace) {
                                         QPageLayout::Point);
     QWidget window;
     window.resize(c.Window);
-    TWindowPrintout printout("Quorvel", &window);
+    TWindowPrintout printout("Quorvel", &window, week_, comment_);
     printout.SetBanding(true);
 
     ModalAnswerer answerer({ModalAnswerer::Accept()});
@@ -105,7 +102,7 @@ TEST_P(ReportPageTest, TheWholeReportStandsOnThePageInPlace) {
     const QSizeF paper = QPageSize(c.Paper).size(QPageSize::Point);
     EXPECT_NEAR(pages[0].Width, paper.width(), 1);
     EXPECT_NEAR(pages[0].Height, paper.height(), 1);
-    ExpectReportOnPage(pages[0], printable.topLeft(), scale);
+    ExpectReportOnPage(pages[0], printable.topLeft(), scale, week_, comment_);
 
     constexpr int Dpi = 100;
     const QImage image = RenderPdfPage(Pdf(), Dpi);

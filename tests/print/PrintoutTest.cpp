@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
+#include <string>
 
 #include "print/WindowPrintout.h"
 #include "surface/RecordingSurface.h"
@@ -15,11 +16,14 @@ namespace {
 class PrintoutTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { QtTestApplication<QApplication>(); }
+
+    TValueTable week_{};
+    TTransferBuffer comment_{};
 };
 
 TEST_F(PrintoutTest, IsOnePageWithoutPageChoices) {
     QWidget window;
-    TWindowPrintout printout("Quorvel", &window);
+    TWindowPrintout printout("Quorvel", &window, week_, comment_);
     EXPECT_EQ(printout.Title, "Quorvel");
     EXPECT_EQ(printout.Window, &window);
     EXPECT_TRUE(printout.Scale);
@@ -42,7 +46,7 @@ TEST_F(PrintoutTest, MapsTheClientAreaOntoThePageAroundTheReportAndPutsTheMappin
     window.centralWidget()->resize(1600, 400);
 
     TRecordingDC dc;
-    TWindowPrintout printout("Quorvel", &window);
+    TWindowPrintout printout("Quorvel", &window, week_, comment_);
     printout.SetPrintParams(&dc, TSize{9866, 12866});
     TRect band{0, 0, 9866, 12866};
     printout.PrintPage(1, band, 0);
@@ -81,7 +85,7 @@ TEST_F(PrintoutTest, MapsTheClientAreaOntoThePageAroundTheReportAndPutsTheMappin
 TEST_F(PrintoutTest, WithoutScaleDrawsTheReportAlone) {
     QWidget window;
     TRecordingDC dc;
-    TWindowPrintout printout("Quorvel", &window);
+    TWindowPrintout printout("Quorvel", &window, week_, comment_);
     printout.Scale = false;
     printout.SetPrintParams(&dc, TSize{9866, 12866});
     TRect band{0, 0, 9866, 12866};
@@ -89,6 +93,22 @@ TEST_F(PrintoutTest, WithoutScaleDrawsTheReportAlone) {
     ASSERT_FALSE(dc.Calls().empty());
     EXPECT_EQ(dc.Calls().front().Kind, TSurfaceCall::SaveDC);
     EXPECT_EQ(dc.Calls().back().Kind, TSurfaceCall::RestoreDC);
+}
+
+// The report is dated the day it is printed.
+TEST_F(PrintoutTest, IsDatedToday) {
+    QWidget window;
+    TRecordingDC dc;
+    TWindowPrintout printout("Quorvel", &window, week_, comment_);
+    printout.Scale = false;
+    printout.SetPrintParams(&dc, TSize{9866, 12866});
+    TRect band{0, 0, 9866, 12866};
+    const std::string before = ReportDateText(CurrentLocalDate());
+    printout.PrintPage(1, band, 0);
+    const std::string after = ReportDateText(CurrentLocalDate());
+    const TSurfaceCall& date = dc.Calls()[4];
+    ASSERT_EQ(date.Kind, TSurfaceCall::TextOut);
+    EXPECT_TRUE(date.Text == before || date.Text == after) << date.Text;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/ValueTable.h"
@@ -13,22 +12,22 @@ namespace {
 class ReportTest : public testing::Test {
   protected:
     void SetUp() override {
-        const double values[ValueCount] = {
-            39.999, 4.5,  8,     0,     0.5,  10, 2, 3,    25, 5,     3.07,         1, 15.5, 12.34,
-            4.02,   30.6, 45.67, 19.99, 3.38, 4,  0, 2.74, 12, 42.11, 99.999999999, 7, 6,    500,
-        };
-        std::copy(std::begin(values), std::end(values), V);
-        StoreComment(TCommentTransferBuffer,
+        StoreComment(comment_,
                      "Inventory week: overtime approved by the shift lead, holiday hours paid at "
                      "the straight rate, shift pay per contract. Größere Änderungen folgen.");
     }
-    void TearDown() override { StoreComment(TCommentTransferBuffer, ""); }
 
-    static std::string Draw(const TDate& date) {
+    std::string Draw(const TDate& date) const {
         TRecordingDC dc;
-        ReportPrint(dc, date);
+        ReportPrint(dc, date, week_, comment_);
         return dc.Listing();
     }
+
+    TValueTable week_ = {
+        39.999, 4.5,  8,     0,     0.5,  10, 2, 3,    25, 5,     3.07,         1, 15.5, 12.34,
+        4.02,   30.6, 45.67, 19.99, 3.38, 4,  0, 2.74, 12, 42.11, 99.999999999, 7, 6,    500,
+    };
+    TTransferBuffer comment_{};
 };
 
 TEST_F(ReportTest, DrawsTheWholePageInOrder) {
@@ -81,7 +80,7 @@ MM_LOENGLISH RestoreDC -1
 }
 
 TEST_F(ReportTest, EmptyCommentDrawsOnlyTheFrameAndAnEmptyText) {
-    StoreComment(TCommentTransferBuffer, "");
+    StoreComment(comment_, "");
     const std::string listing = Draw({5, 9, 1995});
     EXPECT_NE(listing.find("Rectangle 10 -405 800 -550\n"
                            "MM_LOENGLISH TextOut 20 -410 \"\"\n"
@@ -91,10 +90,10 @@ TEST_F(ReportTest, EmptyCommentDrawsOnlyTheFrameAndAnEmptyText) {
 }
 
 TEST_F(ReportTest, WideValuesAreDrawnWhole) {
-    V[NonTaxableDollars] = 1000;
-    V[NonTaxablePercent] = 10;
-    V[StateTaxPercent] = 12345.678;
-    V[LocalTaxPercent] = 99999.99;
+    week_[NonTaxableDollars] = 1000;
+    week_[NonTaxablePercent] = 10;
+    week_[StateTaxPercent] = 12345.678;
+    week_[LocalTaxPercent] = 99999.99;
     const std::string listing = Draw({5, 9, 1995});
     EXPECT_NE(listing.find("\" 9. Non-Taxable Deductions ($/%) - 1000.00 / 10.00\""),
               std::string::npos);
@@ -104,10 +103,10 @@ TEST_F(ReportTest, WideValuesAreDrawnWhole) {
 
 TEST_F(ReportTest, ComposesAfreshOnEveryCall) {
     TRecordingDC dc;
-    ReportPrint(dc, {5, 9, 1995});
-    V[NetPay] = 250;
-    StoreComment(TCommentTransferBuffer, "second band");
-    ReportPrint(dc, {5, 9, 1995});
+    ReportPrint(dc, {5, 9, 1995}, week_, comment_);
+    week_[NetPay] = 250;
+    StoreComment(comment_, "second band");
+    ReportPrint(dc, {5, 9, 1995}, week_, comment_);
     const std::string listing = dc.Listing();
     const std::size_t second = listing.find("SaveDC 2");
     EXPECT_EQ(second, std::string::npos) << "the first call left a state saved";
@@ -120,20 +119,9 @@ TEST_F(ReportTest, ComposesAfreshOnEveryCall) {
 TEST_F(ReportTest, LeavesTheSurfaceInTheStateItFound) {
     TRecordingDC dc;
     dc.SetMapMode(MM_ISOTROPIC);
-    ReportPrint(dc, {5, 9, 1995});
+    ReportPrint(dc, {5, 9, 1995}, week_, comment_);
     EXPECT_EQ(dc.MapMode(), MM_ISOTROPIC);
     EXPECT_FALSE(dc.RestoreDC(-1));
-}
-
-TEST_F(ReportTest, PrintoutFormIsDatedToday) {
-    TRecordingDC dc;
-    TRect band{0, 0, 100, 100};
-    const std::string before = ReportDateText(CurrentLocalDate());
-    ReportPrint(dc, 0, band);
-    const std::string after = ReportDateText(CurrentLocalDate());
-    const TSurfaceCall& date = dc.Calls()[4];
-    ASSERT_EQ(date.Kind, TSurfaceCall::TextOut);
-    EXPECT_TRUE(date.Text == before || date.Text == after) << date.Text;
 }
 
 struct DateCase {

@@ -14,9 +14,9 @@ namespace {
 constexpr double PointsPerInch = 72;
 
 // Where the report puts its texts: every non-blank TextOut of one page.
-std::vector<TSurfaceCall> ReportTexts() {
+std::vector<TSurfaceCall> ReportTexts(const TValueTable& values, const TTransferBuffer& comment) {
     TRecordingDC recording;
-    ReportPrint(recording, CurrentLocalDate());
+    ReportPrint(recording, CurrentLocalDate(), values, comment);
     std::vector<TSurfaceCall> texts;
     for (const TSurfaceCall& call : recording.Calls())
         if (call.Kind == TSurfaceCall::TextOut &&
@@ -61,7 +61,8 @@ double ReportScale(const QRectF& printable) {
     return PointsPerInch / 100 * shrink;
 }
 
-void ExpectReportOnPage(const PdfPage& page, QPointF origin, double scale) {
+void ExpectReportOnPage(const PdfPage& page, QPointF origin, double scale,
+                        const TValueTable& values, const TTransferBuffer& comment) {
     // The report's font is monospaced: one advance for every character.
     double advance = 0;
     for (const PdfWord& word : page.Words)
@@ -69,7 +70,7 @@ void ExpectReportOnPage(const PdfPage& page, QPointF origin, double scale) {
     advance /= static_cast<double>(std::max<std::size_t>(1, page.Words.size()));
 
     std::size_t cursor = 0;
-    for (const TSurfaceCall& call : ReportTexts()) {
+    for (const TSurfaceCall& call : ReportTexts(values, comment)) {
         const QString text = QString::fromStdString(call.Text);
         const QStringList tokens = Tokens(text);
         std::size_t at = cursor;

@@ -1,0 +1,4 @@
+#include "app/WindowData.h"
+
+TValueTable V{};
+TTransferBuffer TCommentTransferBuffer{};
