@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "controls/QVWEdit.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
@@ -28,10 +28,10 @@ std::string PayFileText(const double (&values)[ValueCount]) {
     return text.toStdString();
 }
 
-class FileCommandsTest : public MainWindowTest {
+class FileCommandsTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
         OpenWindow(640);
     }

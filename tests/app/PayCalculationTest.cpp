@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "resources/CommandIds.h"
@@ -12,10 +12,10 @@
 namespace {
 using A = ModalAnswerer;
 
-class PayCalculationTest : public MainWindowTest {
+class PayCalculationTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         OpenWindow(800);
     }
 

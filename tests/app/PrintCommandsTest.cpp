@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "resources/CommandIds.h"
-#include "tests/support/PdfPrinting.h"
 #include "tests/qt/PdfProbe.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {
@@ -36,10 +36,10 @@ QString PageText(const PdfPage& page) {
     return words.join(u' ');
 }
 
-class PrintCommandsTest : public MainWindowTest {
+class PrintCommandsTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
         std::copy(std::begin(Calculated), std::end(Calculated), V);
         StoreComment(TCommentTransferBuffer, EarlierComment);
