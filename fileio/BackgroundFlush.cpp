@@ -1,5 +1,6 @@
 #include "fileio/BackgroundFlush.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,11 @@ int BackgroundFlush::Stop() {
     return error_;
 }
 
+off_t BackgroundFlush::FlushedUpTo() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return flushedUpTo_;
+}
+
 void BackgroundFlush::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -46,8 +52,13 @@ void BackgroundFlush::Run() {
         if (!pending_) return;
         pending_ = false;
         lock.unlock();
+        // Bytes written after the length is taken may be flushed too, but
+        // only those before it are sure to be.
+        struct stat status;
+        const bool sized = ::fstat(fd_, &status) == 0;
         const int error = ::fdatasync(fd_) == 0 ? 0 : errno;
         lock.lock();
         if (error_ == 0) error_ = error;
+        if (error_ == 0 && sized) flushedUpTo_ = status.st_size;
     }
 }

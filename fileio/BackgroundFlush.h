@@ -4,6 +4,8 @@
 // came after the flush before it. A virtual disk keeps what it is sent in a
 // cache of its host until a flush, which then pays for all of it at once.
 
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -28,14 +30,19 @@ class BackgroundFlush {
     // not report.
     int Stop();
 
+    // The file's length when the last flush began, while every flush so far
+    // has succeeded: the bytes before it are on the disk. 0 before the first.
+    off_t FlushedUpTo() const;
+
   private:
     void Run();
 
     int fd_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool pending_ = false;
     bool stopping_ = false;
     int error_ = 0;
+    off_t flushedUpTo_ = 0;
     std::thread thread_;
 };

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/QuorvelApplication.h"
 #include "platform/SystemMetrics.h"
 #include "resources/CommandIds.h"
@@ -27,7 +27,7 @@ struct RunCase {
     bool ThroughExit;
 };
 
-class ApplicationTest : public MainWindowTest, public ::testing::WithParamInterface<RunCase> {};
+class ApplicationTest : public MainWindowFixture, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(ApplicationTest, WelcomeComesFirstAndTheRunEndsWithStatusZeroWhenTheWindowCloses) {
     OverrideScreenWidth(800);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Closes, ApplicationTest,
                          ::testing::Values(RunCase{"ByTheWindowManager", false},
                                            RunCase{"ThroughFileExit", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
-using StartTest = MainWindowTest;
+using StartTest = MainWindowFixture;
 
 TEST_F(StartTest, ReachesThePrintingSystemOnlyAtTheFirstPrinterSetup) {
     if (PrintPluginLoaded()) GTEST_SKIP() << "an earlier test of this process loaded the plug-in";

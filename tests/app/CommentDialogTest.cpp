@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/CommentDialog.h"
 #include "app/WindowData.h"
 #include "report/CommentBuffer.h"
@@ -17,10 +17,10 @@
 namespace {
 using A = ModalAnswerer;
 
-class CommentDialogTest : public MainWindowTest {
+class CommentDialogTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         OpenWindow();
     }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/TextRules.h"
@@ -29,10 +29,10 @@ std::string PayFileText(const TValueTable& values) {
     return text.toStdString();
 }
 
-class FileCommandsTest : public MainWindowTest {
+class FileCommandsTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
         OpenWindow(640);
     }

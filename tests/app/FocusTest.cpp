@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "resources/CommandIds.h"
@@ -22,7 +22,7 @@
 namespace {
 using A = ModalAnswerer;
 
-using FocusTest = MainWindowTest;
+using FocusTest = MainWindowFixture;
 
 TEST_F(FocusTest, TheFirstFieldHasTheFocusWhenTheWindowFirstShows) {
     TQuorvelWindow& window = OpenWindow();
@@ -87,7 +87,7 @@ const AwayCase AwayCases[] = {
      }},
 };
 
-class FocusReturnTest : public MainWindowTest, public ::testing::WithParamInterface<AwayCase> {};
+class FocusReturnTest : public MainWindowFixture, public ::testing::WithParamInterface<AwayCase> {};
 
 TEST_P(FocusReturnTest, GoesBackToTheFieldThatHadItWithItsSelection) {
     TQuorvelWindow& window = OpenWindow();

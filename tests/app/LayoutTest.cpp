@@ -7,7 +7,7 @@
 #include <QTest>
 #include <array>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "controls/QVWEdit.h"
 #include "platform/Resources.h"
 
@@ -118,7 +118,7 @@ const LayoutCase LayoutCases[] = {
 
 QRect ToQRect(const Rect& r) { return QRect(r.X, r.Y, r.W, r.H); }
 
-class LayoutTest : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
+class LayoutTest : public MainWindowFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, FieldsStandAtTheScaledRectangles) {
     const LayoutCase& c = GetParam();
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, LayoutTest, ::testing::ValuesIn(LayoutCas
                              return "Width" + std::to_string(info.param.ScreenWidth);
                          });
 
-using FormTest = MainWindowTest;
+using FormTest = MainWindowFixture;
 
 TEST_F(FormTest, FieldsStartWithTheirInitialTextsAndAlignments) {
     TQuorvelWindow& window = OpenWindow();

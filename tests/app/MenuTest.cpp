@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "controls/QVWEdit.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
@@ -20,10 +20,10 @@
 namespace {
 using A = ModalAnswerer;
 
-class MenuTest : public MainWindowTest {
+class MenuTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         OpenWindow(640);
     }
 

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
@@ -13,10 +13,10 @@
 namespace {
 using A = ModalAnswerer;
 
-class PayCalculationTest : public MainWindowTest {
+class PayCalculationTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         OpenWindow(800);
     }
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
@@ -37,10 +37,10 @@ QString PageText(const PdfPage& page) {
     return words.join(u' ');
 }
 
-class PrintCommandsTest : public MainWindowTest {
+class PrintCommandsTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
         V = Calculated;
         StoreComment(TCommentTransferBuffer, EarlierComment);

@@ -1,6 +1,6 @@
 // Moving values between the form and the value table.
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
@@ -12,7 +12,8 @@ struct ScreenCase {
     bool Results;
 };
 
-class UpdateScreenTest : public MainWindowTest, public ::testing::WithParamInterface<ScreenCase> {};
+class UpdateScreenTest : public MainWindowFixture,
+                         public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(UpdateScreenTest, RewritesTheFieldsTheOptionNames) {
     const ScreenCase& c = GetParam();
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Options, UpdateScreenTest,
                                                : "Option" + std::to_string(option);
                          });
 
-using UpdateVariablesTest = MainWindowTest;
+using UpdateVariablesTest = MainWindowFixture;
 
 TEST_F(UpdateVariablesTest, ParsesTheFirstSevenCharactersOfEachField) {
     TQuorvelWindow& window = OpenWindow();

@@ -259,7 +259,8 @@ TEST_F(CliTest, OutputOntoAFullDeviceSaysSo) {
               "quorvel-cli: cannot write \"" + full.Path() + "\": No space left on device\n");
 }
 
-// A folder the user may not write into: checked as "nobody" when run as root.
+// A folder the user may not write into: checked as "nobody" when run as root,
+// with a copy of the tool that user can run wherever the build tree lies.
 TEST_F(CliTest, OutputIntoReadOnlyFolderSaysPermissionDenied) {
     const std::filesystem::path folder = scratch_ / "ro";
     std::filesystem::create_directory(folder);
@@ -269,8 +270,9 @@ TEST_F(CliTest, OutputIntoReadOnlyFolderSaysPermissionDenied) {
     std::filesystem::permissions(
         folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    ASSERT_NO_FATAL_FAILURE(StageTool());
     const std::string out = (folder / "week.PT7").string();
-    const int verdict = RunUnprivileged([&] {
+    const int verdict = RunUnprivileged({Tool(), folder.string()}, [&] {
         const ProcessResult result = Cli({"calc", "StraightHours=40", "-o", out});
         return result.ExitStatus == 1 && result.Err == "quorvel-cli: cannot write \"" + out +
                                                            "\": Permission denied\n"
@@ -278,6 +280,7 @@ TEST_F(CliTest, OutputIntoReadOnlyFolderSaysPermissionDenied) {
                    : 1;
     });
     if (verdict == CannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
+    if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << scratch_.string();
     EXPECT_EQ(verdict, 0);
     EXPECT_FALSE(std::filesystem::exists(out));
 }

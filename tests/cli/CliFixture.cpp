@@ -18,11 +18,37 @@ void CliTest::TearDown() {
 
 ProcessResult CliTest::Cli(const std::vector<std::string>& arguments,
                            const EnvironmentOverrides& environment) const {
-    std::vector<std::string> command{QUORVEL_CLI};
+    std::vector<std::string> command{tool_};
     command.insert(command.end(), arguments.begin(), arguments.end());
     EnvironmentOverrides settings{{"LC_ALL", "C"}};
     settings.insert(settings.end(), environment.begin(), environment.end());
     return RunProcess(command, settings);
+}
+
+void CliTest::StageTool() {
+    namespace fs = std::filesystem;
+    const fs::path built = QUORVEL_CLI;
+    const fs::path root = scratch_ / "staged";
+    const fs::path tool = root / "bin" / built.filename();
+    const fs::path helper =
+        (tool.parent_path() / fs::relative(QUORVEL_CLI_PDF, built.parent_path()))
+            .lexically_normal();
+    const fs::path helperInRoot = helper.lexically_relative(root);
+    ASSERT_FALSE(helperInRoot.empty() || *helperInRoot.begin() == "..") << helper;
+
+    constexpr fs::perms EveryoneRuns = fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec;
+    fs::permissions(scratch_, fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add);
+    fs::create_directories(tool.parent_path());
+    fs::create_directories(helper.parent_path());
+    fs::copy_file(built, tool);
+    fs::copy_file(QUORVEL_CLI_PDF, helper);
+    fs::permissions(root, EveryoneRuns);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        fs::permissions(entry.path(), EveryoneRuns);
+    tool_ = tool.string();
 }
 
 std::string CliTest::Path(const std::string& name) const { return (scratch_ / name).string(); }

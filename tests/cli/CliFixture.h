@@ -18,6 +18,13 @@ class CliTest : public ::testing::Test {
     ProcessResult Cli(const std::vector<std::string>& arguments,
                       const EnvironmentOverrides& environment = {}) const;
 
+    // Copies the tool and its helper, laid out as the tool looks for the
+    // helper, into the scratch folder, where every user may run them, and
+    // runs that copy from then on: another user may not reach the build tree.
+    void StageTool();
+    // The quorvel-cli that Cli runs.
+    const std::string& Tool() const { return tool_; }
+
     // A path inside the scratch folder.
     std::string Path(const std::string& name) const;
     // Writes `content` to the scratch file `name` and returns its path.
@@ -25,6 +32,9 @@ class CliTest : public ::testing::Test {
     static std::string ReadFile(const std::string& path);
 
     std::filesystem::path scratch_;
+
+  private:
+    std::string tool_ = QUORVEL_CLI;
 };
 
 // The text split at line ends; a final line end ends the last line.

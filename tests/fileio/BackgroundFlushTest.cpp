@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "fileio/BackgroundFlush.h"
 #include "fileio/FileDescriptor.h"
@@ -14,18 +16,38 @@
 
 namespace {
 
+// Whether the flush has reached `length` within a bound far beyond any
+// disk's flush of a few pieces: the flush runs on its own thread.
+bool FlushReaches(const BackgroundFlush& flush, off_t length) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (flush.FlushedUpTo() < length) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Each piece reaches the disk while the file is still being written, before
+// Stop; Stop itself waits for the last piece.
 TEST(BackgroundFlush, FlushesAFileAsItGrows) {
     const ScratchDirectory scratch;
     const FileDescriptor file(
         ::open((scratch / "results.csv").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     ASSERT_TRUE(file.IsOpen());
     BackgroundFlush flush(file.Get());
+    EXPECT_EQ(flush.FlushedUpTo(), 0);
     const std::string piece(1 << 16, 'x');
-    for (int count = 0; count < 4; ++count) {
-        ASSERT_EQ(::write(file.Get(), piece.data(), piece.size()), ssize_t{1} << 16);
+    const auto size = static_cast<off_t>(piece.size());
+    for (off_t length = size; length <= 4 * size; length += size) {
+        ASSERT_EQ(::write(file.Get(), piece.data(), piece.size()), size);
         flush.Written();
+        ASSERT_TRUE(FlushReaches(flush, length))
+            << "flushed up to " << flush.FlushedUpTo() << " of " << length;
     }
+    ASSERT_EQ(::write(file.Get(), piece.data(), piece.size()), size);
+    flush.Written();
     EXPECT_EQ(flush.Stop(), 0);
+    EXPECT_EQ(flush.FlushedUpTo(), 5 * size);
     EXPECT_EQ(flush.Stop(), 0);
 }
 

@@ -159,8 +159,9 @@ TEST_P(SafeFileInPlaceTest, FileThatCannotBeReplacedIsOverwrittenInPlace) {
 
     enum { Passed, SaveFailed };
     const int verdict = RunUnprivileged(
-        [&path] { return WriteFileSafely(path, "new") == 0 ? Passed : SaveFailed; });
+        {path}, [&path] { return WriteFileSafely(path, "new") == 0 ? Passed : SaveFailed; });
     ASSERT_NE(verdict, CannotDropRights);
+    if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << path;
     EXPECT_EQ(verdict, Passed);
     EXPECT_EQ(ReadBytes(path), "new");
     const Ownership after = OwnershipOf(path);
@@ -188,7 +189,7 @@ TEST_F(SafeFileOwnershipTest, SecondSaveInPlaceOfAFileBeingSavedFails) {
     ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
 
     enum { Passed, SecondNotRefused, FirstFailed };
-    const int verdict = RunUnprivileged([&path] {
+    const int verdict = RunUnprivileged({path}, [&path] {
         SafeFile first(path);
         if (first.Append("first") != 0) return FirstFailed;
         SafeFile second(path);
@@ -196,6 +197,7 @@ TEST_F(SafeFileOwnershipTest, SecondSaveInPlaceOfAFileBeingSavedFails) {
         return first.Commit() == 0 ? Passed : FirstFailed;
     });
     ASSERT_NE(verdict, CannotDropRights);
+    if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << path;
     EXPECT_EQ(verdict, Passed);
     EXPECT_EQ(ReadBytes(path), "first");
 }
@@ -215,17 +217,18 @@ TEST_F(SafeFileOwnershipTest, InPlaceSaveOnAFullDiskKeepsTheOldContent) {
 
     const std::string large(std::size_t{20} * 1024, 'x');
     enum { Passed, WrongError, Changed };
-    int verdict = RunUnprivileged([&] {
+    int verdict = RunUnprivileged({path}, [&] {
         if (WriteFileSafely(path, large) != ENOSPC) return WrongError;
         return ReadBytes(path) == old ? Passed : Changed;
     });
     ASSERT_NE(verdict, CannotDropRights);
+    if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << path;
     EXPECT_EQ(verdict, Passed);
     EXPECT_EQ(ReadBytes(path), old);
 
     disk.Free();
-    verdict =
-        RunUnprivileged([&] { return WriteFileSafely(path, large) == 0 ? Passed : WrongError; });
+    verdict = RunUnprivileged(
+        {path}, [&] { return WriteFileSafely(path, large) == 0 ? Passed : WrongError; });
     EXPECT_EQ(verdict, Passed);
     EXPECT_EQ(ReadBytes(path), large);
     EXPECT_EQ(Listing(folder), Names{"week.PT7"});

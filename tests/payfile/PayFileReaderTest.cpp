@@ -256,11 +256,12 @@ TEST_F(PayFileReaderTest, UnreadableFileSaysPermissionDenied) {
     fs::permissions(scratch_.Path(), fs::perms::all);
     WriteBytes(path_, "quorvel 1.5");
     fs::permissions(path_, static_cast<fs::perms>(0200));
-    const int verdict = RunUnprivileged([this] {
+    const int verdict = RunUnprivileged({path_}, [this] {
         const bool refused = Read(path_) == PayFileRead{PayFileRead::CannotOpen, EACCES};
         return refused && UntouchedFrom(0) ? 0 : 1;
     });
     if (verdict == CannotDropRights) GTEST_SKIP() << "cannot become nobody";
+    if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << path_;
     EXPECT_EQ(verdict, 0);
 }
 

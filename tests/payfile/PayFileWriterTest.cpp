@@ -110,11 +110,12 @@ TEST_F(PayFileWriterTest, ReadOnlyFileSaysPermissionDeniedAndStaysAsItWas) {
     WriteBytes(path, "old");
     fs::permissions(path, static_cast<fs::perms>(0444));
     enum { Passed, WrongError, FileChanged };
-    const int verdict = RunUnprivileged([this, &path] {
+    const int verdict = RunUnprivileged({path}, [this, &path] {
         if (Write(path) != EACCES) return WrongError;
         return ReadBytes(path) == "old" && Permissions(path) == 0444 ? Passed : FileChanged;
     });
     if (verdict == CannotDropRights) GTEST_SKIP() << "cannot become nobody";
+    if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << path;
     EXPECT_EQ(verdict, Passed);
     EXPECT_EQ(Listing(scratch_.Path()), Names{"read-only.PT7"});
 }

@@ -1,4 +1,4 @@
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include "tests/qt/QtApplication.h"
 #include "tests/support/ActiveWindow.h"
 
-void MainWindowTest::SetUp() {
+void MainWindowFixture::SetUp() {
     QtTestApplication<QApplication>();
     InstallQtMessageBox();
     V = TValueTable{};
@@ -22,14 +22,14 @@ void MainWindowTest::SetUp() {
     answerer_ = std::make_unique<ModalAnswerer>();
 }
 
-void MainWindowTest::TearDown() {
+void MainWindowFixture::TearDown() {
     window_.reset();
     answerer_.reset();
     OverrideScreenWidth(0);
     SetHelpFolder(QString());
 }
 
-TQuorvelWindow& MainWindowTest::OpenWindow(int screenWidth) {
+TQuorvelWindow& MainWindowFixture::OpenWindow(int screenWidth) {
     OverrideScreenWidth(screenWidth);
     answerer_->Then(ModalAnswerer::Click(1));
     window_ = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
@@ -39,10 +39,10 @@ TQuorvelWindow& MainWindowTest::OpenWindow(int screenWidth) {
     return *window_;
 }
 
-std::vector<SeenModal> MainWindowTest::SeenSinceOpen() const {
+std::vector<SeenModal> MainWindowFixture::SeenSinceOpen() const {
     return {answerer_->Seen().begin() + std::ptrdiff_t(seenAtOpen_), answerer_->Seen().end()};
 }
 
-QStringList MainWindowTest::ClassesSinceOpen() const {
+QStringList MainWindowFixture::ClassesSinceOpen() const {
     return answerer_->Classes().mid(qsizetype(seenAtOpen_));
 }

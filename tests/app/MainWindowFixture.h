@@ -14,7 +14,7 @@
 #include "app/QuorvelWindow.h"
 #include "tests/support/ModalAnswerer.h"
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
