@@ -180,6 +180,11 @@ TEST_F(PrintoutTest, IsOnePageWithoutPageChoicesInAJobNamedByItsTitle) {
     QWidget window;
     TWindowPrintout printout("Quorvel", &window, Week, Comment);
     EXPECT_EQ(printout.Title, "Quorvel");
+    EXPECT_EQ(printout.Window, &window);
+    EXPECT_TRUE(printout.Scale);
+    // Print turns banding on for the window's report; a printout starts without.
+    EXPECT_FALSE(printout.Banding);
+    EXPECT_TRUE(printout.ForceAllBands);
 
     int minPage = 7, maxPage = 7, selFromPage = 7, selToPage = 7;
     printout.GetDialogInfo(minPage, maxPage, selFromPage, selToPage);
