@@ -9,8 +9,8 @@
 #include "platform/QtMessageBox.h"
 #include "platform/SystemMetrics.h"
 #include "report/CommentBuffer.h"
-#include "tests/support/ActiveWindow.h"
 #include "tests/qt/QtApplication.h"
+#include "tests/support/ActiveWindow.h"
 
 void MainWindowTest::SetUp() {
     QtTestApplication<QApplication>();

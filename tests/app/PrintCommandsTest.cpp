@@ -15,8 +15,8 @@
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "resources/CommandIds.h"
-#include "tests/support/PdfPrinting.h"
 #include "tests/qt/PdfProbe.h"
+#include "tests/support/PdfPrinting.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "platform/Printer.h"
 #include "print/WindowPrintout.h"
 #include "report/CommentBuffer.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/qt/PdfProbe.h"
 #include "tests/support/ReportOnPage.h"
 
 namespace {
