@@ -6,7 +6,9 @@
 BUILD    ?= build
 SANITIZE ?= 0
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
-CMAKE_FLAGS = -G Ninja -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
+# Warnings stop the builds made here (CI's too), never a distribution's.
+WERROR := -DQUORVEL_WERROR=ON
+CMAKE_FLAGS = -G Ninja $(WERROR) -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
 FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf csv-reader
@@ -39,7 +41,7 @@ tidy: deps
 # The benchmarks, then the program's start against a bare Qt program's
 # (bench/startup.sh, where Xvfb or a display is present).
 bench: deps
-	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
+	@cmake -S . -B build-bench -G Ninja $(WERROR) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
 	bench/startup.sh build-bench
@@ -49,7 +51,7 @@ bench: deps
 # crashing input to build-fuzz/crashes, the whole log to build-fuzz/TARGET.log.
 # FUZZ_SEED=N makes a run repeatable.
 fuzz: deps
-	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON > /dev/null
+	@cmake -S . -B build-fuzz -G Ninja $(WERROR) -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON > /dev/null
 	@cmake --build build-fuzz
 	@mkdir -p build-fuzz/crashes
 	@for target in $(FUZZ_TARGETS); do \
