@@ -1,8 +1,8 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy;
-# `make fuzz` runs each fuzz target for FUZZ_SECONDS; `make deb` builds the
-# Debian package into the parent folder.
+# AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy,
+# `make format-check` clang-format; `make fuzz` runs each fuzz target for
+# FUZZ_SECONDS; `make deb` builds the Debian package into the parent folder.
 BUILD    ?= build
 SANITIZE ?= 0
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
 FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf csv-reader
 
-.PHONY: deps configure build run test tidy bench fuzz deb clean
+.PHONY: deps configure build run test tidy format-check bench fuzz deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -37,6 +37,10 @@ tidy: deps
 	@cmake -S . -B build-tidy -G Ninja -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@run-clang-tidy -p build-tidy -quiet -j $$(nproc) '^(?!$(abspath build-tidy)/)' \
 		> build-tidy/tidy.log 2>&1 || { grep -E -A3 'error:|warning:' build-tidy/tidy.log; exit 1; }
+
+# clang-format (.clang-format) over every C++ file of the tree, changing none.
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # The benchmarks, then the program's start against a bare Qt program's
 # (bench/startup.sh, where Xvfb or a display is present).
