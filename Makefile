@@ -6,9 +6,10 @@
 BUILD    ?= build
 SANITIZE ?= 0
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
-# Warnings stop the builds made here (CI's too), never a distribution's.
+# Warnings stop the builds made here (CI's too), never a distribution's. The
+# benchmarks are configured with the tests, so that the layering test reads them.
 WERROR := -DQUORVEL_WERROR=ON
-CMAKE_FLAGS = -G Ninja $(WERROR) -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
+CMAKE_FLAGS = -G Ninja $(WERROR) -DQUORVEL_BUILD_BENCH=ON -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
 FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf csv-reader
