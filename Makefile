@@ -12,7 +12,6 @@ WERROR := -DQUORVEL_WERROR=ON
 CMAKE_FLAGS = -G Ninja $(WERROR) -DQUORVEL_BUILD_BENCH=ON -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
-FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf csv-reader
 
 .PHONY: deps configure build run test tidy format-check bench fuzz deb clean
 
@@ -51,7 +50,8 @@ bench: deps
 	build-bench/bench/quorvel-bench
 	bench/startup.sh build-bench
 
-# Each fuzz target in turn, one process each, for FUZZ_SECONDS, from the seed
+# Each fuzz target in turn (those fuzz/CMakeLists.txt defines, which it lists in
+# build-fuzz/fuzz/targets.txt), one process each, for FUZZ_SECONDS, from the seed
 # corpus in fuzz/corpus/TARGET; what it finds goes to build-fuzz/corpus, a
 # crashing input to build-fuzz/crashes, the whole log to build-fuzz/TARGET.log.
 # FUZZ_SEED=N makes a run repeatable.
@@ -59,7 +59,7 @@ fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja $(WERROR) -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON > /dev/null
 	@cmake --build build-fuzz
 	@mkdir -p build-fuzz/crashes
-	@for target in $(FUZZ_TARGETS); do \
+	@for target in $$(cat build-fuzz/fuzz/targets.txt); do \
 	    echo "fuzz-$$target: $(FUZZ_SECONDS) s"; \
 	    mkdir -p build-fuzz/corpus/$$target; \
 	    if build-fuzz/fuzz/fuzz-$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
