@@ -1,17 +1,19 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy;
-# `make fuzz` runs each fuzz target for FUZZ_SECONDS; `make deb` builds the
-# Debian package into the parent folder.
+# AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy,
+# `make format-check` clang-format; `make fuzz` runs each fuzz target for
+# FUZZ_SECONDS; `make deb` builds the Debian package into the parent folder.
 BUILD    ?= build
 SANITIZE ?= 0
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
-CMAKE_FLAGS = -G Ninja -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
+# Warnings stop the builds made here (CI's too), never a distribution's. The
+# benchmarks are configured with the tests, so that the layering test reads them.
+WERROR := -DQUORVEL_WERROR=ON
+CMAKE_FLAGS = -G Ninja $(WERROR) -DQUORVEL_BUILD_BENCH=ON -DQUORVEL_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
-FUZZ_TARGETS := payfile-reader text-rules report arguments format-lf csv-reader
 
-.PHONY: deps configure build run test tsan tidy bench fuzz deb clean
+.PHONY: deps configure build run test tsan tidy format-check bench fuzz deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -31,7 +33,7 @@ test: build
 # The Qt-free libraries' tests and the test of weeks paid on several threads,
 # under ThreadSanitizer (Debian's Qt is not built for it).
 tsan: deps
-	@cmake -S . -B build-tsan -G Ninja -DQUORVEL_TSAN=ON > /dev/null
+	@cmake -S . -B build-tsan -G Ninja $(WERROR) -DQUORVEL_TSAN=ON > /dev/null
 	@cmake --build build-tsan
 	ctest --test-dir build-tsan --output-on-failure -j $$(nproc)
 
@@ -43,23 +45,28 @@ tidy: deps
 	@run-clang-tidy -p build-tidy -quiet -j $$(nproc) '^(?!$(abspath build-tidy)/)' \
 		> build-tidy/tidy.log 2>&1 || { grep -E -A3 'error:|warning:' build-tidy/tidy.log; exit 1; }
 
+# clang-format (.clang-format) over every C++ file of the tree, changing none.
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 # The benchmarks, then the program's start against a bare Qt program's
 # (bench/startup.sh, where Xvfb or a display is present).
 bench: deps
-	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
+	@cmake -S . -B build-bench -G Ninja $(WERROR) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
 	bench/startup.sh build-bench
 
-# Each fuzz target in turn, one process each, for FUZZ_SECONDS, from the seed
+# Each fuzz target in turn (those fuzz/CMakeLists.txt defines, which it lists in
+# build-fuzz/fuzz/targets.txt), one process each, for FUZZ_SECONDS, from the seed
 # corpus in fuzz/corpus/TARGET; what it finds goes to build-fuzz/corpus, a
 # crashing input to build-fuzz/crashes, the whole log to build-fuzz/TARGET.log.
 # FUZZ_SEED=N makes a run repeatable.
 fuzz: deps
-	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON > /dev/null
+	@cmake -S . -B build-fuzz -G Ninja $(WERROR) -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON > /dev/null
 	@cmake --build build-fuzz
 	@mkdir -p build-fuzz/crashes
-	@for target in $(FUZZ_TARGETS); do \
+	@for target in $$(cat build-fuzz/fuzz/targets.txt); do \
 	    echo "fuzz-$$target: $(FUZZ_SECONDS) s"; \
 	    mkdir -p build-fuzz/corpus/$$target; \
 	    if build-fuzz/fuzz/fuzz-$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \

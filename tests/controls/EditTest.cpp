@@ -24,8 +24,8 @@
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
 #include "platform/FrameWindow.h"
-#include "tests/support/ActiveWindow.h"
 #include "tests/qt/QtApplication.h"
+#include "tests/support/ActiveWindow.h"
 
 namespace {
 // Thirteen fields with the widths and limits the form gives them at 640

@@ -17,9 +17,9 @@
 #include "platform/FrameWindow.h"
 #include "platform/InputDialog.h"
 #include "resources/DialogIds.h"
+#include "tests/qt/QtApplication.h"
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/ModalAnswerer.h"
-#include "tests/qt/QtApplication.h"
 
 namespace {
 using A = ModalAnswerer;

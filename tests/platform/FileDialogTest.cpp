@@ -13,8 +13,8 @@
 #include <string>
 
 #include "platform/FileDialog.h"
-#include "tests/support/ModalAnswerer.h"
 #include "tests/qt/QtApplication.h"
+#include "tests/support/ModalAnswerer.h"
 #include "wintypes/WinTypes.h"
 
 namespace {

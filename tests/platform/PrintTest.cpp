@@ -18,9 +18,9 @@
 
 #include "platform/Printer.h"
 #include "platform/Printout.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/qt/PdfProbe.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/FullDevice.h"
 #include "tests/fixtures/SmallDisk.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/qt/PdfProbe.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "platform/Printer.h"
 #include "platform/PrinterSetupDialog.h"
+#include "tests/qt/PdfProbe.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/PdfPrinting.h"
-#include "tests/qt/PdfProbe.h"
 #include "tests/support/PrintPlugin.h"
 
 namespace {
