@@ -65,8 +65,8 @@ PaidWeek Pay(int n, const std::string& path) {
 TEST(WeeksSideBySide, EachThreadGetsItsOwnWeeksPayFileAndReport) {
     const ScratchDirectory scratch;
     const auto path = [&](int thread, int week) {
-        return scratch / ("thread" + std::to_string(thread) + "-week" + std::to_string(week) +
-                          ".PT7");
+        return scratch /
+               ("thread" + std::to_string(thread) + "-week" + std::to_string(week) + ".PT7");
     };
     std::vector<PaidWeek> alone;
     alone.reserve(Weeks);
