@@ -6,6 +6,7 @@
 #include "engine/ParseValue.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
+#include "text/CharacterClasses.h"
 #include "text/DecimalText.h"
 #include "text/Utf8.h"
 
@@ -15,8 +16,7 @@ bool IsHelp(const std::string& argument) { return argument == "-h" || argument =
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 bool IsNameCharacter(char c, bool first) {
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    return letter || (!first && c >= '0' && c <= '9');
+    return IsLetter(c) || c == '_' || (!first && IsDigit(c));
 }
 
 // NAME=VALUE when the part before the first '=' is a name; anything else,

@@ -27,12 +27,9 @@
 #include "fileio/SafeFile.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
+#include "text/CharacterClasses.h"
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::string_view Trimmed(std::string_view text) {
     // Most cells have no blanks: one test at each end.
     if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) return text;

@@ -14,6 +14,7 @@
 
 #include "fileio/BackgroundFlush.h"
 #include "fileio/OpenWithoutBlocking.h"
+#include "text/CharacterClasses.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int OwnDescriptor(const std::string& path) {
     if (location.Name.empty() || location.Name.size() > 9) return -1;
     int descriptor = 0;
     for (const char c : location.Name) {
-        if (c < '0' || c > '9') return -1;
+        if (!IsDigit(c)) return -1;
         descriptor = descriptor * 10 + (c - '0');
     }
     char* const real = ::realpath(location.Directory.c_str(), nullptr);

@@ -13,15 +13,13 @@
 #include "fileio/OpenWithoutBlocking.h"
 #include "payfile/LfNumber.h"
 #include "payfile/PayFileFormat.h"
+#include "text/CharacterClasses.h"
 
 namespace {
 
 // A pay file holds 28 numbers of a few characters each; reading stops here
 // so that an endless input (a pipe, a device) costs bounded time.
 constexpr size_t ReadLimit = size_t{1} << 20;
-
-// The white space the C scanner skips before a word.
-bool IsWhite(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Reads the file piece by piece, so that opening a large file that is no pay
 // file by mistake costs no more than its first bytes. The input ends after
