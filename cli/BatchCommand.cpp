@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@
 #include "cli/StandardOutput.h"
 #include "cli/ValueViews.h"
 #include "engine/Calc.h"
-#include "engine/ParseValue.h"
+#include "engine/ReadNumber.h"
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenWithoutBlocking.h"
@@ -36,52 +35,6 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// Reads `text` when it is wholly a decimal number: an optional sign, digits
-// with an optional point (or a point and digits), an optional exponent. The
-// value is the parse rule's, ParseValue, as calc reads it. A number of at
-// most 15 digits and no exponent is an integer below 2^53 divided by a power
-// of ten, both exact as doubles, so that one correctly rounded division gives
-// the very value ParseValue gives.
-bool ReadNumber(std::string_view text, double& value) {
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    const bool negative = i < size && text[i] == '-';
-    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    while (i < size && IsDigit(text[i])) {
-        mantissa = mantissa * 10 + static_cast<unsigned>(text[i++] - '0');
-        ++digits;
-    }
-    if (i < size && text[i] == '.') {
-        ++i;
-        while (i < size && IsDigit(text[i])) {
-            mantissa = mantissa * 10 + static_cast<unsigned>(text[i++] - '0');
-            ++digits;
-            ++decimals;
-        }
-    }
-    if (digits == 0) return false;
-    if (i == size && digits <= 15) {
-        const double magnitude = static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
-        value = negative ? -magnitude : magnitude;
-        return true;
-    }
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
-        if (i == size || !IsDigit(text[i])) return false;
-        while (i < size && IsDigit(text[i])) ++i;
-    }
-    if (i != size) return false;
-    value = ParseValue(text);
-    return true;
 }
 
 std::string Counted(std::size_t count, const char* thing) {
