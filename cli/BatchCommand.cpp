@@ -1,9 +1,6 @@
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -22,7 +19,7 @@
 #include "engine/ReadNumber.h"
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
-#include "fileio/OpenWithoutBlocking.h"
+#include "fileio/OpenForReading.h"
 #include "fileio/SafeFile.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
@@ -118,7 +115,8 @@ class Run {
         FileDescriptor owned;
         int fd = STDIN_FILENO;
         if (rosterPath_ != "-") {
-            if (const int error = OpenRoster(owned)) return Fail(CannotRead(rosterPath_, error));
+            if (const int error = OpenForReading(rosterPath_.c_str(), owned))
+                return Fail(CannotRead(rosterPath_, error));
             fd = owned.Get();
         }
         // Results on standard output appear as the rows come in.
@@ -182,15 +180,6 @@ class Run {
     }
 
   private:
-    // Returns 0 or errno; a directory opens on this system, but is no roster.
-    int OpenRoster(FileDescriptor& fd) const {
-        fd = OpenWithoutBlocking(AT_FDCWD, rosterPath_.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-        if (!fd.IsOpen()) return errno;
-        struct stat status;
-        if (::fstat(fd.Get(), &status) != 0) return errno;
-        return S_ISDIR(status.st_mode) ? EISDIR : 0;
-    }
-
     std::string Where(const CsvReader& roster) const {
         return rosterName_ + ":" + std::to_string(roster.Line()) + ": ";
     }

@@ -1,7 +1,5 @@
 #include "payfile/PayFileReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +8,7 @@
 #include <string>
 
 #include "fileio/FileDescriptor.h"
-#include "fileio/OpenWithoutBlocking.h"
+#include "fileio/OpenForReading.h"
 #include "payfile/LfNumber.h"
 #include "payfile/PayFileFormat.h"
 #include "text/CharacterClasses.h"
@@ -83,16 +81,6 @@ class Input final : public LfInput {
     size_t total_ = 0;
     bool atEnd_ = false;
 };
-
-// A directory opens for reading on this system, but it is no file to read.
-// Returns 0 or errno.
-int OpenForReading(const char* path, FileDescriptor& fd) {
-    fd = OpenWithoutBlocking(AT_FDCWD, path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (!fd.IsOpen()) return errno;
-    struct stat status;
-    if (::fstat(fd.Get(), &status) != 0) return errno;
-    return S_ISDIR(status.st_mode) ? EISDIR : 0;
-}
 
 // The first word must be the signature exactly; a longer word is recognised
 // from its first eight characters.
