@@ -1,13 +1,14 @@
 #include "cli/Arguments.h"
 
+#include <charconv>
 #include <cstddef>
+#include <iterator>
 
 #include "cli/Messages.h"
 #include "engine/ParseValue.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "text/CharacterClasses.h"
-#include "text/DecimalText.h"
 #include "text/Utf8.h"
 
 namespace {
@@ -225,8 +226,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 std::string CommentError(const std::string& comment) {
     const int characters = CountUtf8Characters(comment);
     if (characters < 0) return "the comment is not valid UTF-8 text";
-    if (characters > CommentMaxCharacters)
-        return "the comment has " + DecimalText(characters) + " characters; at most " +
-               DecimalText(CommentMaxCharacters) + " fit on the report";
+    if (characters > CommentMaxCharacters) {
+        char digits[16];
+        std::string problem = "the comment has ";
+        problem.append(digits, std::to_chars(std::begin(digits), std::end(digits), characters).ptr);
+        problem += " characters; at most ";
+        problem.append(
+            digits, std::to_chars(std::begin(digits), std::end(digits), CommentMaxCharacters).ptr);
+        return problem + " fit on the report";
+    }
     return {};
 }
