@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -115,7 +116,7 @@ class Run {
         FileDescriptor owned;
         int fd = STDIN_FILENO;
         if (rosterPath_ != "-") {
-            if (const int error = OpenForReading(rosterPath_.c_str(), owned))
+            if (const std::error_code error = OpenForReading(rosterPath_.c_str(), owned))
                 return Fail(CannotRead(rosterPath_, error));
             fd = owned.Get();
         }
@@ -141,10 +142,12 @@ class Run {
         std::optional<SafeFile> file;
         if (output_) {
             file.emplace(*output_);
-            if (file->Error()) return Fail(CannotWrite(*output_, file->Error()));
+            if (const std::error_code error = file->Error())
+                return Fail(CannotWrite(*output_, error));
         }
         if (pages_) {
-            if (const int error = pages_->Begin(*pdf_)) return Fail(CannotWrite(*pdf_, error));
+            if (const std::error_code error = pages_->Begin(*pdf_))
+                return Fail(CannotWrite(*pdf_, error));
         }
         const TDate today = CurrentLocalDate();
         std::optional<OutputBuffer> fileOutput;
@@ -164,18 +167,19 @@ class Run {
                 return Fail(Where(roster) + error, ExitUsage);
             if (out.Error()) break;
             if (pages_) {
-                if (const int error = pages_->AddPage(today, values_, reportComment_))
+                if (const std::error_code error = pages_->AddPage(today, values_, reportComment_))
                     return Fail(CannotWrite(*pdf_, error));
             }
             progress_.Row(++rows);
         }
         progress_.Done(rows);
         if (pages_) {
-            if (const int error = pages_->Commit()) return Fail(CannotWrite(*pdf_, error));
+            if (const std::error_code error = pages_->Commit())
+                return Fail(CannotWrite(*pdf_, error));
         }
         if (!file) return ExitSuccess;
         out.Flush();
-        if (const int error = file->Commit()) return Fail(CannotWrite(*output_, error));
+        if (const std::error_code error = file->Commit()) return Fail(CannotWrite(*output_, error));
         return ExitSuccess;
     }
 

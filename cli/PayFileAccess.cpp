@@ -1,5 +1,7 @@
 #include "cli/PayFileAccess.h"
 
+#include <system_error>
+
 #include "cli/Messages.h"
 #include "payfile/PayFileReader.h"
 #include "payfile/PayFileWriter.h"
@@ -20,7 +22,7 @@ bool OpenPayFile(const std::string& path, TValueTable& values) {
 }
 
 bool SavePayFile(const std::string& path, const TValueTable& values) {
-    if (const int error = WritePayFile(path.c_str(), values)) {
+    if (const std::error_code error = WritePayFile(path.c_str(), values)) {
         SayError(CannotWrite(path, error));
         return false;
     }

@@ -2,8 +2,9 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <system_error>
+
+#include "fileio/SystemError.h"
 
 BackgroundFlush::BackgroundFlush(int fd) : fd_(fd) {
     try {
@@ -29,7 +30,7 @@ void BackgroundFlush::Written() {
     wake_.notify_one();
 }
 
-int BackgroundFlush::Stop() {
+std::error_code BackgroundFlush::Stop() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -46,8 +47,8 @@ void BackgroundFlush::Run() {
         if (!pending_) return;
         pending_ = false;
         lock.unlock();
-        const int error = ::fdatasync(fd_) == 0 ? 0 : errno;
+        const std::error_code error = ::fdatasync(fd_) == 0 ? std::error_code() : LastSystemError();
         lock.lock();
-        if (error_ == 0) error_ = error;
+        if (!error_) error_ = error;
     }
 }

@@ -6,14 +6,18 @@
 #include <cerrno>
 
 #include "fileio/OpenWithoutBlocking.h"
+#include "fileio/SystemError.h"
 
-int OpenForReading(const char* path, FileDescriptor& fd) {
-    fd = OpenWithoutBlocking(AT_FDCWD, path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (!fd.IsOpen()) return errno;
+std::error_code OpenForReading(const char* path, FileDescriptor& fd) {
+    if (const std::error_code error =
+            OpenWithoutBlocking(AT_FDCWD, path, O_RDONLY | O_NOCTTY | O_CLOEXEC, fd))
+        return error;
     struct stat status;
-    const int error = ::fstat(fd.Get(), &status) != 0 ? errno
-                      : S_ISDIR(status.st_mode)       ? EISDIR
-                                                      : 0;
-    if (error != 0) fd.Close();
+    std::error_code error;
+    if (::fstat(fd.Get(), &status) != 0)
+        error = LastSystemError();
+    else if (S_ISDIR(status.st_mode))
+        error = SystemError(EISDIR);
+    if (error) fd.Close();
     return error;
 }

@@ -99,11 +99,12 @@ bool ReadSignature(Input& input) {
 
 PayFileRead ReadPayFile(const char* path, TValueTable& values) {
     FileDescriptor fd;
-    if (const int error = OpenForReading(path, fd)) return {PayFileRead::CannotOpen, error};
+    if (const std::error_code error = OpenForReading(path, fd))
+        return {PayFileRead::CannotOpen, error};
     Input input(fd.Get());
-    if (!ReadSignature(input)) return {PayFileRead::NotPayFile, 0};
+    if (!ReadSignature(input)) return {PayFileRead::NotPayFile, {}};
     for (double& value : values) {
         if (!ScanLf(input, value)) break;
     }
-    return {PayFileRead::Loaded, 0};
+    return {PayFileRead::Loaded, {}};
 }

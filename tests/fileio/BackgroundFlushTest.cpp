@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "fileio/BackgroundFlush.h"
 #include "fileio/FileDescriptor.h"
+#include "fileio/SystemError.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
@@ -25,8 +27,8 @@ TEST(BackgroundFlush, FlushesAFileAsItGrows) {
         ASSERT_EQ(::write(file.Get(), piece.data(), piece.size()), ssize_t{1} << 16);
         flush.Written();
     }
-    EXPECT_EQ(flush.Stop(), 0);
-    EXPECT_EQ(flush.Stop(), 0);
+    EXPECT_EQ(flush.Stop(), std::error_code());
+    EXPECT_EQ(flush.Stop(), std::error_code());
 }
 
 // A pipe cannot be flushed: the failure of the flush it was asked for comes
@@ -38,7 +40,7 @@ TEST(BackgroundFlush, StopReportsTheFlushThatFailed) {
     const FileDescriptor writer(ends[1]);
     BackgroundFlush flush(writer.Get());
     flush.Written();
-    EXPECT_EQ(flush.Stop(), EINVAL);
+    EXPECT_EQ(flush.Stop(), SystemError(EINVAL));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ PaidWeek Pay(int n, const std::string& path) {
 
     PaidWeek paid{ComposePayFile(week), {}, dc.Listing()};
     TValueTable read{};
-    if (WritePayFile(path.c_str(), week) == 0 &&
+    if (!WritePayFile(path.c_str(), week) &&
         ReadPayFile(path.c_str(), read).Outcome == PayFileRead::Loaded)
         paid.Saved = ComposePayFile(read);
     return paid;
@@ -65,8 +65,8 @@ PaidWeek Pay(int n, const std::string& path) {
 TEST(WeeksSideBySide, EachThreadGetsItsOwnWeeksPayFileAndReport) {
     const ScratchDirectory scratch;
     const auto path = [&](int thread, int week) {
-        return scratch / ("thread" + std::to_string(thread) + "-week" + std::to_string(week) +
-                          ".PT7");
+        return scratch /
+               ("thread" + std::to_string(thread) + "-week" + std::to_string(week) + ".PT7");
     };
     std::vector<PaidWeek> alone;
     alone.reserve(Weeks);
