@@ -12,6 +12,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/OutputBuffer.h"
+#include "cli/Problem.h"
 #include "cli/ReportPages.h"
 #include "cli/RosterColumns.h"
 #include "cli/StandardOutput.h"
@@ -136,8 +137,8 @@ class Run {
             case CsvReader::Malformed:
                 return Fail(Where(roster) + roster.Problem(), ExitUsage);
         }
-        if (std::string error = ReadRosterHeader(roster.Cells(), columns_); !error.empty())
-            return Fail(Where(roster) + error, ExitUsage);
+        if (const Problem problem = ReadRosterHeader(roster.Cells(), columns_))
+            return Fail(Where(roster) + *problem, ExitUsage);
 
         std::optional<SafeFile> file;
         if (output_) {
@@ -163,8 +164,8 @@ class Run {
                 return Fail(CannotRead(rosterPath_, roster.ReadError()));
             if (result == CsvReader::Malformed)
                 return Fail(Where(roster) + roster.Problem(), ExitUsage);
-            if (std::string error = PayRow(roster.Cells(), out); !error.empty())
-                return Fail(Where(roster) + error, ExitUsage);
+            if (const Problem problem = PayRow(roster.Cells(), out))
+                return Fail(Where(roster) + *problem, ExitUsage);
             if (out.Error()) break;
             if (pages_) {
                 if (const std::error_code error = pages_->AddPage(today, values_, reportComment_))
@@ -209,7 +210,7 @@ class Run {
     }
 
     // Each row from a fresh value table, as calc NAME=VALUE ... would start.
-    std::string PayRow(const std::vector<std::string_view>& cells, OutputBuffer& out) {
+    Problem PayRow(const std::vector<std::string_view>& cells, OutputBuffer& out) {
         if (cells.size() != columns_.size())
             return "the row has " + Counted(cells.size(), "cell") + ", the header " +
                    Counted(columns_.size(), "column");
@@ -233,7 +234,7 @@ class Run {
         }
         if (pages_) {
             const std::string text(comment);
-            if (std::string error = CommentError(text); !error.empty()) return "Comment: " + error;
+            if (const Problem problem = CommentError(text)) return "Comment: " + *problem;
             StoreComment(reportComment_, text);
         }
         Calc(values_);
@@ -246,7 +247,7 @@ class Run {
         place = WriteCsvValues(place, values_);
         *place++ = '\n';
         out.Advance(place);
-        return {};
+        return std::nullopt;
     }
 
     std::string rosterPath_;

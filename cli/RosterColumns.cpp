@@ -53,8 +53,8 @@ int FoldedEditDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-std::string ReadRosterHeader(const std::vector<std::string_view>& names,
-                             std::vector<RosterColumn>& columns) {
+Problem ReadRosterHeader(const std::vector<std::string_view>& names,
+                         std::vector<RosterColumn>& columns) {
     columns.clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
@@ -79,5 +79,5 @@ std::string ReadRosterHeader(const std::vector<std::string_view>& names,
                    Quoted(meant) + "?";
         columns.push_back({RosterColumn::Carried, -1});
     }
-    return {};
+    return std::nullopt;
 }

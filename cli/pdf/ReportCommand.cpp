@@ -37,7 +37,10 @@ int WritePdf(const std::string& path, const TDate& date, const TValueTable& valu
 
 int RunReport(const Invocation& invocation) {
     TValueTable values{};
-    if (!OpenPayFile(*invocation.File, values)) return ExitFailure;
+    if (const Problem problem = OpenPayFile(*invocation.File, values)) {
+        SayError(*problem);
+        return ExitFailure;
+    }
     TTransferBuffer comment{};
     StoreComment(comment, invocation.Comment);
     const TDate today = CurrentLocalDate();
