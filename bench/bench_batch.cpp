@@ -99,7 +99,7 @@ void BM_CopyRoster(benchmark::State& state) {
         ssize_t count;
         while ((count = ::read(in.Get(), chunk.data(), chunk.size())) > 0)
             out.Append(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
-        if (count < 0 || out.Commit() != 0) {
+        if (count < 0 || out.Commit()) {
             state.SkipWithError("the roster was not copied");
             break;
         }

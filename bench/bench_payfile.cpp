@@ -38,7 +38,7 @@ void BM_SavePayFile(benchmark::State& state) {
     ScratchFile file;
     TValueTable week = FilledTable();
     for (auto _ : state) {
-        if (WritePayFile(file.Path(), week) != 0) {
+        if (WritePayFile(file.Path(), week)) {
             state.SkipWithError("the pay file was not saved");
             break;
         }
@@ -49,7 +49,7 @@ BENCHMARK(BM_SavePayFile)->Unit(benchmark::kMicrosecond);
 void BM_OpenPayFile(benchmark::State& state) {
     ScratchFile file;
     TValueTable week = FilledTable();
-    if (WritePayFile(file.Path(), week) != 0) state.SkipWithError("the pay file was not saved");
+    if (WritePayFile(file.Path(), week)) state.SkipWithError("the pay file was not saved");
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadPayFile(file.Path(), week));
         benchmark::DoNotOptimize(week[WithholdingWages]);

@@ -1,12 +1,14 @@
 #include "cli/Arguments.h"
 
+#include <charconv>
 #include <cstddef>
+#include <iterator>
 
 #include "cli/Messages.h"
 #include "engine/ParseValue.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
-#include "text/DecimalText.h"
+#include "text/CharacterClasses.h"
 #include "text/Utf8.h"
 
 namespace {
@@ -15,8 +17,7 @@ bool IsHelp(const std::string& argument) { return argument == "-h" || argument =
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 bool IsNameCharacter(char c, bool first) {
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    return letter || (!first && c >= '0' && c <= '9');
+    return IsLetter(c) || c == '_' || (!first && IsDigit(c));
 }
 
 // NAME=VALUE when the part before the first '=' is a name; anything else,
@@ -34,16 +35,15 @@ class Parser {
     Parser(const std::vector<std::string>& arguments, Invocation& invocation)
         : arguments_(arguments), invocation_(invocation) {}
 
-    std::string Calc() {
+    Problem Calc() {
         while (More()) {
             const std::string& argument = Next();
             std::size_t equals = 0;
             if (IsHelp(argument)) return Help();
             if (argument == "-o") {
-                if (std::string error = Value("-o", invocation_.Output); !error.empty())
-                    return error;
+                if (Problem problem = Value("-o", invocation_.Output)) return problem;
             } else if (argument == "--format") {
-                if (std::string error = Format(); !error.empty()) return error;
+                if (Problem problem = Format()) return problem;
             } else if (IsOption(argument)) {
                 return "unknown option " + Quoted(argument);
             } else if (IsAssignment(argument, &equals)) {
@@ -54,30 +54,31 @@ class Parser {
                            " (\"quorvel-cli calc --help\" lists the names)";
                 invocation_.Assignments.push_back(
                     {slot, ParseValue(std::string_view(argument).substr(equals + 1))});
-            } else if (std::string error = File(argument); !error.empty()) {
-                return error;
+            } else if (Problem problem = File(argument)) {
+                return problem;
             }
         }
-        return {};
+        return std::nullopt;
     }
 
-    std::string Show() {
+    Problem Show() {
         while (More()) {
             const std::string& argument = Next();
-            std::string error;
+            Problem problem;
             if (IsHelp(argument)) return Help();
             if (argument == "--format")
-                error = Format();
+                problem = Format();
             else if (IsOption(argument))
-                error = "unknown option " + Quoted(argument);
+                problem = "unknown option " + Quoted(argument);
             else
-                error = File(argument);
-            if (!error.empty()) return error;
+                problem = File(argument);
+            if (problem) return problem;
         }
-        return invocation_.File ? std::string() : "show needs a pay FILE";
+        if (!invocation_.File) return "show needs a pay FILE";
+        return std::nullopt;
     }
 
-    std::string Diff() {
+    Problem Diff() {
         std::vector<std::string> files;
         while (More()) {
             const std::string& argument = Next();
@@ -88,67 +89,67 @@ class Parser {
         if (files.size() != 2) return "diff needs two pay files, A and B";
         invocation_.File = files[0];
         invocation_.OtherFile = files[1];
-        return {};
+        return std::nullopt;
     }
 
-    std::string Batch() {
+    Problem Batch() {
         std::optional<std::string> comment;
         while (More()) {
             const std::string& argument = Next();
-            std::string error;
+            Problem problem;
             if (IsHelp(argument)) return Help();
             if (argument == "-o")
-                error = Value("-o", invocation_.Output);
+                problem = Value("-o", invocation_.Output);
             else if (argument == "--pdf")
-                error = Value("--pdf", invocation_.Pdf);
+                problem = Value("--pdf", invocation_.Pdf);
             else if (argument == "--comment")
-                error = Value("--comment", comment);
+                problem = Value("--comment", comment);
             else if (IsOption(argument))
-                error = "unknown option " + Quoted(argument);
+                problem = "unknown option " + Quoted(argument);
             else if (invocation_.File)
-                error = "only one ROSTER can be given, not " + Quoted(*invocation_.File) + " and " +
-                        Quoted(argument);
+                problem = "only one ROSTER can be given, not " + Quoted(*invocation_.File) +
+                          " and " + Quoted(argument);
             else
                 invocation_.File = argument;
-            if (!error.empty()) return error;
+            if (problem) return problem;
         }
         if (!invocation_.File) return "batch needs a ROSTER (\"-\" for standard input)";
         return TakeComment(comment);
     }
 
-    std::string Report() {
+    Problem Report() {
         std::optional<std::string> comment;
         while (More()) {
             const std::string& argument = Next();
-            std::string error;
+            Problem problem;
             if (IsHelp(argument)) return Help();
             if (argument == "--comment")
-                error = Value("--comment", comment);
+                problem = Value("--comment", comment);
             else if (argument == "--pdf")
-                error = Value("--pdf", invocation_.Pdf);
+                problem = Value("--pdf", invocation_.Pdf);
             else if (IsOption(argument))
-                error = "unknown option " + Quoted(argument);
+                problem = "unknown option " + Quoted(argument);
             else
-                error = File(argument);
-            if (!error.empty()) return error;
+                problem = File(argument);
+            if (problem) return problem;
         }
         if (!invocation_.File) return "report needs a pay FILE";
         return TakeComment(comment);
     }
 
   private:
-    std::string TakeComment(const std::optional<std::string>& comment) {
-        if (!comment) return {};
-        if (std::string error = CommentError(*comment); !error.empty()) return error;
+    Problem TakeComment(const std::optional<std::string>& comment) {
+        if (!comment) return std::nullopt;
+        if (Problem problem = CommentError(*comment)) return problem;
         invocation_.Comment = *comment;
-        return {};
+        return std::nullopt;
     }
 
-    std::string Format() {
+    Problem Format() {
         std::optional<std::string> name;
         if (formatGiven_) return "--format is given twice";
         formatGiven_ = true;
-        if (std::string error = Value("--format", name); !error.empty()) return error;
+        if (Problem problem = Value("--format", name)) return problem;
         if (*name == "text")
             invocation_.Format = OutputFormat::Text;
         else if (*name == "json")
@@ -157,30 +158,30 @@ class Parser {
             invocation_.Format = OutputFormat::Csv;
         else
             return "unknown format " + Quoted(*name) + " (text, json or csv)";
-        return {};
+        return std::nullopt;
     }
 
     bool More() const { return position_ < arguments_.size(); }
     const std::string& Next() { return arguments_[position_++]; }
 
-    std::string Help() {
+    Problem Help() {
         invocation_.Help = true;
-        return {};
+        return std::nullopt;
     }
 
-    std::string Value(const char* option, std::optional<std::string>& target) {
+    Problem Value(const char* option, std::optional<std::string>& target) {
         if (target) return std::string(option) + " is given twice";
         if (!More()) return std::string(option) + " needs a value";
         target = Next();
-        return {};
+        return std::nullopt;
     }
 
-    std::string File(const std::string& argument) {
+    Problem File(const std::string& argument) {
         if (invocation_.File)
             return "only one pay FILE can be given, not " + Quoted(*invocation_.File) + " and " +
                    Quoted(argument);
         invocation_.File = argument;
-        return {};
+        return std::nullopt;
     }
 
     const std::vector<std::string>& arguments_;
@@ -222,11 +223,17 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
-std::string CommentError(const std::string& comment) {
+Problem CommentError(const std::string& comment) {
     const int characters = CountUtf8Characters(comment);
     if (characters < 0) return "the comment is not valid UTF-8 text";
-    if (characters > CommentMaxCharacters)
-        return "the comment has " + DecimalText(characters) + " characters; at most " +
-               DecimalText(CommentMaxCharacters) + " fit on the report";
-    return {};
+    if (characters > CommentMaxCharacters) {
+        char digits[16];
+        std::string message = "the comment has ";
+        message.append(digits, std::to_chars(std::begin(digits), std::end(digits), characters).ptr);
+        message += " characters; at most ";
+        message.append(
+            digits, std::to_chars(std::begin(digits), std::end(digits), CommentMaxCharacters).ptr);
+        return message + " fit on the report";
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/Problem.h"
+
 enum class Command { None, Calc, Show, Diff, Batch, Report };
 
 // How calc and show print the values.
@@ -31,11 +33,11 @@ struct Invocation {
 
 struct ParsedArguments {
     Invocation Request;  // `Subcommand` is set as far as it was recognised
-    std::string Error;   // empty when the command line was understood
+    Problem Error;       // none when the command line was understood
 };
 
 // `arguments` excludes the program name.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
-// The empty text, or why `comment` cannot be a report's comment.
-std::string CommentError(const std::string& comment);
+// Why `comment` cannot be a report's comment, if it cannot.
+Problem CommentError(const std::string& comment);

@@ -1,13 +1,10 @@
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -15,76 +12,28 @@
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/OutputBuffer.h"
+#include "cli/Problem.h"
 #include "cli/ReportPages.h"
 #include "cli/RosterColumns.h"
 #include "cli/StandardOutput.h"
 #include "cli/ValueViews.h"
 #include "engine/Calc.h"
-#include "engine/ParseValue.h"
+#include "engine/ReadNumber.h"
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
-#include "fileio/OpenWithoutBlocking.h"
+#include "fileio/OpenForReading.h"
 #include "fileio/SafeFile.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
+#include "text/CharacterClasses.h"
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::string_view Trimmed(std::string_view text) {
     // Most cells have no blanks: one test at each end.
     if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) return text;
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-constexpr double ExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// Reads `text` when it is wholly a decimal number: an optional sign, digits
-// with an optional point (or a point and digits), an optional exponent. The
-// value is the parse rule's, ParseValue, as calc reads it. A number of at
-// most 15 digits and no exponent is an integer below 2^53 divided by a power
-// of ten, both exact as doubles, so that one correctly rounded division gives
-// the very value ParseValue gives.
-bool ReadNumber(std::string_view text, double& value) {
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    const bool negative = i < size && text[i] == '-';
-    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    while (i < size && IsDigit(text[i])) {
-        mantissa = mantissa * 10 + static_cast<unsigned>(text[i++] - '0');
-        ++digits;
-    }
-    if (i < size && text[i] == '.') {
-        ++i;
-        while (i < size && IsDigit(text[i])) {
-            mantissa = mantissa * 10 + static_cast<unsigned>(text[i++] - '0');
-            ++digits;
-            ++decimals;
-        }
-    }
-    if (digits == 0) return false;
-    if (i == size && digits <= 15) {
-        const double magnitude = static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
-        value = negative ? -magnitude : magnitude;
-        return true;
-    }
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
-        if (i == size || !IsDigit(text[i])) return false;
-        while (i < size && IsDigit(text[i])) ++i;
-    }
-    if (i != size) return false;
-    value = ParseValue(text);
-    return true;
 }
 
 std::string Counted(std::size_t count, const char* thing) {
@@ -168,7 +117,8 @@ class Run {
         FileDescriptor owned;
         int fd = STDIN_FILENO;
         if (rosterPath_ != "-") {
-            if (const int error = OpenRoster(owned)) return Fail(CannotRead(rosterPath_, error));
+            if (const std::error_code error = OpenForReading(rosterPath_.c_str(), owned))
+                return Fail(CannotRead(rosterPath_, error));
             fd = owned.Get();
         }
         // Results on standard output appear as the rows come in.
@@ -187,16 +137,18 @@ class Run {
             case CsvReader::Malformed:
                 return Fail(Where(roster) + roster.Problem(), ExitUsage);
         }
-        if (std::string error = ReadRosterHeader(roster.Cells(), columns_); !error.empty())
-            return Fail(Where(roster) + error, ExitUsage);
+        if (const Problem problem = ReadRosterHeader(roster.Cells(), columns_))
+            return Fail(Where(roster) + *problem, ExitUsage);
 
         std::optional<SafeFile> file;
         if (output_) {
             file.emplace(*output_);
-            if (file->Error()) return Fail(CannotWrite(*output_, file->Error()));
+            if (const std::error_code error = file->Error())
+                return Fail(CannotWrite(*output_, error));
         }
         if (pages_) {
-            if (const int error = pages_->Begin(*pdf_)) return Fail(CannotWrite(*pdf_, error));
+            if (const std::error_code error = pages_->Begin(*pdf_))
+                return Fail(CannotWrite(*pdf_, error));
         }
         const TDate today = CurrentLocalDate();
         std::optional<OutputBuffer> fileOutput;
@@ -212,35 +164,27 @@ class Run {
                 return Fail(CannotRead(rosterPath_, roster.ReadError()));
             if (result == CsvReader::Malformed)
                 return Fail(Where(roster) + roster.Problem(), ExitUsage);
-            if (std::string error = PayRow(roster.Cells(), out); !error.empty())
-                return Fail(Where(roster) + error, ExitUsage);
+            if (const Problem problem = PayRow(roster.Cells(), out))
+                return Fail(Where(roster) + *problem, ExitUsage);
             if (out.Error()) break;
             if (pages_) {
-                if (const int error = pages_->AddPage(today, values_, reportComment_))
+                if (const std::error_code error = pages_->AddPage(today, values_, reportComment_))
                     return Fail(CannotWrite(*pdf_, error));
             }
             progress_.Row(++rows);
         }
         progress_.Done(rows);
         if (pages_) {
-            if (const int error = pages_->Commit()) return Fail(CannotWrite(*pdf_, error));
+            if (const std::error_code error = pages_->Commit())
+                return Fail(CannotWrite(*pdf_, error));
         }
         if (!file) return ExitSuccess;
         out.Flush();
-        if (const int error = file->Commit()) return Fail(CannotWrite(*output_, error));
+        if (const std::error_code error = file->Commit()) return Fail(CannotWrite(*output_, error));
         return ExitSuccess;
     }
 
   private:
-    // Returns 0 or errno; a directory opens on this system, but is no roster.
-    int OpenRoster(FileDescriptor& fd) const {
-        fd = OpenWithoutBlocking(AT_FDCWD, rosterPath_.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-        if (!fd.IsOpen()) return errno;
-        struct stat status;
-        if (::fstat(fd.Get(), &status) != 0) return errno;
-        return S_ISDIR(status.st_mode) ? EISDIR : 0;
-    }
-
     std::string Where(const CsvReader& roster) const {
         return rosterName_ + ":" + std::to_string(roster.Line()) + ": ";
     }
@@ -266,7 +210,7 @@ class Run {
     }
 
     // Each row from a fresh value table, as calc NAME=VALUE ... would start.
-    std::string PayRow(const std::vector<std::string_view>& cells, OutputBuffer& out) {
+    Problem PayRow(const std::vector<std::string_view>& cells, OutputBuffer& out) {
         if (cells.size() != columns_.size())
             return "the row has " + Counted(cells.size(), "cell") + ", the header " +
                    Counted(columns_.size(), "column");
@@ -290,7 +234,7 @@ class Run {
         }
         if (pages_) {
             const std::string text(comment);
-            if (std::string error = CommentError(text); !error.empty()) return "Comment: " + error;
+            if (const Problem problem = CommentError(text)) return "Comment: " + *problem;
             StoreComment(reportComment_, text);
         }
         Calc(values_);
@@ -303,7 +247,7 @@ class Run {
         place = WriteCsvValues(place, values_);
         *place++ = '\n';
         out.Advance(place);
-        return {};
+        return std::nullopt;
     }
 
     std::string rosterPath_;

@@ -4,6 +4,7 @@
 
 #include "cli/ExitStatus.h"
 #include "cli/FormView.h"
+#include "cli/Messages.h"
 #include "cli/PayFileAccess.h"
 #include "cli/StandardOutput.h"
 #include "cli/ValueViews.h"
@@ -51,21 +52,33 @@ int RunCommand(const Invocation& invocation, char** argv) {
 
 int RunCalc(const Invocation& invocation) {
     TValueTable values{};
-    if (invocation.File && !OpenPayFile(*invocation.File, values)) return ExitFailure;
+    if (invocation.File) {
+        if (const Problem problem = OpenPayFile(*invocation.File, values)) {
+            SayError(*problem);
+            return ExitFailure;
+        }
+    }
     for (const Assignment& assignment : invocation.Assignments)
         values[assignment.Slot] = assignment.Value;
     Calc(values);
     PrintValues(invocation.Format, values);
+    if (!invocation.Output) return ExitSuccess;
     // The pay file may go to standard output itself (-o /dev/stdout): it
     // follows the values printed before it.
-    if (invocation.Output) StandardOutput().Flush();
-    if (invocation.Output && !SavePayFile(*invocation.Output, values)) return ExitFailure;
+    StandardOutput().Flush();
+    if (const Problem problem = SavePayFile(*invocation.Output, values)) {
+        SayError(*problem);
+        return ExitFailure;
+    }
     return ExitSuccess;
 }
 
 int RunShow(const Invocation& invocation) {
     TValueTable values{};
-    if (!OpenPayFile(*invocation.File, values)) return ExitFailure;
+    if (const Problem problem = OpenPayFile(*invocation.File, values)) {
+        SayError(*problem);
+        return ExitFailure;
+    }
     PrintValues(invocation.Format, values);
     return ExitSuccess;
 }
@@ -75,7 +88,12 @@ int RunShow(const Invocation& invocation) {
 int RunDiff(const Invocation& invocation) {
     TValueTable a{};
     TValueTable b{};
-    if (!OpenPayFile(*invocation.File, a) || !OpenPayFile(*invocation.OtherFile, b)) return Trouble;
+    Problem problem = OpenPayFile(*invocation.File, a);
+    if (!problem) problem = OpenPayFile(*invocation.OtherFile, b);
+    if (problem) {
+        SayError(*problem);
+        return Trouble;
+    }
     int status = Same;
     for (int slot = 0; slot < ValueCount; ++slot) {
         const std::string textA = FormatLf(a[slot]);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "fileio/SystemError.h"
+
 namespace {
 constexpr std::size_t InputChunk = 1 << 16;
 constexpr std::size_t InputCapacity = CsvReader::MaxRecordBytes + InputChunk;
@@ -36,7 +38,7 @@ bool CsvReader::Fill() {
     do {
         count = ::read(fd_, input_.get() + available_, room < InputChunk ? room : InputChunk);
     } while (count < 0 && errno == EINTR);
-    if (count < 0) readError_ = errno;
+    if (count < 0) readError_ = LastSystemError();
     if (count <= 0) {
         atEnd_ = true;
         return false;

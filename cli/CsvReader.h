@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 class CsvReader {
@@ -30,8 +31,8 @@ class CsvReader {
     const std::vector<std::string_view>& Cells() const { return cells_; }
     // The line the record starts on, counted from 1.
     long Line() const { return recordLine_; }
-    // After ReadFailed: the errno value.
-    int ReadError() const { return readError_; }
+    // After ReadFailed: why.
+    std::error_code ReadError() const { return readError_; }
     // After Malformed: what is wrong, for the line Line().
     const std::string& Problem() const { return problem_; }
 
@@ -64,7 +65,7 @@ class CsvReader {
     bool atEnd_ = false;
     bool started_ = false;
     bool tooLong_ = false;
-    int readError_ = 0;
+    std::error_code readError_;
     long line_ = 1;
     long recordLine_ = 0;
     std::vector<Span> spans_;

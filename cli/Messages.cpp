@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstring>
-
 void SayError(std::string_view message) {
     std::string line = "quorvel-cli: ";
     line += message;
@@ -19,10 +17,10 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string CannotRead(std::string_view path, int error) {
-    return "cannot read " + Quoted(path) + ": " + std::strerror(error);
+std::string CannotRead(std::string_view path, const std::error_code& error) {
+    return "cannot read " + Quoted(path) + ": " + error.message();
 }
 
-std::string CannotWrite(std::string_view path, int error) {
-    return "cannot write " + Quoted(path) + ": " + std::strerror(error);
+std::string CannotWrite(std::string_view path, const std::error_code& error) {
+    return "cannot write " + Quoted(path) + ": " + error.message();
 }

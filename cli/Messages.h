@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Writes "quorvel-cli: MESSAGE" and a line end to standard error.
 void SayError(std::string_view message);
@@ -11,7 +12,8 @@ void SayError(std::string_view message);
 // `text` between double quotes.
 std::string Quoted(std::string_view text);
 
-// `cannot read "PATH": REASON`, the reason being strerror(error).
-std::string CannotRead(std::string_view path, int error);
+// `cannot read "PATH": REASON`, the reason being error.message(), the
+// system's own words for it (strerror's).
+std::string CannotRead(std::string_view path, const std::error_code& error);
 // `cannot write "PATH": REASON`.
-std::string CannotWrite(std::string_view path, int error);
+std::string CannotWrite(std::string_view path, const std::error_code& error);

@@ -1,25 +1,9 @@
 #include "cli/OutputBuffer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "fileio/SafeFile.h"
-
-namespace {
-int WriteAll(int fd, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        if (written == 0) return EIO;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-}  // namespace
+#include "fileio/WriteAll.h"
 
 OutputBuffer::OutputBuffer(int fd) : fd_(fd), buffer_(new char[Capacity]) {}
 
@@ -40,10 +24,10 @@ char* OutputBuffer::Room(std::size_t size) {
     return buffer_.get() + used_;
 }
 
-int OutputBuffer::Flush() {
-    if (error_ == 0 && used_ > 0) {
-        error_ = file_ ? file_->Append(std::string_view(buffer_.get(), used_))
-                       : WriteAll(fd_, buffer_.get(), used_);
+std::error_code OutputBuffer::Flush() {
+    if (!error_ && used_ > 0) {
+        const std::string_view bytes(buffer_.get(), used_);
+        error_ = file_ ? file_->Append(bytes) : WriteAll(fd_, bytes);
     }
     used_ = 0;
     return error_;

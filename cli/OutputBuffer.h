@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 class SafeFile;
 
@@ -23,15 +24,14 @@ class OutputBuffer {
     char* Room(std::size_t size);
     void Advance(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
-    // Hands on every byte held. Returns 0, or the errno value of the first
-    // failure.
-    int Flush();
-    int Error() const { return error_; }
+    // Hands on every byte held. Returns the first failure, if any.
+    std::error_code Flush();
+    std::error_code Error() const { return error_; }
 
   private:
     int fd_ = -1;
     SafeFile* file_ = nullptr;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
-    int error_ = 0;
+    std::error_code error_;
 };

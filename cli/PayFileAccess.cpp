@@ -1,28 +1,26 @@
 #include "cli/PayFileAccess.h"
 
+#include <system_error>
+
 #include "cli/Messages.h"
 #include "payfile/PayFileReader.h"
 #include "payfile/PayFileWriter.h"
 
-bool OpenPayFile(const std::string& path, TValueTable& values) {
+Problem OpenPayFile(const std::string& path, TValueTable& values) {
     const PayFileRead read = ReadPayFile(path.c_str(), values);
     switch (read.Outcome) {
         case PayFileRead::Loaded:
-            return true;
+            return std::nullopt;
         case PayFileRead::NotPayFile:
-            SayError(Quoted(path) + " is not a Quorvel pay file");
-            return false;
+            return Quoted(path) + " is not a Quorvel pay file";
         case PayFileRead::CannotOpen:
             break;
     }
-    SayError(CannotRead(path, read.Error));
-    return false;
+    return CannotRead(path, read.Error);
 }
 
-bool SavePayFile(const std::string& path, const TValueTable& values) {
-    if (const int error = WritePayFile(path.c_str(), values)) {
-        SayError(CannotWrite(path, error));
-        return false;
-    }
-    return true;
+Problem SavePayFile(const std::string& path, const TValueTable& values) {
+    if (const std::error_code error = WritePayFile(path.c_str(), values))
+        return CannotWrite(path, error);
+    return std::nullopt;
 }

@@ -1,14 +1,13 @@
 #pragma once
-// The pay file for a tool without a window: what went wrong goes to standard
-// error as one line that names the file and the reason.
+// The pay file for a tool without a window: what went wrong comes back as
+// the one line of its message, which names the file and the reason.
 
 #include <string>
 
+#include "cli/Problem.h"
 #include "engine/ValueTable.h"
 
-// Reads `path` into `values`; false, with the message on standard error,
-// when it could not.
-bool OpenPayFile(const std::string& path, TValueTable& values);
-// Writes `values` to `path`, replacing it; false, with the message on
-// standard error, when it could not.
-bool SavePayFile(const std::string& path, const TValueTable& values);
+// Reads `path` into `values`.
+Problem OpenPayFile(const std::string& path, TValueTable& values);
+// Writes `values` to `path`, replacing it.
+Problem SavePayFile(const std::string& path, const TValueTable& values);

@@ -4,6 +4,7 @@
 // program that draws has an implementation.
 
 #include <string>
+#include <system_error>
 
 #include "report/Report.h"
 
@@ -11,14 +12,14 @@ class ReportPages {
   public:
     virtual ~ReportPages() = default;
 
-    // Prepares the document at `path`. Returns 0 or the errno value that
-    // says why it cannot be written.
-    virtual int Begin(const std::string& path) = 0;
+    // Prepares the document at `path`. Returns the failure that says why it
+    // cannot be written, if any.
+    virtual std::error_code Begin(const std::string& path) = 0;
     // Draws the report of `values` and `comment`, dated `date`, as the next
-    // page. Returns 0 or errno.
-    virtual int AddPage(const TDate& date, const TValueTable& values,
-                        const TTransferBuffer& comment) = 0;
-    // Ends the document and makes it the file's content. Returns 0 or errno;
-    // a document not committed leaves the old file as it was.
-    virtual int Commit() = 0;
+    // page. Returns the failure, if any.
+    virtual std::error_code AddPage(const TDate& date, const TValueTable& values,
+                                    const TTransferBuffer& comment) = 0;
+    // Ends the document and makes it the file's content. Returns the failure,
+    // if any; a document not committed leaves the old file as it was.
+    virtual std::error_code Commit() = 0;
 };

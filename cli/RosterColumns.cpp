@@ -5,14 +5,13 @@
 
 #include "cli/Messages.h"
 #include "engine/ValueTable.h"
+#include "text/CharacterClasses.h"
 
 namespace {
 constexpr std::string_view CommentColumn = "Comment";
 
 // A slip of one or two keys, a letter dropped or doubled.
 constexpr int TypoDistance = 2;
-
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The input (or "Comment") that `name` was probably meant to be, or empty.
 std::string_view MeantName(std::string_view name) {
@@ -45,7 +44,8 @@ int FoldedEditDistance(std::string_view a, std::string_view b) {
         row[0] = static_cast<int>(i);
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const int above = row[j];
-            const int substitution = diagonal + (Folded(a[i - 1]) == Folded(b[j - 1]) ? 0 : 1);
+            const int substitution =
+                diagonal + (AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]) ? 0 : 1);
             row[j] = std::min({above + 1, row[j - 1] + 1, substitution});
             diagonal = above;
         }
@@ -53,8 +53,8 @@ int FoldedEditDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-std::string ReadRosterHeader(const std::vector<std::string_view>& names,
-                             std::vector<RosterColumn>& columns) {
+Problem ReadRosterHeader(const std::vector<std::string_view>& names,
+                         std::vector<RosterColumn>& columns) {
     columns.clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
@@ -79,5 +79,5 @@ std::string ReadRosterHeader(const std::vector<std::string_view>& names,
                    Quoted(meant) + "?";
         columns.push_back({RosterColumn::Carried, -1});
     }
-    return {};
+    return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Problem.h"
+
 struct RosterColumn {
     enum Kind { Input, Comment, Carried };
     Kind Kind;
@@ -16,12 +18,12 @@ struct RosterColumn {
 // and HolidayHoursWorked.
 bool IsRosterInput(int slot);
 
-// Reads the header's column names into `columns`. Returns the empty text, or
-// why the header cannot start a run: a column named twice, one named like a
+// Reads the header's column names into `columns`. Returns why the header
+// cannot start a run, if it cannot: a column named twice, one named like a
 // result (a results file is not a roster), or one so close to an input's
 // name or "Comment" that it is surely a typo.
-std::string ReadRosterHeader(const std::vector<std::string_view>& names,
-                             std::vector<RosterColumn>& columns);
+Problem ReadRosterHeader(const std::vector<std::string_view>& names,
+                         std::vector<RosterColumn>& columns);
 
 // The edit distance of `a` and `b`, letters compared without case.
 int FoldedEditDistance(std::string_view a, std::string_view b);

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstring>
 #include <string>
+#include <system_error>
 
 #include "cli/Messages.h"
 
@@ -15,8 +15,8 @@ OutputBuffer& StandardOutput() {
 void WriteStandardOutput(std::string_view text) { StandardOutput().Append(text); }
 
 int FinishStandardOutput(int status, int failure) {
-    const int error = StandardOutput().Flush();
-    if (error == 0) return status;
-    SayError(std::string("cannot write standard output: ") + std::strerror(error));
+    const std::error_code error = StandardOutput().Flush();
+    if (!error) return status;
+    SayError("cannot write standard output: " + error.message());
     return failure;
 }

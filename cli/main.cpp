@@ -11,10 +11,10 @@
 int main(int argc, char** argv) {
     const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     const Invocation& invocation = parsed.Request;
-    if (!parsed.Error.empty()) {
+    if (parsed.Error) {
         std::string usage = UsageLine(invocation.Subcommand);
         usage.pop_back();
-        SayError(parsed.Error + "\n" + usage);
+        SayError(*parsed.Error + "\n" + usage);
         return ExitUsage;
     }
     if (invocation.Help) {

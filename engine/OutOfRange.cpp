@@ -2,13 +2,13 @@
 
 #include <limits>
 
+#include "text/CharacterClasses.h"
+
 namespace {
 
 // An exponent this long outweighs the position of a digit in any text that
 // fits in memory; it stops growing here so that it cannot overflow.
 constexpr long long ExponentCap = 100000000000000000;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The power of the base (ten, or two for a hexadecimal number) that the
 // first significant digit stands for once the exponent is applied.

@@ -3,20 +3,11 @@
 #include <charconv>
 
 #include "engine/OutOfRange.h"
-
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
+#include "text/CharacterClasses.h"
 
 double ParseValue(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i])) ++i;
+    while (i < text.size() && IsWhite(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 

@@ -1,11 +1,12 @@
 #include "engine/TextRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "engine/DigitString.h"
 #include "engine/ValueTable.h"
-#include "text/DecimalText.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ std::string PointText(const DigitString& d) {
 // "1.2345e8" within `budget` characters: further digits are cut, not rounded;
 // the point goes when no digit after it would fit ("1e100").
 std::string ExponentText(const DigitString& d, size_t budget) {
-    const std::string exponent = "e" + DecimalText(d.PointPosition - 1);
+    char power[16];
+    std::string exponent = "e";
+    exponent.append(power,
+                    std::to_chars(std::begin(power), std::end(power), d.PointPosition - 1).ptr);
     const size_t mantissa = budget > exponent.size() ? budget - exponent.size() : 1;
     std::string text(1, d.Digits[0]);
     if (mantissa >= 3) {

@@ -26,7 +26,7 @@ int File(int Option, char* FileName, TValueTable& values) {
                 !OrdinaryFileExists(FileName) || Ask("File already exist, overwrite ?") == IDOK;
             Option = replace ? 1 : -1;
         }
-        if (Option == 1 && WritePayFile(FileName, values) != 0) {
+        if (Option == 1 && WritePayFile(FileName, values)) {
             if (Ask("Error saving file, retry ?") == IDOK) continue;
             return 0;
         }

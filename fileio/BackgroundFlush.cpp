@@ -3,8 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <system_error>
+
+#include "fileio/SystemError.h"
 
 BackgroundFlush::BackgroundFlush(int fd) : fd_(fd) {
     try {
@@ -30,7 +31,7 @@ void BackgroundFlush::Written() {
     wake_.notify_one();
 }
 
-int BackgroundFlush::Stop() {
+std::error_code BackgroundFlush::Stop() {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -56,9 +57,9 @@ void BackgroundFlush::Run() {
         // only those before it are sure to be.
         struct stat status;
         const bool sized = ::fstat(fd_, &status) == 0;
-        const int error = ::fdatasync(fd_) == 0 ? 0 : errno;
+        const std::error_code error = ::fdatasync(fd_) == 0 ? std::error_code() : LastSystemError();
         lock.lock();
-        if (error_ == 0) error_ = error;
-        if (error_ == 0 && sized) flushedUpTo_ = status.st_size;
+        if (!error_) error_ = error;
+        if (!error_ && sized) flushedUpTo_ = status.st_size;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 class BackgroundFlush {
@@ -25,10 +26,10 @@ class BackgroundFlush {
     void Written();
 
     // Waits until the bytes written before the last Written() are flushed,
-    // and stops the thread. Returns 0, or the errno value of the first flush
-    // that failed: a failed flush may have lost bytes that a later one would
-    // not report.
-    int Stop();
+    // and stops the thread. Returns the failure of the first flush that
+    // failed, if any: a failed flush may have lost bytes that a later one
+    // would not report.
+    std::error_code Stop();
 
     // The file's length when the last flush began, while every flush so far
     // has succeeded: the bytes before it are on the disk. 0 before the first.
@@ -42,7 +43,7 @@ class BackgroundFlush {
     std::condition_variable wake_;
     bool pending_ = false;
     bool stopping_ = false;
-    int error_ = 0;
+    std::error_code error_;
     off_t flushedUpTo_ = 0;
     std::thread thread_;
 };

@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <system_error>
 #include <utility>
+
+#include "fileio/SystemError.h"
 
 class FileDescriptor {
   public:
@@ -21,9 +24,12 @@ class FileDescriptor {
     bool IsOpen() const { return fd_ >= 0; }
     int Get() const { return fd_; }
 
-    // Closes now and reports whether the close succeeded: on some file
+    // Closes now and returns the failure of the close, if any: on some file
     // systems a failed write only shows here.
-    bool Close() { return fd_ < 0 || ::close(std::exchange(fd_, -1)) == 0; }
+    std::error_code Close() {
+        if (fd_ < 0 || ::close(std::exchange(fd_, -1)) == 0) return {};
+        return LastSystemError();
+    }
 
   private:
     int fd_ = -1;

@@ -2,15 +2,15 @@
 
 #include <fcntl.h>
 
-#include <cerrno>
+#include "fileio/SystemError.h"
 
-FileDescriptor OpenWithoutBlocking(int directory, const char* path, int flags) {
-    FileDescriptor fd(::openat(directory, path, flags | O_NONBLOCK));
-    if (!fd.IsOpen()) return fd;
+std::error_code OpenWithoutBlocking(int directory, const char* path, int flags,
+                                    FileDescriptor& fd) {
+    fd = FileDescriptor(::openat(directory, path, flags | O_NONBLOCK));
+    if (!fd.IsOpen()) return LastSystemError();
     const int current = ::fcntl(fd.Get(), F_GETFL);
-    if (current >= 0 && ::fcntl(fd.Get(), F_SETFL, current & ~O_NONBLOCK) == 0) return fd;
-    const int error = errno;
+    if (current >= 0 && ::fcntl(fd.Get(), F_SETFL, current & ~O_NONBLOCK) == 0) return {};
+    const std::error_code error = LastSystemError();
     fd.Close();
-    errno = error;
-    return fd;
+    return error;
 }

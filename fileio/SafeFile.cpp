@@ -10,10 +10,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "fileio/BackgroundFlush.h"
 #include "fileio/OpenWithoutBlocking.h"
+#include "fileio/SystemError.h"
+#include "fileio/WriteAll.h"
+#include "text/CharacterClasses.h"
 
 namespace {
 
@@ -70,7 +74,7 @@ int OwnDescriptor(const std::string& path) {
     if (location.Name.empty() || location.Name.size() > 9) return -1;
     int descriptor = 0;
     for (const char c : location.Name) {
-        if (c < '0' || c > '9') return -1;
+        if (!IsDigit(c)) return -1;
         descriptor = descriptor * 10 + (c - '0');
     }
     char* const real = ::realpath(location.Directory.c_str(), nullptr);
@@ -83,38 +87,29 @@ int OwnDescriptor(const std::string& path) {
 // Follows symbolic links in the last component, so that the file a link
 // points to is replaced instead of the link. A missing file is fine: it is
 // the one to create. Stops at an entry of the process's descriptor folder
-// and stores its descriptor in `descriptor`. Returns 0 or errno.
-int FollowLinks(std::string& path, int& descriptor) {
+// and stores its descriptor in `descriptor`.
+std::error_code FollowLinks(std::string& path, int& descriptor) {
     for (int depth = 0; depth < MaxLinkDepth; ++depth) {
         descriptor = OwnDescriptor(path);
-        if (descriptor >= 0) return 0;
+        if (descriptor >= 0) return {};
         struct stat status;
-        if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(status.st_mode)) return 0;
+        if (::lstat(path.c_str(), &status) != 0)
+            return errno == ENOENT ? std::error_code() : LastSystemError();
+        if (!S_ISLNK(status.st_mode)) return {};
         std::string target;
-        if (!ReadLink(path, target)) return errno;
+        if (!ReadLink(path, target)) return LastSystemError();
         if (target[0] != '/') target = Split(path).Directory.append("/").append(target);
         path = std::move(target);
     }
-    return ELOOP;
+    return SystemError(ELOOP);
 }
 
 // A path that ends in a slash names a directory, as open(2) sees it: either
 // one that exists or one that cannot be created as a file.
-int TrailingSlashError(const std::string& path) {
+std::error_code TrailingSlashError(const std::string& path) {
     struct stat status;
-    return ::stat(path.c_str(), &status) != 0 && errno != ENOENT ? errno : EISDIR;
-}
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        if (written == 0) return EIO;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return 0;
+    if (::stat(path.c_str(), &status) != 0 && errno != ENOENT) return LastSystemError();
+    return SystemError(EISDIR);
 }
 
 // The fresh file's one name for the target `name`: hidden, and saying whose
@@ -140,12 +135,12 @@ bool StillNamed(int directory, const std::string& name, int fd) {
            named.st_ino == opened.st_ino;
 }
 
-// Takes the lock of the fresh file without waiting: 0, EWOULDBLOCK when
-// another save holds it, or errno. A file system without locks is used
-// unlocked.
-int Lock(int fd) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    return errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP ? 0 : errno;
+// Takes the lock of the fresh file without waiting; fails with EWOULDBLOCK
+// when another save holds it. A file system without locks is used unlocked.
+std::error_code Lock(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
+    if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) return {};
+    return LastSystemError();
 }
 
 }  // namespace
@@ -154,67 +149,67 @@ SafeFile::SafeFile(std::string path) : error_(Begin(std::move(path))) {}
 
 SafeFile::~SafeFile() { Abandon(); }
 
-int SafeFile::Begin(std::string target) {
-    if (target.empty()) return ENOENT;
+std::error_code SafeFile::Begin(std::string target) {
+    if (target.empty()) return SystemError(ENOENT);
     int descriptor = -1;
-    if (const int error = FollowLinks(target, descriptor)) return error;
+    if (const std::error_code error = FollowLinks(target, descriptor)) return error;
     if (descriptor >= 0) {
         const int flags = ::fcntl(descriptor, F_GETFL);
-        if (flags < 0) return errno;
-        if ((flags & O_ACCMODE) == O_RDONLY) return EBADF;
+        if (flags < 0) return LastSystemError();
+        if ((flags & O_ACCMODE) == O_RDONLY) return SystemError(EBADF);
         file_ = FileDescriptor(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
-        if (!file_.IsOpen()) return errno;
+        if (!file_.IsOpen()) return LastSystemError();
         // What the program wrote there through the C library's buffers
         // comes first.
         std::fflush(nullptr);
-        return 0;
+        return {};
     }
     const Location location = Split(target);
     if (location.Name.empty()) return TrailingSlashError(target);
     directory_ =
         FileDescriptor(::open(location.Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory_.IsOpen()) return errno;
+    if (!directory_.IsOpen()) return LastSystemError();
     name_ = location.Name;
 
     struct stat old;
     const bool exists = ::fstatat(directory_.Get(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!exists && errno != ENOENT) return errno;
-    if (exists && S_ISDIR(old.st_mode)) return EISDIR;
-    if (exists && !S_ISREG(old.st_mode)) {
-        file_ = OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags);
-        return file_.IsOpen() ? 0 : errno;
-    }
+    if (!exists && errno != ENOENT) return LastSystemError();
+    if (exists && S_ISDIR(old.st_mode)) return SystemError(EISDIR);
+    if (exists && !S_ISREG(old.st_mode))
+        return OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags, file_);
     const std::string temporary = TemporaryName(name_);
     if (!exists) return BeginReplace(temporary, nullptr);
 
     // A rename would replace a read-only file just as well: only a file
     // that could be written in place may be replaced.
-    FileDescriptor inPlace = OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags);
-    if (!inPlace.IsOpen()) return errno;
+    FileDescriptor inPlace;
+    if (const std::error_code error =
+            OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags, inPlace))
+        return error;
     keptMode_ = old.st_mode & 07777 & ~SetIdBits;
-    const int error = BeginReplace(temporary, &old);
-    if (error != EACCES && error != EPERM) return error;
+    const std::error_code error = BeginReplace(temporary, &old);
+    if (error != SystemError(EACCES) && error != SystemError(EPERM)) return error;
     // Two saves in place would mix their bytes: the second fails at once.
-    if (const int lockError = Lock(inPlace.Get())) return lockError;
+    if (const std::error_code lockError = Lock(inPlace.Get())) return lockError;
     way_ = Way::InPlace;
     inPlaceReason_ = error;
     file_ = std::move(inPlace);
-    return 0;
+    return {};
 }
 
 // The fresh file, with the old file's owner, group and bits when there is
 // one (`old`). Fails with EACCES when the folder cannot be written and EPERM
 // when the owner or group cannot be kept, having left nothing behind.
-int SafeFile::BeginReplace(const std::string& temporary, const struct stat* old) {
+std::error_code SafeFile::BeginReplace(const std::string& temporary, const struct stat* old) {
     const mode_t mode = old ? keptMode_ : 0666;
-    if (const int error = CreateTemporary(temporary, mode)) return error;
+    if (const std::error_code error = CreateTemporary(temporary, mode)) return error;
     way_ = Way::Replace;
-    if (!old) return 0;
+    if (!old) return {};
     struct stat created;
-    if (::fstat(file_.Get(), &created) != 0) return errno;
+    if (::fstat(file_.Get(), &created) != 0) return LastSystemError();
     if ((created.st_uid != old->st_uid || created.st_gid != old->st_gid) &&
         ::fchown(file_.Get(), old->st_uid, old->st_gid) != 0) {
-        const int error = errno;
+        const std::error_code error = LastSystemError();
         DropTemporary();
         return error;
     }
@@ -222,7 +217,7 @@ int SafeFile::BeginReplace(const std::string& temporary, const struct stat* old)
     // system that cannot keep the bits (FAT) refuses this; the file is
     // written anyway.
     if ((created.st_mode & 07777) != mode) (void)::fchmod(file_.Get(), mode);
-    return 0;
+    return {};
 }
 
 // Creates `temporary` with `mode`, and locks it. One that a killed save left
@@ -230,46 +225,46 @@ int SafeFile::BeginReplace(const std::string& temporary, const struct stat* old)
 // again once the file is locked, as another save may have taken it over
 // just before, and only the save that holds the lock of the file at the
 // name ever removes or renames it.
-int SafeFile::CreateTemporary(const std::string& temporary, mode_t mode) {
+std::error_code SafeFile::CreateTemporary(const std::string& temporary, mode_t mode) {
     const int directory = directory_.Get();
     for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
         FileDescriptor fd(::openat(directory, temporary.c_str(),
                                    WriteFlags | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
         if (fd.IsOpen()) {
-            const int error = Lock(fd.Get());
-            if (error != 0 && error != EWOULDBLOCK) return error;
-            if (error != 0 || !StillNamed(directory, temporary, fd.Get())) continue;
+            const std::error_code error = Lock(fd.Get());
+            if (error && error != SystemError(EWOULDBLOCK)) return error;
+            if (error || !StillNamed(directory, temporary, fd.Get())) continue;
             lock_ = FileDescriptor(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
             if (!lock_.IsOpen()) {
-                const int dupError = errno;
+                const std::error_code dupError = LastSystemError();
                 ::unlinkat(directory, temporary.c_str(), 0);
                 return dupError;
             }
             file_ = std::move(fd);
             temporary_ = temporary;
-            return 0;
+            return {};
         }
-        if (errno != EEXIST) return errno;
+        if (errno != EEXIST) return LastSystemError();
 
         FileDescriptor stray(
             ::openat(directory, temporary.c_str(), WriteFlags | O_NOFOLLOW | O_NONBLOCK));
         if (!stray.IsOpen() && errno == ENOENT) continue;
-        if (!stray.IsOpen()) return errno == ELOOP ? EEXIST : errno;
+        if (!stray.IsOpen()) return errno == ELOOP ? SystemError(EEXIST) : LastSystemError();
         struct stat status;
-        if (::fstat(stray.Get(), &status) != 0) return errno;
-        if (!S_ISREG(status.st_mode)) return EEXIST;
-        if (const int error = Lock(stray.Get())) return error;
+        if (::fstat(stray.Get(), &status) != 0) return LastSystemError();
+        if (!S_ISREG(status.st_mode)) return SystemError(EEXIST);
+        if (const std::error_code error = Lock(stray.Get())) return error;
         if (StillNamed(directory, temporary, stray.Get()) &&
             ::unlinkat(directory, temporary.c_str(), 0) != 0) {
-            return errno;
+            return LastSystemError();
         }
     }
-    return EWOULDBLOCK;
+    return SystemError(EWOULDBLOCK);
 }
 
-int SafeFile::Append(std::string_view bytes) {
-    if (error_ != 0) return error_;
-    if (!file_.IsOpen()) return error_ = EBADF;
+std::error_code SafeFile::Append(std::string_view bytes) {
+    if (error_) return error_;
+    if (!file_.IsOpen()) return error_ = SystemError(EBADF);
     if (way_ == Way::InPlace) {
         pending_.append(bytes);
         return error_;
@@ -278,16 +273,16 @@ int SafeFile::Append(std::string_view bytes) {
     // Each further piece of a long file is flushed while the next is written.
     const size_t pieces = written_ / FlushAheadPiece;
     written_ += bytes.size();
-    if (way_ == Way::Replace && error_ == 0 && written_ / FlushAheadPiece > pieces) {
+    if (way_ == Way::Replace && !error_ && written_ / FlushAheadPiece > pieces) {
         if (!flushAhead_) flushAhead_ = std::make_unique<BackgroundFlush>(file_.Get());
         flushAhead_->Written();
     }
     return error_;
 }
 
-int SafeFile::Commit() {
-    if (error_ == 0 && !file_.IsOpen()) error_ = EBADF;
-    if (error_ == 0) {
+std::error_code SafeFile::Commit() {
+    if (!error_ && !file_.IsOpen()) error_ = SystemError(EBADF);
+    if (!error_) {
         switch (way_) {
             case Way::Replace:
                 error_ = Replace();
@@ -296,7 +291,7 @@ int SafeFile::Commit() {
                 error_ = Overwrite();
                 break;
             case Way::Through:
-                error_ = file_.Close() ? 0 : errno;
+                error_ = file_.Close();
                 break;
         }
     }
@@ -304,19 +299,19 @@ int SafeFile::Commit() {
     return error_;
 }
 
-int SafeFile::Replace() {
+std::error_code SafeFile::Replace() {
     if (flushAhead_) {
-        if (const int error = flushAhead_->Stop()) return error;
+        if (const std::error_code error = flushAhead_->Stop()) return error;
     }
-    if (::fsync(file_.Get()) != 0) return errno;
-    if (!file_.Close()) return errno;
+    if (::fsync(file_.Get()) != 0) return LastSystemError();
+    if (const std::error_code error = file_.Close()) return error;
     if (::renameat(directory_.Get(), temporary_.c_str(), directory_.Get(), name_.c_str()) != 0) {
-        return errno;
+        return LastSystemError();
     }
     temporary_.clear();
     // Makes the rename itself last; the new content is complete either way.
     ::fsync(directory_.Get());
-    return 0;
+    return {};
 }
 
 // Reserves the new length before the first byte of the old content is
@@ -324,19 +319,19 @@ int SafeFile::Replace() {
 // whole. The set-ID bits go as they do from a replacement: a write clears
 // them anyway unless root makes it, and only the owner or root may change
 // the bits.
-int SafeFile::Overwrite() {
+std::error_code SafeFile::Overwrite() {
     const int fd = file_.Get();
     const auto length = static_cast<off_t>(pending_.size());
     if (length > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0) {
-        return errno == EOPNOTSUPP || errno == ENOSYS ? inPlaceReason_ : errno;
+        return errno == EOPNOTSUPP || errno == ENOSYS ? inPlaceReason_ : LastSystemError();
     }
     struct stat status;
     if (::fstat(fd, &status) == 0 && (status.st_mode & SetIdBits) != 0)
         (void)::fchmod(fd, keptMode_);
-    if (const int error = WriteAll(fd, pending_)) return error;
-    if (::ftruncate(fd, length) != 0) return errno;
-    if (::fsync(fd) != 0) return errno;
-    return file_.Close() ? 0 : errno;
+    if (const std::error_code error = WriteAll(fd, pending_)) return error;
+    if (::ftruncate(fd, length) != 0) return LastSystemError();
+    if (::fsync(fd) != 0) return LastSystemError();
+    return file_.Close();
 }
 
 void SafeFile::DropTemporary() {
@@ -356,7 +351,7 @@ void SafeFile::Abandon() {
     directory_.Close();
 }
 
-int WriteFileSafely(std::string path, std::string_view bytes) {
+std::error_code WriteFileSafely(std::string path, std::string_view bytes) {
     SafeFile file(std::move(path));
     file.Append(bytes);
     return file.Commit();

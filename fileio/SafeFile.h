@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "fileio/FileDescriptor.h"
 
@@ -41,7 +42,7 @@ class BackgroundFlush;
 //     SafeFile file(path);
 //     file.Append(header);
 //     file.Append(body);
-//     if (const int error = file.Commit()) ...
+//     if (const std::error_code error = file.Commit()) ...
 //
 // The first failure is kept: later appends write nothing, and Commit returns
 // it and leaves the old file as it was. A long content is flushed to the disk
@@ -58,16 +59,16 @@ class SafeFile {
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
 
-    // 0, or the errno value of the first failure so far.
-    int Error() const { return error_; }
+    // The first failure so far; none yet when false.
+    std::error_code Error() const { return error_; }
 
     // Adds `bytes` after those appended before. Returns Error().
-    int Append(std::string_view bytes);
+    std::error_code Append(std::string_view bytes);
 
     // Makes the appended bytes the file's whole content, all or nothing.
-    // Returns 0, or the errno value that says why the old content stays. The
+    // Returns the failure that says why the old content stays, if any. The
     // object takes no more bytes afterwards (EBADF).
-    int Commit();
+    std::error_code Commit();
 
     // Drops the appended bytes: the fresh file is removed and the old one
     // stays as it was. Bytes already written to a device, a pipe or a
@@ -81,11 +82,11 @@ class SafeFile {
         Through,  // a device, a pipe or an open descriptor, written as the bytes come
     };
 
-    int Begin(std::string target);
-    int BeginReplace(const std::string& temporary, const struct stat* old);
-    int CreateTemporary(const std::string& temporary, mode_t mode);
-    int Replace();
-    int Overwrite();
+    std::error_code Begin(std::string target);
+    std::error_code BeginReplace(const std::string& temporary, const struct stat* old);
+    std::error_code CreateTemporary(const std::string& temporary, mode_t mode);
+    std::error_code Replace();
+    std::error_code Overwrite();
     void DropTemporary();
 
     Way way_ = Way::Through;
@@ -95,14 +96,14 @@ class SafeFile {
     std::string name_;       // the target's name in directory_
     std::string temporary_;  // the fresh file's name while this save holds it
     std::string pending_;    // the content to write in place at Commit
-    int inPlaceReason_ =
-        0;                 // why the target is not replaced: the answer where it cannot be reserved
+    // Why the target is not replaced: the answer where it cannot be reserved.
+    std::error_code inPlaceReason_;
     mode_t keptMode_ = 0;  // the target's permission bits, set-ID bits cleared
     size_t written_ = 0;   // bytes appended
     std::unique_ptr<BackgroundFlush> flushAhead_;  // a long fresh file's
-    int error_ = 0;
+    std::error_code error_;
 };
 
 // Writes `bytes` as the whole content of the file at `path` through a
-// SafeFile. Returns 0, or the errno value that says why the old content stays.
-int WriteFileSafely(std::string path, std::string_view bytes);
+// SafeFile. Returns the failure that says why the old content stays, if any.
+std::error_code WriteFileSafely(std::string path, std::string_view bytes);

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     const ParsedArguments parsed = ParseArguments(arguments);
     const Invocation& request = parsed.Request;
-    if (!parsed.Error.empty() || request.Help) return 0;
+    if (parsed.Error || request.Help) return 0;
     const auto given = [&arguments](const std::optional<std::string>& path) {
         return !path || std::find(arguments.begin(), arguments.end(), *path) != arguments.end();
     };

@@ -1,7 +1,8 @@
 // The text and parse rules: for any value in any slot, every text fits its
 // field, an input field's text reads back from its first 7 characters as the
 // value it shows and stays put through further saves; for any decimal text,
-// the parse rule reads what the C library's strtod reads.
+// the parse rule reads what the C library's strtod reads; any text that a
+// roster's cell may hold as a number reads as the parse rule reads it.
 //
 // Input: 8 bytes of a double, one byte choosing the slot, then the text.
 
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "engine/ParseValue.h"
+#include "engine/ReadNumber.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 
@@ -74,6 +76,15 @@ std::uint64_t Bits(double value) {
     return bits;
 }
 
+void CheckCell(std::string_view text) {
+    double read = 0;
+    if (ReadNumber(text, read) && Bits(read) != Bits(ParseValue(text))) {
+        std::fprintf(stderr, "cell \"%s\" reads as %a, the parse rule gives %a\n",
+                     std::string(text).c_str(), read, ParseValue(text));
+        std::abort();
+    }
+}
+
 // Text made only of what a decimal number and white space are made of has
 // no hexadecimal, infinity or NaN form for strtod to take otherwise.
 void CheckParse(std::string_view text) {
@@ -99,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     double value;
     std::memcpy(&value, data, sizeof value);
     CheckTexts(value, data[sizeof value] % (LastResult + 1));
-    CheckParse(std::string_view(reinterpret_cast<const char*>(data) + sizeof value + 1,
-                                size - sizeof value - 1));
+    const std::string_view text(reinterpret_cast<const char*>(data) + sizeof value + 1,
+                                size - sizeof value - 1);
+    CheckParse(text);
+    CheckCell(text);
     return 0;
 }

@@ -9,8 +9,10 @@
 #include <QString>
 #include <cerrno>
 #include <string_view>
+#include <system_error>
 
 #include "fileio/SafeFile.h"
+#include "fileio/SystemError.h"
 #include "paint/PainterSurface.h"
 
 namespace {
@@ -45,13 +47,13 @@ QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransf
     return pdf;
 }
 
-int WriteReportPdf(const std::string& path, const TDate& date, const TValueTable& values,
-                   const TTransferBuffer& comment) {
+std::error_code WriteReportPdf(const std::string& path, const TDate& date,
+                               const TValueTable& values, const TTransferBuffer& comment) {
     // Opened first, so that a path that cannot be written costs no drawing.
     SafeFile file(path);
-    if (file.Error() != 0) return file.Error();
+    if (file.Error()) return file.Error();
     const QByteArray pdf = ReportPdf(date, values, comment);
-    if (pdf.isEmpty()) return EIO;
+    if (pdf.isEmpty()) return SystemError(EIO);
     file.Append(std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
     return file.Commit();
 }

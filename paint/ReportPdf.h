@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <string>
+#include <system_error>
 
 #include "report/Report.h"
 
@@ -21,7 +22,7 @@ QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransf
 // Writes that report to `path`, a path of bytes as the system takes it,
 // as a SafeFile writes (fileio/SafeFile.h): a file that was there stays
 // whole unless every byte was written, and a device or pipe is written in
-// place. Returns 0, or the errno value that says why not (EIO when the page
+// place. Returns the failure that says why not, if any (EIO when the page
 // could not be drawn).
-int WriteReportPdf(const std::string& path, const TDate& date, const TValueTable& values,
-                   const TTransferBuffer& comment);
+std::error_code WriteReportPdf(const std::string& path, const TDate& date,
+                               const TValueTable& values, const TTransferBuffer& comment);

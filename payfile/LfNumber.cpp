@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "text/CharacterClasses.h"
+
 namespace {
 
 // Every digit that can change a double, with room to spare: settling a tie
@@ -20,21 +22,13 @@ constexpr size_t KeptDigits = 800;
 // growing here so that it cannot overflow.
 constexpr long long PowerCap = 1000000;
 
-bool IsWhite(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
-int Lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
-
-bool IsHexDigit(int c) { return IsDigit(c) || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
-
 // The letter that starts the exponent: "1e5", "0x1p5".
-bool IsExponentMark(int c, bool hex) { return hex ? Lower(c) == 'p' : Lower(c) == 'e'; }
+bool IsExponentMark(int c, bool hex) { return hex ? AsciiLower(c) == 'p' : AsciiLower(c) == 'e'; }
 
 // Takes the letters of `word` in any case, up to the first that differs.
 bool TakeWord(LfInput& input, const char* word) {
     for (; *word != '\0'; ++word) {
-        if (Lower(input.Peek()) != *word) return false;
+        if (AsciiLower(input.Peek()) != *word) return false;
         input.Take();
     }
     return true;
@@ -314,14 +308,14 @@ bool ScanLf(LfInput& input, double& value) {
         c = input.Peek();
         if (c == LfInput::End) return false;
     }
-    if (Lower(c) == 'n') {
+    if (AsciiLower(c) == 'n') {
         if (!TakeWord(input, "nan")) return false;
         value = std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
         return true;
     }
-    if (Lower(c) == 'i') {
+    if (AsciiLower(c) == 'i') {
         if (!TakeWord(input, "inf")) return false;
-        if (Lower(input.Peek()) == 'i' && !TakeWord(input, "inity")) return false;
+        if (AsciiLower(input.Peek()) == 'i' && !TakeWord(input, "inity")) return false;
         value = sign * std::numeric_limits<double>::infinity();
         return true;
     }
@@ -337,7 +331,7 @@ bool ScanLf(LfInput& input, double& value) {
         input.Take();
         ++taken;
         c = input.Peek();
-        hex = Lower(c) == 'x';
+        hex = AsciiLower(c) == 'x';
         if (hex) {
             input.Take();
             ++taken;

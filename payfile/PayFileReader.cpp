@@ -1,7 +1,5 @@
 #include "payfile/PayFileReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,18 +8,16 @@
 #include <string>
 
 #include "fileio/FileDescriptor.h"
-#include "fileio/OpenWithoutBlocking.h"
+#include "fileio/OpenForReading.h"
 #include "payfile/LfNumber.h"
 #include "payfile/PayFileFormat.h"
+#include "text/CharacterClasses.h"
 
 namespace {
 
 // A pay file holds 28 numbers of a few characters each; reading stops here
 // so that an endless input (a pipe, a device) costs bounded time.
 constexpr size_t ReadLimit = size_t{1} << 20;
-
-// The white space the C scanner skips before a word.
-bool IsWhite(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Reads the file piece by piece, so that opening a large file that is no pay
 // file by mistake costs no more than its first bytes. The input ends after
@@ -86,16 +82,6 @@ class Input final : public LfInput {
     bool atEnd_ = false;
 };
 
-// A directory opens for reading on this system, but it is no file to read.
-// Returns 0 or errno.
-int OpenForReading(const char* path, FileDescriptor& fd) {
-    fd = OpenWithoutBlocking(AT_FDCWD, path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (!fd.IsOpen()) return errno;
-    struct stat status;
-    if (::fstat(fd.Get(), &status) != 0) return errno;
-    return S_ISDIR(status.st_mode) ? EISDIR : 0;
-}
-
 // The first word must be the signature exactly; a longer word is recognised
 // from its first eight characters.
 bool ReadSignature(Input& input) {
@@ -113,11 +99,12 @@ bool ReadSignature(Input& input) {
 
 PayFileRead ReadPayFile(const char* path, TValueTable& values) {
     FileDescriptor fd;
-    if (const int error = OpenForReading(path, fd)) return {PayFileRead::CannotOpen, error};
+    if (const std::error_code error = OpenForReading(path, fd))
+        return {PayFileRead::CannotOpen, error};
     Input input(fd.Get());
-    if (!ReadSignature(input)) return {PayFileRead::NotPayFile, 0};
+    if (!ReadSignature(input)) return {PayFileRead::NotPayFile, {}};
     for (double& value : values) {
         if (!ScanLf(input, value)) break;
     }
-    return {PayFileRead::Loaded, 0};
+    return {PayFileRead::Loaded, {}};
 }

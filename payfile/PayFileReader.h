@@ -2,6 +2,8 @@
 // Reading a saved pay file into a value table. Reports what happened and
 // asks nothing.
 
+#include <system_error>
+
 #include "engine/ValueTable.h"
 
 // What reading a pay file came to.
@@ -12,7 +14,7 @@ struct PayFileRead {
         CannotOpen,  // nothing stored; `Error` says why
     };
     Outcome Outcome;
-    int Error;  // the errno value for CannotOpen, else 0
+    std::error_code Error;  // why, for CannotOpen; else none
 };
 
 // Reads the pay file at `path` into `values`. The numbers may stand on any

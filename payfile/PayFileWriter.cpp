@@ -3,6 +3,6 @@
 #include "fileio/SafeFile.h"
 #include "payfile/PayFileFormat.h"
 
-int WritePayFile(const char* path, const TValueTable& values) {
+std::error_code WritePayFile(const char* path, const TValueTable& values) {
     return WriteFileSafely(path, ComposePayFile(values));
 }

@@ -15,8 +15,8 @@
 #include <QProgressDialog>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string_view>
+#include <system_error>
 
 #include "fileio/SafeFile.h"
 #include "paint/PainterSurface.h"
@@ -138,10 +138,10 @@ JobOutcome DrawPages(QPagedPaintDevice& device, const QString& docName, QPainter
 bool PrintIntoPdfFile(QPrinter& printer, TPrintout& printout, TPageRange pages, QWidget* owner) {
     const QString name = printer.outputFileName();
     SafeFile file(QFile::encodeName(name).toStdString());
-    if (file.Error() != 0) {
+    if (file.Error()) {
         ReportFailure(owner, QStringLiteral("Printing is not possible: the file \"%1\" could not "
                                             "be opened: %2.")
-                                 .arg(name, QString::fromLocal8Bit(std::strerror(file.Error()))));
+                                 .arg(name, QString::fromLocal8Bit(file.Error().message())));
         return false;
     }
     QByteArray pdf;
@@ -170,10 +170,10 @@ bool PrintIntoPdfFile(QPrinter& printer, TPrintout& printout, TPageRange pages, 
         return false;
     }
     file.Append(std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
-    if (const int error = file.Commit()) {
+    if (const std::error_code error = file.Commit()) {
         ReportFailure(owner, QStringLiteral("The document could not be saved in the file \"%1\": "
                                             "%2.")
-                                 .arg(name, QString::fromLocal8Bit(std::strerror(error))));
+                                 .arg(name, QString::fromLocal8Bit(error.message())));
         return false;
     }
     return true;

@@ -1,11 +1,11 @@
 #include "report/Report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <iterator>
 
 #include "engine/TextRules.h"
-#include "text/DecimalText.h"
 
 namespace {
 
@@ -85,12 +85,13 @@ TDate CurrentLocalDate() {
 }
 
 std::string ReportDateText(const TDate& date) {
+    char digits[16];
     std::string text = date.Day < 10 ? "0" : "";
-    text += DecimalText(date.Day);
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), date.Day).ptr);
     text += ' ';
     text += date.Month >= 1 && date.Month <= 12 ? Months[date.Month - 1] : "";
     text += ' ';
-    text += DecimalText(date.Year);
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), date.Year).ptr);
     text += ' ';
     return text;
 }

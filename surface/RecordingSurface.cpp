@@ -1,10 +1,9 @@
 #include "surface/RecordingSurface.h"
 
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-
-#include "text/DecimalText.h"
 
 namespace {
 
@@ -17,7 +16,9 @@ std::string ModeName(int mode) {
         case MM_ISOTROPIC:
             return "MM_ISOTROPIC";
     }
-    return "MM_" + DecimalText(mode);
+    char digits[16];
+    return "MM_" +
+           std::string(digits, std::to_chars(std::begin(digits), std::end(digits), mode).ptr);
 }
 
 // The text in double quotes; quotes, backslashes and control bytes escaped so
@@ -45,7 +46,11 @@ std::string Quoted(const std::string& text) {
 
 std::string Numbers(std::initializer_list<int> numbers) {
     std::string text;
-    for (const int n : numbers) text += ' ' + DecimalText(n);
+    char digits[16];
+    for (const int n : numbers) {
+        text += ' ';
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), n).ptr);
+    }
     return text;
 }
 

@@ -5,8 +5,10 @@
 #include <QPdfWriter>
 #include <cerrno>
 #include <string_view>
+#include <system_error>
 
 #include "cli/pdf/OffscreenApplication.h"
+#include "fileio/SystemError.h"
 #include "paint/PainterSurface.h"
 #include "paint/ReportPdf.h"
 
@@ -20,8 +22,7 @@ class SafeFileDevice : public QIODevice {
   protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
-        return file_.Append(std::string_view(data, static_cast<std::size_t>(size))) == 0 ? size
-                                                                                         : -1;
+        return file_.Append(std::string_view(data, static_cast<std::size_t>(size))) ? -1 : size;
     }
 
   private:
@@ -40,28 +41,32 @@ PdfPages::~PdfPages() {
     device_.reset();
 }
 
-int PdfPages::Begin(const std::string& path) {
+std::error_code PdfPages::Begin(const std::string& path) {
     application_ = std::make_unique<OffscreenApplication>();
     file_.emplace(path);
-    if (file_->Error()) return file_->Error();
+    if (const std::error_code error = file_->Error()) return error;
     device_ = std::make_unique<SafeFileDevice>(*file_);
     device_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(device_.get());
     SetUpReportPdf(*writer_);
     painter_ = std::make_unique<QPainter>();
-    return 0;
+    return {};
 }
 
-int PdfPages::StartDrawing() {
+std::error_code PdfPages::Failure(bool drawingFailed) const {
+    if (const std::error_code error = file_->Error()) return error;
+    return drawingFailed ? SystemError(EIO) : std::error_code();
+}
+
+std::error_code PdfPages::StartDrawing() {
     if (!drawing_) drawing_ = painter_->begin(writer_.get());
-    if (!drawing_ && file_->Error() == 0) return EIO;
-    return file_->Error();
+    return Failure(!drawing_);
 }
 
-int PdfPages::AddPage(const TDate& date, const TValueTable& values,
-                      const TTransferBuffer& comment) {
-    if (const int error = StartDrawing()) return error;
-    if (pageDrawn_ && !writer_->newPage()) return file_->Error() ? file_->Error() : EIO;
+std::error_code PdfPages::AddPage(const TDate& date, const TValueTable& values,
+                                  const TTransferBuffer& comment) {
+    if (const std::error_code error = StartDrawing()) return error;
+    if (pageDrawn_ && !writer_->newPage()) return Failure(true);
     {
         TPainterDC dc(*painter_);
         ReportPrint(dc, date, values, comment);
@@ -71,9 +76,8 @@ int PdfPages::AddPage(const TDate& date, const TValueTable& values,
 }
 
 // A roster without rows still gives a document: one empty page.
-int PdfPages::Commit() {
-    if (const int error = StartDrawing()) return error;
-    if (!painter_->end() && file_->Error() == 0) return EIO;
-    if (file_->Error()) return file_->Error();
+std::error_code PdfPages::Commit() {
+    if (const std::error_code error = StartDrawing()) return error;
+    if (const std::error_code error = Failure(!painter_->end())) return error;
     return file_->Commit();
 }

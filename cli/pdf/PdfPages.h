@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "cli/ReportPages.h"
 #include "fileio/SafeFile.h"
@@ -21,13 +22,16 @@ class PdfPages : public ReportPages {
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
 
-    int Begin(const std::string& path) override;
-    int AddPage(const TDate& date, const TValueTable& values,
-                const TTransferBuffer& comment) override;
-    int Commit() override;
+    std::error_code Begin(const std::string& path) override;
+    std::error_code AddPage(const TDate& date, const TValueTable& values,
+                            const TTransferBuffer& comment) override;
+    std::error_code Commit() override;
 
   private:
-    int StartDrawing();
+    std::error_code StartDrawing();
+    // The file's failure, or else `drawingFailed` (EIO) when the drawing
+    // failed without the file saying why.
+    std::error_code Failure(bool drawingFailed) const;
 
     std::unique_ptr<OffscreenApplication> application_;
     std::optional<SafeFile> file_;

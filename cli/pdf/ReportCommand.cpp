@@ -1,4 +1,5 @@
 #include <string>
+#include <system_error>
 
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
@@ -27,8 +28,8 @@ void ListReportTexts(const TDate& date, const TValueTable& values, const TTransf
 int WritePdf(const std::string& path, const TDate& date, const TValueTable& values,
              const TTransferBuffer& comment) {
     const OffscreenApplication application;
-    const int error = WriteReportPdf(path, date, values, comment);
-    if (error == 0) return ExitSuccess;
+    const std::error_code error = WriteReportPdf(path, date, values, comment);
+    if (!error) return ExitSuccess;
     SayError(CannotWrite(path, error));
     return ExitFailure;
 }
@@ -36,7 +37,10 @@ int WritePdf(const std::string& path, const TDate& date, const TValueTable& valu
 
 int RunReport(const Invocation& invocation) {
     TValueTable values{};
-    if (!OpenPayFile(*invocation.File, values)) return ExitFailure;
+    if (const Problem problem = OpenPayFile(*invocation.File, values)) {
+        SayError(*problem);
+        return ExitFailure;
+    }
     TTransferBuffer comment{};
     StoreComment(comment, invocation.Comment);
     const TDate today = CurrentLocalDate();

@@ -1,13 +1,12 @@
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstring>
 #include <string>
 
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
+#include "fileio/SystemError.h"
 
 namespace {
 // The helper stands where it is installed relative to this program's folder,
@@ -26,6 +25,6 @@ std::string HelperPath() {
 int RunDrawingCommand(const Invocation&, char** argv) {
     const std::string helper = HelperPath();
     ::execv(helper.c_str(), argv);
-    SayError("cannot run " + Quoted(helper) + ": " + std::strerror(errno));
+    SayError("cannot run " + Quoted(helper) + ": " + LastSystemError().message());
     return ExitFailure;
 }

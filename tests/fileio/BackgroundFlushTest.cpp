@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "fileio/BackgroundFlush.h"
 #include "fileio/FileDescriptor.h"
+#include "fileio/SystemError.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
@@ -46,9 +48,9 @@ TEST(BackgroundFlush, FlushesAFileAsItGrows) {
     }
     ASSERT_EQ(::write(file.Get(), piece.data(), piece.size()), size);
     flush.Written();
-    EXPECT_EQ(flush.Stop(), 0);
+    EXPECT_EQ(flush.Stop(), std::error_code());
     EXPECT_EQ(flush.FlushedUpTo(), 5 * size);
-    EXPECT_EQ(flush.Stop(), 0);
+    EXPECT_EQ(flush.Stop(), std::error_code());
 }
 
 // A pipe cannot be flushed: the failure of the flush it was asked for comes
@@ -60,7 +62,7 @@ TEST(BackgroundFlush, StopReportsTheFlushThatFailed) {
     const FileDescriptor writer(ends[1]);
     BackgroundFlush flush(writer.Get());
     flush.Written();
-    EXPECT_EQ(flush.Stop(), EINVAL);
+    EXPECT_EQ(flush.Stop(), SystemError(EINVAL));
 }
 
 }  // namespace

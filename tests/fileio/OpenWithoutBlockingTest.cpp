@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenWithoutBlocking.h"
+#include "fileio/SystemError.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
@@ -27,7 +29,8 @@ class OpenWithoutBlockingTest : public testing::Test {
 };
 
 TEST_F(OpenWithoutBlockingTest, PipeWithoutWriterOpensAndReadsAsEmpty) {
-    const FileDescriptor fd = OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_RDONLY);
+    FileDescriptor fd;
+    ASSERT_EQ(OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_RDONLY, fd), std::error_code());
     ASSERT_TRUE(fd.IsOpen());
     EXPECT_TRUE(Blocks(fd));
     char byte;
@@ -35,16 +38,16 @@ TEST_F(OpenWithoutBlockingTest, PipeWithoutWriterOpensAndReadsAsEmpty) {
 }
 
 TEST_F(OpenWithoutBlockingTest, PipeWithoutReaderCannotBeOpenedForWriting) {
-    const FileDescriptor fd = OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_WRONLY);
-    const int error = errno;
+    FileDescriptor fd;
+    EXPECT_EQ(OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_WRONLY, fd), SystemError(ENXIO));
     EXPECT_FALSE(fd.IsOpen());
-    EXPECT_EQ(error, ENXIO);
 }
 
 TEST_F(OpenWithoutBlockingTest, WriterOfAPipeWithAReaderBlocksAsUsual) {
     const FileDescriptor reader(::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK));
     ASSERT_TRUE(reader.IsOpen());
-    const FileDescriptor writer = OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_WRONLY);
+    FileDescriptor writer;
+    ASSERT_EQ(OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_WRONLY, writer), std::error_code());
     ASSERT_TRUE(writer.IsOpen());
     EXPECT_TRUE(Blocks(writer));
 }
@@ -54,16 +57,17 @@ TEST_F(OpenWithoutBlockingTest, OpensRelativeToADirectory) {
     const FileDescriptor directory(::open(scratch_.Path().c_str(), O_RDONLY | O_DIRECTORY));
     ASSERT_TRUE(directory.IsOpen());
 
-    const FileDescriptor fd = OpenWithoutBlocking(directory.Get(), "week.PT7", O_RDONLY);
+    FileDescriptor fd;
+    ASSERT_EQ(OpenWithoutBlocking(directory.Get(), "week.PT7", O_RDONLY, fd), std::error_code());
     ASSERT_TRUE(fd.IsOpen());
     char text[8] = {};
     EXPECT_EQ(::read(fd.Get(), text, 7), 7);
     EXPECT_STREQ(text, "quorvel");
 
-    const FileDescriptor missing = OpenWithoutBlocking(directory.Get(), "missing.PT7", O_RDONLY);
-    const int error = errno;
+    FileDescriptor missing;
+    EXPECT_EQ(OpenWithoutBlocking(directory.Get(), "missing.PT7", O_RDONLY, missing),
+              SystemError(ENOENT));
     EXPECT_FALSE(missing.IsOpen());
-    EXPECT_EQ(error, ENOENT);
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "fileio/SafeFile.h"
+#include "fileio/SystemError.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/ScratchDirectory.h"
 #include "tests/fixtures/SmallDisk.h"
@@ -60,7 +62,7 @@ TEST_F(SafeFileOwnershipTest, RootSavingAnotherUsersFileKeepsItsOwnerAndGroup) {
     ASSERT_EQ(::chown(path_.c_str(), Nobody, Nobody), 0);
     ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
 
-    EXPECT_EQ(WriteFileSafely(path_, "new"), 0);
+    EXPECT_EQ(WriteFileSafely(path_, "new"), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "new");
     const Ownership after = OwnershipOf(path_);
     EXPECT_EQ(after.Owner, Nobody);
@@ -81,7 +83,7 @@ class SafeFileSetIdTest : public SafeFileOwnershipTest,
 TEST_P(SafeFileSetIdTest, SetIdBitsAreClearedAndTheOthersKept) {
     WriteBytes(path_, "old");
     ASSERT_EQ(::chmod(path_.c_str(), GetParam().Before), 0);
-    EXPECT_EQ(WriteFileSafely(path_, "new"), 0);
+    EXPECT_EQ(WriteFileSafely(path_, "new"), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "new");
     EXPECT_EQ(OwnershipOf(path_).Bits, GetParam().After);
 }
@@ -122,7 +124,7 @@ TEST_F(SafeFileOwnershipTest, FreshFileIsCreatedWithTheFinalBits) {
     if (child == 0) {
         ::umask(0);
         RefuseModeChanges();
-        ::_exit(WriteFileSafely(path_, "new") == 0 ? 0 : 1);
+        ::_exit(!WriteFileSafely(path_, "new") ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -159,7 +161,7 @@ TEST_P(SafeFileInPlaceTest, FileThatCannotBeReplacedIsOverwrittenInPlace) {
 
     enum { Passed, SaveFailed };
     const int verdict = RunUnprivileged(
-        {path}, [&path] { return WriteFileSafely(path, "new") == 0 ? Passed : SaveFailed; });
+        {path}, [&path] { return !WriteFileSafely(path, "new") ? Passed : SaveFailed; });
     ASSERT_NE(verdict, CannotDropRights);
     if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << path;
     EXPECT_EQ(verdict, Passed);
@@ -191,10 +193,10 @@ TEST_F(SafeFileOwnershipTest, SecondSaveInPlaceOfAFileBeingSavedFails) {
     enum { Passed, SecondNotRefused, FirstFailed };
     const int verdict = RunUnprivileged({path}, [&path] {
         SafeFile first(path);
-        if (first.Append("first") != 0) return FirstFailed;
+        if (first.Append("first")) return FirstFailed;
         SafeFile second(path);
-        if (second.Error() != EWOULDBLOCK) return SecondNotRefused;
-        return first.Commit() == 0 ? Passed : FirstFailed;
+        if (second.Error() != SystemError(EWOULDBLOCK)) return SecondNotRefused;
+        return !first.Commit() ? Passed : FirstFailed;
     });
     ASSERT_NE(verdict, CannotDropRights);
     if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << path;
@@ -218,7 +220,7 @@ TEST_F(SafeFileOwnershipTest, InPlaceSaveOnAFullDiskKeepsTheOldContent) {
     const std::string large(std::size_t{20} * 1024, 'x');
     enum { Passed, WrongError, Changed };
     int verdict = RunUnprivileged({path}, [&] {
-        if (WriteFileSafely(path, large) != ENOSPC) return WrongError;
+        if (WriteFileSafely(path, large) != SystemError(ENOSPC)) return WrongError;
         return ReadBytes(path) == old ? Passed : Changed;
     });
     ASSERT_NE(verdict, CannotDropRights);
@@ -227,8 +229,8 @@ TEST_F(SafeFileOwnershipTest, InPlaceSaveOnAFullDiskKeepsTheOldContent) {
     EXPECT_EQ(ReadBytes(path), old);
 
     disk.Free();
-    verdict = RunUnprivileged(
-        {path}, [&] { return WriteFileSafely(path, large) == 0 ? Passed : WrongError; });
+    verdict = RunUnprivileged({path},
+                              [&] { return !WriteFileSafely(path, large) ? Passed : WrongError; });
     EXPECT_EQ(verdict, Passed);
     EXPECT_EQ(ReadBytes(path), large);
     EXPECT_EQ(Listing(folder), Names{"week.PT7"});

@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/SafeFile.h"
+#include "fileio/SystemError.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/ScratchDirectory.h"
 #include "tests/fixtures/SmallDisk.h"
@@ -36,18 +38,18 @@ TEST_F(SafeFileTest, AppendsBecomeTheWholeContentOnlyAtCommit) {
     WriteBytes(path_, "an older, longer file that must not leave a tail behind");
     const std::string large(200000, 'x');
     SafeFile file(path_);
-    ASSERT_EQ(file.Error(), 0);
+    ASSERT_EQ(file.Error(), std::error_code());
 
-    EXPECT_EQ(file.Append("quorvel"), 0);
-    EXPECT_EQ(file.Append(""), 0);
-    EXPECT_EQ(file.Append(" 1.500000 "), 0);
-    EXPECT_EQ(file.Append(large), 0);
+    EXPECT_EQ(file.Append("quorvel"), std::error_code());
+    EXPECT_EQ(file.Append(""), std::error_code());
+    EXPECT_EQ(file.Append(" 1.500000 "), std::error_code());
+    EXPECT_EQ(file.Append(large), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "an older, longer file that must not leave a tail behind");
 
-    EXPECT_EQ(file.Commit(), 0);
+    EXPECT_EQ(file.Commit(), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "quorvel 1.500000 " + large);
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
-    EXPECT_EQ(file.Append("more"), EBADF);
+    EXPECT_EQ(file.Append("more"), SystemError(EBADF));
     EXPECT_EQ(ReadBytes(path_), "quorvel 1.500000 " + large);
 }
 
@@ -59,20 +61,21 @@ TEST_F(SafeFileTest, LongContentFlushedAsItIsWrittenIsStillAllOrNothing) {
     constexpr int Pieces = 200;  // 12.5 MiB
     {
         SafeFile abandoned(path_);
-        for (int count = 0; count < Pieces; ++count) ASSERT_EQ(abandoned.Append(piece), 0);
+        for (int count = 0; count < Pieces; ++count)
+            ASSERT_EQ(abandoned.Append(piece), std::error_code());
     }
     EXPECT_EQ(ReadBytes(path_), "old");
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
 
     SafeFile file(path_);
-    for (int count = 0; count < Pieces; ++count) ASSERT_EQ(file.Append(piece), 0);
-    EXPECT_EQ(file.Commit(), 0);
+    for (int count = 0; count < Pieces; ++count) ASSERT_EQ(file.Append(piece), std::error_code());
+    EXPECT_EQ(file.Commit(), std::error_code());
     EXPECT_EQ(fs::file_size(path_), piece.size() * Pieces);
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
 }
 
 TEST_F(SafeFileTest, OneCallWritesAWholeContent) {
-    EXPECT_EQ(WriteFileSafely(path_, "quorvel 1.500000 "), 0);
+    EXPECT_EQ(WriteFileSafely(path_, "quorvel 1.500000 "), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "quorvel 1.500000 ");
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
 }
@@ -89,10 +92,10 @@ TEST_P(SafeFileAbandonTest, LeavesTheOldFileWholeAndNoStray) {
     if (GetParam().OldFile) WriteBytes(path_, "old");
     {
         SafeFile file(path_);
-        ASSERT_EQ(file.Append("quorvel 1.500000 "), 0);
+        ASSERT_EQ(file.Append("quorvel 1.500000 "), std::error_code());
         if (GetParam().Explicitly) {
             file.Abandon();
-            EXPECT_EQ(file.Commit(), EBADF);
+            EXPECT_EQ(file.Commit(), SystemError(EBADF));
         }
     }
     if (GetParam().OldFile) {
@@ -119,14 +122,14 @@ TEST_F(SafeFileTest, StreamThatOutgrowsTheDiskFailsAndKeepsTheOldFile) {
     WriteBytes(path, "old");
 
     SafeFile file(path);
-    ASSERT_EQ(file.Error(), 0);
+    ASSERT_EQ(file.Error(), std::error_code());
     const std::string piece(std::size_t{16} * 1024, 'x');
-    int appendError = 0;
-    for (int count = 0; count < 8 && appendError == 0; ++count) appendError = file.Append(piece);
-    EXPECT_EQ(appendError, ENOSPC);
-    EXPECT_EQ(file.Append("after the failure"), ENOSPC);
+    std::error_code appendError;
+    for (int count = 0; count < 8 && !appendError; ++count) appendError = file.Append(piece);
+    EXPECT_EQ(appendError, SystemError(ENOSPC));
+    EXPECT_EQ(file.Append("after the failure"), SystemError(ENOSPC));
 
-    EXPECT_EQ(file.Commit(), ENOSPC);
+    EXPECT_EQ(file.Commit(), SystemError(ENOSPC));
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(Listing(scratch_.Path() / "disk"), Names{"week.PT7"});
 }
@@ -148,9 +151,9 @@ TEST_P(SafeFileRefusalTest, FailsBeforeAnyByteAndChangesNothing) {
     const std::string path = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
 
     SafeFile file(path);
-    EXPECT_EQ(file.Error(), GetParam().Error);
-    EXPECT_EQ(file.Append("quorvel"), GetParam().Error);
-    EXPECT_EQ(file.Commit(), GetParam().Error);
+    EXPECT_EQ(file.Error(), SystemError(GetParam().Error));
+    EXPECT_EQ(file.Append("quorvel"), SystemError(GetParam().Error));
+    EXPECT_EQ(file.Commit(), SystemError(GetParam().Error));
 
     EXPECT_EQ(Listing(scratch_.Path()), before);
     EXPECT_EQ(ReadBytes(scratch_ / "file"), "old");
@@ -184,12 +187,12 @@ TEST_P(SafeFilePermissionTest, ReplacedFileKeepsItsPermissionsAndNewFileFollowsT
     fs::permissions(existing, static_cast<fs::perms>(GetParam().Existing));
     const mode_t previousMask = ::umask(027);
 
-    const int replaced = WriteFileSafely(existing, "new");
-    const int created = WriteFileSafely(scratch_ / "new.PT7", "new");
+    const std::error_code replaced = WriteFileSafely(existing, "new");
+    const std::error_code created = WriteFileSafely(scratch_ / "new.PT7", "new");
     ::umask(previousMask);
 
-    EXPECT_EQ(replaced, 0);
-    EXPECT_EQ(created, 0);
+    EXPECT_EQ(replaced, std::error_code());
+    EXPECT_EQ(created, std::error_code());
     EXPECT_EQ(ReadBytes(existing), "new");
     EXPECT_EQ(Permissions(existing), GetParam().Existing);
     EXPECT_EQ(Permissions(scratch_ / "new.PT7"), 0640u);
@@ -211,8 +214,8 @@ TEST_F(SafeFileTest, WritingThroughALinkReplacesTheFileItPointsTo) {
     fs::create_symlink("link.PT7", scratch_ / "link-to-link.PT7");
     fs::create_symlink("real/new.PT7", scratch_ / "dangling.PT7");
 
-    EXPECT_EQ(WriteFileSafely(scratch_ / "link-to-link.PT7", "replaced"), 0);
-    EXPECT_EQ(WriteFileSafely(scratch_ / "dangling.PT7", "created"), 0);
+    EXPECT_EQ(WriteFileSafely(scratch_ / "link-to-link.PT7", "replaced"), std::error_code());
+    EXPECT_EQ(WriteFileSafely(scratch_ / "dangling.PT7", "created"), std::error_code());
 
     EXPECT_TRUE(fs::is_symlink(scratch_ / "link.PT7"));
     EXPECT_TRUE(fs::is_symlink(scratch_ / "link-to-link.PT7"));
@@ -227,14 +230,14 @@ TEST_F(SafeFileTest, WritingThroughALinkReplacesTheFileItPointsTo) {
 TEST_F(SafeFileTest, PipeIsWrittenInPlace) {
     const std::string pipe = scratch_ / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(SafeFile(pipe).Error(), ENXIO);
+    EXPECT_EQ(SafeFile(pipe).Error(), SystemError(ENXIO));
 
     FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
     ASSERT_TRUE(reader.IsOpen());
     SafeFile file(pipe);
-    EXPECT_EQ(file.Append("through "), 0);
-    EXPECT_EQ(file.Append("the pipe"), 0);
-    EXPECT_EQ(file.Commit(), 0);
+    EXPECT_EQ(file.Append("through "), std::error_code());
+    EXPECT_EQ(file.Append("the pipe"), std::error_code());
+    EXPECT_EQ(file.Commit(), std::error_code());
 
     char received[64] = {};
     EXPECT_EQ(::read(reader.Get(), received, sizeof received), 16);
@@ -265,7 +268,7 @@ TEST_F(SafeFileTest, KilledSavesLeaveOneStrayAtMostWhichTheNextSaveTakesOver) {
     EXPECT_EQ(ReadBytes(path_), "old");
     EXPECT_EQ(Permissions(scratch_ / ".week.PT7.quorvel-new"), Permissions(path_));
 
-    EXPECT_EQ(WriteFileSafely(path_, "new"), 0);
+    EXPECT_EQ(WriteFileSafely(path_, "new"), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "new");
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
 }
@@ -275,15 +278,15 @@ TEST_F(SafeFileTest, KilledSavesLeaveOneStrayAtMostWhichTheNextSaveTakesOver) {
 TEST_F(SafeFileTest, SecondSaveOfAFileBeingSavedFailsAndTheFirstCompletes) {
     WriteBytes(path_, "old");
     SafeFile first(path_);
-    ASSERT_EQ(first.Append("first"), 0);
+    ASSERT_EQ(first.Append("first"), std::error_code());
     SafeFile second(path_);
-    EXPECT_EQ(second.Error(), EWOULDBLOCK);
-    EXPECT_EQ(second.Append("second"), EWOULDBLOCK);
-    EXPECT_EQ(second.Commit(), EWOULDBLOCK);
-    EXPECT_EQ(first.Commit(), 0);
+    EXPECT_EQ(second.Error(), SystemError(EWOULDBLOCK));
+    EXPECT_EQ(second.Append("second"), SystemError(EWOULDBLOCK));
+    EXPECT_EQ(second.Commit(), SystemError(EWOULDBLOCK));
+    EXPECT_EQ(first.Commit(), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "first");
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
-    EXPECT_EQ(WriteFileSafely(path_, "third"), 0);
+    EXPECT_EQ(WriteFileSafely(path_, "third"), std::error_code());
     EXPECT_EQ(ReadBytes(path_), "third");
 }
 
@@ -301,8 +304,8 @@ TEST_F(SafeFileTest, RacingSavesOfOneFileNeverMixTheirContents) {
         if (children[i] == 0) {
             int unexpected = 0;
             for (int save = 0; save < Saves; ++save) {
-                const int error = WriteFileSafely(path_, i == 0 ? a : b);
-                if (error != 0 && error != EWOULDBLOCK) ++unexpected;
+                const std::error_code error = WriteFileSafely(path_, i == 0 ? a : b);
+                if (error && error != SystemError(EWOULDBLOCK)) ++unexpected;
             }
             ::_exit(unexpected == 0 ? 0 : 1);
         }
@@ -325,7 +328,7 @@ TEST_F(SafeFileTest, RacingSavesOfOneFileNeverMixTheirContents) {
 
 TEST_F(SafeFileTest, NameTooLongForTheFreshFilesPatternStillSaves) {
     const std::string path = scratch_ / std::string(250, 'w');
-    EXPECT_EQ(WriteFileSafely(path, "new"), 0);
+    EXPECT_EQ(WriteFileSafely(path, "new"), std::error_code());
     EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(Listing(scratch_.Path()), Names{std::string(250, 'w')});
 }
@@ -336,7 +339,7 @@ TEST_F(SafeFileTest, LinkAtTheFreshFilesNameIsNeverWrittenThrough) {
     WriteBytes(path_, "old");
     WriteBytes(scratch_ / "other", "other");
     fs::create_symlink("other", scratch_ / ".week.PT7.quorvel-new");
-    EXPECT_EQ(WriteFileSafely(path_, "new"), EEXIST);
+    EXPECT_EQ(WriteFileSafely(path_, "new"), SystemError(EEXIST));
     EXPECT_EQ(ReadBytes(path_), "old");
     EXPECT_EQ(ReadBytes(scratch_ / "other"), "other");
     EXPECT_TRUE(fs::is_symlink(scratch_ / ".week.PT7.quorvel-new"));
@@ -374,11 +377,11 @@ TEST_P(SafeFileDescriptorTest, WritesThroughTheDescriptorAfterWhatItHolds) {
         std::fflush(stdout);
         const FileDescriptor saved(::dup(STDOUT_FILENO));
         ::dup2(fd.Get(), STDOUT_FILENO);
-        const int error = WriteFileSafely("/dev/stdout", "pay file");
+        const std::error_code error = WriteFileSafely("/dev/stdout", "pay file");
         ::dup2(saved.Get(), STDOUT_FILENO);
-        EXPECT_EQ(error, 0);
+        EXPECT_EQ(error, std::error_code());
     } else {
-        EXPECT_EQ(WriteFileSafely(PathOf(::fileno(buffered)), "pay file"), 0);
+        EXPECT_EQ(WriteFileSafely(PathOf(::fileno(buffered)), "pay file"), std::error_code());
     }
     std::fclose(buffered);
 
@@ -399,11 +402,11 @@ TEST_P(SafeFileDescriptorTest, WritesIntoAPipe) {
         std::fflush(stdout);
         const FileDescriptor saved(::dup(STDOUT_FILENO));
         ::dup2(writer.Get(), STDOUT_FILENO);
-        const int error = WriteFileSafely("/dev/stdout", "pay file");
+        const std::error_code error = WriteFileSafely("/dev/stdout", "pay file");
         ::dup2(saved.Get(), STDOUT_FILENO);
-        EXPECT_EQ(error, 0);
+        EXPECT_EQ(error, std::error_code());
     } else {
-        EXPECT_EQ(WriteFileSafely(PathOf(writer.Get()), "pay file"), 0);
+        EXPECT_EQ(WriteFileSafely(PathOf(writer.Get()), "pay file"), std::error_code());
     }
     writer.Close();
     char received[64] = {};
@@ -423,8 +426,9 @@ TEST_F(SafeFileTest, DescriptorThatIsNotOpenForWritingIsRefused) {
     WriteBytes(path_, "old");
     const FileDescriptor readOnly(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_TRUE(readOnly.IsOpen());
-    EXPECT_EQ(WriteFileSafely("/dev/fd/" + std::to_string(readOnly.Get()), "new"), EBADF);
-    EXPECT_EQ(WriteFileSafely("/proc/self/fd/999999", "new"), EBADF);
+    EXPECT_EQ(WriteFileSafely("/dev/fd/" + std::to_string(readOnly.Get()), "new"),
+              SystemError(EBADF));
+    EXPECT_EQ(WriteFileSafely("/proc/self/fd/999999", "new"), SystemError(EBADF));
     EXPECT_EQ(ReadBytes(path_), "old");
 }
 

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/ValueTable.h"
+#include "fileio/SystemError.h"
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
 #include "surface/RecordingSurface.h"
@@ -42,7 +44,7 @@ class ReportPdfTest : public testing::Test {
                      "hours are those of the Saturday night shift, as agreed with payroll.");
     }
 
-    int WritePdf(const std::string& path) const {
+    std::error_code WritePdf(const std::string& path) const {
         return WriteReportPdf(path, {5, 9, 1995}, week_, comment_);
     }
 
@@ -55,7 +57,7 @@ class ReportPdfTest : public testing::Test {
 
 TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
     const QString pdf = PathOf("report.pdf");
-    ASSERT_EQ(WritePdf(pdf.toStdString()), 0);
+    ASSERT_EQ(WritePdf(pdf.toStdString()), std::error_code());
 
     const QMap<QString, QString> info = ReadPdfInfo(pdf);
     EXPECT_EQ(info.value("Title"), "Quorvel");
@@ -108,12 +110,12 @@ TEST_F(ReportPdfTest, EveryTextStandsAtItsPlaceOnOneLetterPage) {
 
 TEST_F(ReportPdfTest, UnwritablePathSaysWhyAndLeavesNothing) {
     const QString missing = PathOf("no such folder/report.pdf");
-    EXPECT_EQ(WritePdf(missing.toStdString()), ENOENT);
+    EXPECT_EQ(WritePdf(missing.toStdString()), SystemError(ENOENT));
     EXPECT_FALSE(QFile::exists(missing));
 
     const QString folder = PathOf("a folder");
     ASSERT_TRUE(QDir().mkdir(folder));
-    EXPECT_EQ(WritePdf(folder.toStdString()), EISDIR);
+    EXPECT_EQ(WritePdf(folder.toStdString()), SystemError(EISDIR));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -121,7 +123,7 @@ TEST_F(ReportPdfTest, UnwritablePathSaysWhyAndLeavesNothing) {
 // A name that is no UTF-8 text is used byte for byte.
 TEST_F(ReportPdfTest, NameIsTakenAsItsBytes) {
     const std::string name = directory_.path().toStdString() + "/r\xff.pdf";
-    ASSERT_EQ(WritePdf(name), 0);
+    ASSERT_EQ(WritePdf(name), std::error_code());
     const std::string pdf = ReadBytes(name);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
@@ -135,7 +137,7 @@ TEST_F(ReportPdfTest, FullDiskFailsAndKeepsTheOldReport) {
     const std::string old = "%PDF-1.4 an older report";
     WriteBytes(path, old);
     disk.Fill();
-    EXPECT_EQ(WritePdf(path), ENOSPC);
+    EXPECT_EQ(WritePdf(path), SystemError(ENOSPC));
     EXPECT_EQ(ReadBytes(path), old);
 }
 
@@ -144,7 +146,7 @@ TEST_F(ReportPdfTest, DeviceIsWrittenInPlaceAndItsFailureReported) {
     if (!device.Available()) GTEST_SKIP() << "no full device here";
     struct stat before;
     ASSERT_EQ(::stat(device.Path().c_str(), &before), 0);
-    EXPECT_EQ(WritePdf(device.Path()), ENOSPC);
+    EXPECT_EQ(WritePdf(device.Path()), SystemError(ENOSPC));
     struct stat after;
     ASSERT_EQ(::stat(device.Path().c_str(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));

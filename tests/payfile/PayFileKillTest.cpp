@@ -14,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -40,7 +41,7 @@ TEST(PayFileKillTest, KilledSavesLeaveTheOldOrTheNewFileWholeAndNoPile) {
     std::fill(std::begin(second), std::end(second), -12345.0625);
     const std::string firstText = ComposePayFile(first);
     const std::string secondText = ComposePayFile(second);
-    ASSERT_EQ(WritePayFile(path.c_str(), first), 0);
+    ASSERT_EQ(WritePayFile(path.c_str(), first), std::error_code());
 
     // A save takes well under a millisecond to some milliseconds, its flush
     // to the disk included: kills up to 4 ms after the start fall anywhere
@@ -79,7 +80,7 @@ TEST(PayFileKillTest, KilledSavesLeaveTheOldOrTheNewFileWholeAndNoPile) {
     // Shows that the kills hit saves at work, not only between them.
     EXPECT_GT(freshLeft, 0);
 
-    EXPECT_EQ(WritePayFile(path.c_str(), second), 0);
+    EXPECT_EQ(WritePayFile(path.c_str(), second), std::error_code());
     EXPECT_EQ(ReadBytes(path), secondText);
     EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"week.PT7"});
 }

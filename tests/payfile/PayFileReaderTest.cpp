@@ -9,17 +9,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
+#include "fileio/SystemError.h"
 #include "payfile/PayFileReader.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/ScratchDirectory.h"
@@ -32,15 +33,15 @@ bool operator==(const PayFileRead& a, const PayFileRead& b) {
 void PrintTo(const PayFileRead& read, std::ostream* out) {
     static const char* const Outcomes[] = {"Loaded", "NotPayFile", "CannotOpen"};
     *out << Outcomes[read.Outcome];
-    if (read.Error != 0) *out << " (" << std::strerror(read.Error) << ')';
+    if (read.Error) *out << " (" << read.Error.message() << ')';
 }
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const PayFileRead Loaded{PayFileRead::Loaded, 0};
-const PayFileRead NotPayFile{PayFileRead::NotPayFile, 0};
+const PayFileRead Loaded{PayFileRead::Loaded, {}};
+const PayFileRead NotPayFile{PayFileRead::NotPayFile, {}};
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
@@ -239,7 +240,7 @@ class ReaderOpenFailureTest : public PayFileReaderTest,
 TEST_P(ReaderOpenFailureTest, SaysWhyAndKeepsTheTable) {
     WriteBytes(scratch_ / "file", "quorvel 1.5");
     const std::string path = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
-    EXPECT_EQ(Read(path), (PayFileRead{PayFileRead::CannotOpen, GetParam().Error}));
+    EXPECT_EQ(Read(path), (PayFileRead{PayFileRead::CannotOpen, SystemError(GetParam().Error)}));
     EXPECT_TRUE(UntouchedFrom(0));
 }
 
@@ -257,7 +258,8 @@ TEST_F(PayFileReaderTest, UnreadableFileSaysPermissionDenied) {
     WriteBytes(path_, "quorvel 1.5");
     fs::permissions(path_, static_cast<fs::perms>(0200));
     const int verdict = RunUnprivileged({path_}, [this] {
-        const bool refused = Read(path_) == PayFileRead{PayFileRead::CannotOpen, EACCES};
+        const bool refused =
+            Read(path_) == PayFileRead{PayFileRead::CannotOpen, SystemError(EACCES)};
         return refused && UntouchedFrom(0) ? 0 : 1;
     });
     if (verdict == CannotDropRights) GTEST_SKIP() << "cannot become nobody";

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <system_error>
 
 #include "engine/ValueTable.h"
 #include "payfile/PayFileReader.h"
@@ -28,7 +29,7 @@ class PayFileRoundTripTest : public testing::Test {
   protected:
     // Saves `saved`, then reads the file into a table of Untouched values.
     void SaveAndRead(const std::string& path, const TValueTable& saved) {
-        EXPECT_EQ(WritePayFile(path.c_str(), saved), 0);
+        EXPECT_EQ(WritePayFile(path.c_str(), saved), std::error_code());
         std::fill(std::begin(read_), std::end(read_), Untouched);
         EXPECT_EQ(ReadPayFile(path.c_str(), read_).Outcome, PayFileRead::Loaded);
     }

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/ValueTable.h"
+#include "fileio/SystemError.h"
 #include "payfile/PayFileWriter.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/FullDevice.h"
@@ -33,7 +35,9 @@ class PayFileWriterTest : public testing::Test {
         saved_ += ' ';
     }
 
-    int Write(const std::string& path) const { return WritePayFile(path.c_str(), values_); }
+    std::error_code Write(const std::string& path) const {
+        return WritePayFile(path.c_str(), values_);
+    }
 
     ScratchDirectory scratch_;
     TValueTable values_;
@@ -51,7 +55,7 @@ class WriterFailureTest : public PayFileWriterTest,
 
 TEST_P(WriterFailureTest, SaysWhyAndLeavesNothing) {
     const std::string path = GetParam().Path.empty() ? "" : scratch_ / GetParam().Path;
-    EXPECT_EQ(Write(path), GetParam().Error);
+    EXPECT_EQ(Write(path), SystemError(GetParam().Error));
     EXPECT_TRUE(fs::is_directory(scratch_.Path()));
     EXPECT_EQ(Listing(scratch_.Path()), Names{});
 }
@@ -68,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, WriterFailureTest,
 TEST_F(PayFileWriterTest, LinkLoopSaysSo) {
     fs::create_symlink("b.PT7", scratch_ / "a.PT7");
     fs::create_symlink("a.PT7", scratch_ / "b.PT7");
-    EXPECT_EQ(Write(scratch_ / "a.PT7"), ELOOP);
+    EXPECT_EQ(Write(scratch_ / "a.PT7"), SystemError(ELOOP));
     EXPECT_EQ(Listing(scratch_.Path()), (Names{"a.PT7", "b.PT7"}));
 }
 
@@ -79,7 +83,7 @@ TEST_F(PayFileWriterTest, DeviceWriteFailureSaysNoSpace) {
     if (!device.Available()) GTEST_SKIP() << "no full device here";
     struct stat before;
     ASSERT_EQ(::stat(device.Path().c_str(), &before), 0);
-    EXPECT_EQ(Write(device.Path()), ENOSPC);
+    EXPECT_EQ(Write(device.Path()), SystemError(ENOSPC));
     struct stat after;
     ASSERT_EQ(::stat(device.Path().c_str(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -95,12 +99,12 @@ TEST_F(PayFileWriterTest, FullDiskSaysNoSpaceAndKeepsTheOldFile) {
     WriteBytes(path, old);
     disk.Fill();
 
-    EXPECT_EQ(Write(path), ENOSPC);
+    EXPECT_EQ(Write(path), SystemError(ENOSPC));
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(Listing(scratch_.Path() / "disk"), (Names{"filler", "week.PT7"}));
 
     disk.Free();
-    EXPECT_EQ(Write(path), 0);
+    EXPECT_EQ(Write(path), std::error_code());
     EXPECT_EQ(ReadBytes(path), saved_);
 }
 
@@ -111,7 +115,7 @@ TEST_F(PayFileWriterTest, ReadOnlyFileSaysPermissionDeniedAndStaysAsItWas) {
     fs::permissions(path, static_cast<fs::perms>(0444));
     enum { Passed, WrongError, FileChanged };
     const int verdict = RunUnprivileged({path}, [this, &path] {
-        if (Write(path) != EACCES) return WrongError;
+        if (Write(path) != SystemError(EACCES)) return WrongError;
         return ReadBytes(path) == "old" && Permissions(path) == 0444 ? Passed : FileChanged;
     });
     if (verdict == CannotDropRights) GTEST_SKIP() << "cannot become nobody";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <limits>
+#include <string>
+
 #include "surface/RecordingSurface.h"
 
 namespace {
@@ -57,6 +61,28 @@ TEST(RecordingSurfaceTest, ListsEveryCallOnOneLineWithItsMode) {
               "MM_ISOTROPIC IntersectClipRect 0 0 640 480\n"
               "MM_ISOTROPIC TextOut 1 2 \"say \\\"hi\\\"\\\\\\n\\x09end\"\n"
               "MM_ISOTROPIC TextOut 3 4 \"abc\"\n");
+}
+
+TEST(RecordingSurfaceTest, ListsWholeNumbersOfEverySizeAndSign) {
+    TRecordingDC dc;
+    dc.Rectangle(0, 1995, -12, std::numeric_limits<int>::min());
+    dc.SetMapMode(-12);
+    EXPECT_EQ(dc.Listing(),
+              "MM_TEXT Rectangle 0 1995 -12 -2147483648\n"
+              "MM_TEXT SetMapMode MM_-12\n");
+}
+
+TEST(RecordingSurfaceTest, ListsNumbersWithoutGroupingInALocaleThatGroups) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale";
+    TRecordingDC dc;
+    dc.TextOut(1234567, -1234567, "");
+    dc.SetMapMode(1234567);
+    const std::string listing = dc.Listing();
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(listing,
+              "MM_TEXT TextOut 1234567 -1234567 \"\"\n"
+              "MM_TEXT SetMapMode MM_1234567\n");
 }
 
 }  // namespace

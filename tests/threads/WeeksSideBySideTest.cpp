@@ -56,7 +56,7 @@ PaidWeek Pay(int n, const std::string& path) {
 
     PaidWeek paid{ComposePayFile(week), {}, dc.Listing()};
     TValueTable read{};
-    if (WritePayFile(path.c_str(), week) == 0 &&
+    if (!WritePayFile(path.c_str(), week) &&
         ReadPayFile(path.c_str(), read).Outcome == PayFileRead::Loaded)
         paid.Saved = ComposePayFile(read);
     return paid;
