@@ -17,6 +17,25 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+std::string ShownCell(std::string_view cell) {
+    std::string shown;
+    for (const char c : cell) {
+        if (c == '"' || c == '\\') {
+            shown += '\\';
+            shown += c;
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else {
+            shown += c;
+        }
+    }
+    return Quoted(shown);
+}
+
 std::string CannotRead(std::string_view path, const std::error_code& error) {
     return "cannot read " + Quoted(path) + ": " + error.message();
 }

@@ -11,6 +11,9 @@ void SayError(std::string_view message);
 
 // `text` between double quotes.
 std::string Quoted(std::string_view text);
+// A roster cell as a message shows it: quoted, with quotes, backslashes and
+// line breaks escaped, so that the message stays one line.
+std::string ShownCell(std::string_view cell);
 
 // `cannot read "PATH": REASON`, the reason being error.message(), the
 // system's own words for it (strerror's).

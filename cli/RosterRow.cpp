@@ -1,0 +1,85 @@
+#include "cli/RosterRow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cli/Arguments.h"
+#include "cli/Messages.h"
+#include "cli/ValueViews.h"
+#include "engine/Calc.h"
+#include "engine/ReadNumber.h"
+#include "text/CharacterClasses.h"
+
+namespace {
+std::string_view Trimmed(std::string_view text) {
+    // Most cells have no blanks: one test at each end.
+    if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) return text;
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string Counted(std::size_t count, const char* thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+}  // namespace
+
+RosterRow::RosterRow(const std::vector<RosterColumn>& columns, std::string comment,
+                     bool withComment)
+    : columns_(columns), defaultComment_(std::move(comment)), withComment_(withComment) {}
+
+Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
+    if (cells.size() != columns_.size())
+        return "the row has " + Counted(cells.size(), "cell") + ", the header " +
+               Counted(columns_.size(), "column");
+    values_ = TValueTable{};
+    carried_.clear();
+    std::string_view comment = defaultComment_;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const RosterColumn& column = columns_[i];
+        if (column.Kind == RosterColumn::Carried) {
+            AppendCsvCell(carried_, cells[i]);
+            carried_ += ',';
+        } else if (column.Kind == RosterColumn::Comment) {
+            if (!cells[i].empty()) comment = cells[i];
+        } else if (column.Kind == RosterColumn::Input) {
+            const std::string_view number = Trimmed(cells[i]);
+            if (number.empty()) continue;
+            if (!ReadNumber(number, values_[column.Slot]))
+                return std::string(ValueIndexName(column.Slot)) + ": " + ShownCell(cells[i]) +
+                       " is not a number";
+        }
+    }
+    if (withComment_) {
+        const std::string text(comment);
+        if (const Problem problem = CommentError(text)) return "Comment: " + *problem;
+        StoreComment(comment_, text);
+    }
+    Calc(values_);
+    return std::nullopt;
+}
+
+void RosterRow::WriteResult(OutputBuffer& out) {
+    if (carried_.size() + CsvValuesMaxLength + 1 > OutputBuffer::Capacity) {
+        out.Append(carried_);
+        carried_.clear();
+    }
+    char* place = out.Room(carried_.size() + CsvValuesMaxLength + 1);
+    place = std::copy(carried_.begin(), carried_.end(), place);
+    place = WriteCsvValues(place, values_);
+    *place++ = '\n';
+    out.Advance(place);
+}
+
+std::string ResultsHeader(const std::vector<std::string_view>& names,
+                          const std::vector<RosterColumn>& columns) {
+    std::string line;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (columns[i].Kind != RosterColumn::Carried) continue;
+        AppendCsvCell(line, names[i]);
+        line += ',';
+    }
+    line += CsvHeader();
+    line += '\n';
+    return line;
+}

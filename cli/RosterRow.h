@@ -1,0 +1,47 @@
+#pragma once
+// One roster row paid: its input cells read into a fresh value table, as
+// calc NAME=VALUE ... would start, the table calculated, its report's comment
+// chosen, and its results row written.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/OutputBuffer.h"
+#include "cli/Problem.h"
+#include "cli/RosterColumns.h"
+#include "engine/ValueTable.h"
+#include "report/CommentBuffer.h"
+
+class RosterRow {
+  public:
+    // `columns` is the header's, and outlives the row. `comment` is the
+    // report's for rows without a Comment cell of their own; with
+    // `withComment` false no report is drawn, and no comment is kept.
+    RosterRow(const std::vector<RosterColumn>& columns, std::string comment, bool withComment);
+
+    // Pays the row of `cells`, or says why it cannot be paid, in the words
+    // that follow "FILE:LINE: ".
+    Problem Pay(const std::vector<std::string_view>& cells);
+
+    // The row paid last.
+    const TValueTable& Values() const { return values_; }
+    const TTransferBuffer& Comment() const { return comment_; }
+
+    // Appends the row paid last to `out`: its carried cells, then the 28
+    // values as the pay file writes them.
+    void WriteResult(OutputBuffer& out);
+
+  private:
+    const std::vector<RosterColumn>& columns_;
+    std::string defaultComment_;
+    bool withComment_;
+    std::string carried_;
+    TValueTable values_{};
+    TTransferBuffer comment_{};
+};
+
+// The results file's header: the carried columns of `names`, then the 28
+// slot names, and a line end.
+std::string ResultsHeader(const std::vector<std::string_view>& names,
+                          const std::vector<RosterColumn>& columns);
