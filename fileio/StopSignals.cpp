@@ -1,0 +1,104 @@
+#include "fileio/StopSignals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+constexpr int StopSignalList[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+// The longest name a directory entry may have, and its end.
+constexpr std::size_t NameSize = 256;
+
+// More than a run ever has open at once: the results, the reports, and the
+// saves of a few threads.
+constexpr int Entries = 64;
+
+enum EntryState { Free, Filling, Ready };
+
+struct Entry {
+    std::atomic<int> State{Free};
+    int Directory = -1;
+    char Name[NameSize] = {};
+};
+
+Entry Table[Entries];
+
+static_assert(std::atomic<int>::is_always_lock_free, "the handler may not take locks");
+
+std::atomic<int> Holds{0};
+std::atomic<int> PendingSignal{0};
+
+void RemoveAll() {
+    for (Entry& entry : Table)
+        if (entry.State.load(std::memory_order_acquire) == Ready)
+            ::unlinkat(entry.Directory, entry.Name, 0);
+}
+
+void OnStop(int signal) {
+    if (Holds.load() > 0) {
+        PendingSignal.store(signal);
+        return;
+    }
+    StopBySignal(signal);
+}
+
+}  // namespace
+
+void RemoveFreshFilesOnStop() {
+    for (const int signal : StopSignalList) {
+        struct sigaction old {};
+        if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = OnStop;
+        action.sa_flags = SA_RESTART;
+        sigfillset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+int RememberFreshFile(int directory, const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (length >= NameSize) return -1;
+    for (int index = 0; index < Entries; ++index) {
+        int expected = Free;
+        if (!Table[index].State.compare_exchange_strong(expected, Filling)) continue;
+        Table[index].Directory = directory;
+        std::memcpy(Table[index].Name, name, length + 1);
+        Table[index].State.store(Ready, std::memory_order_release);
+        return index;
+    }
+    return -1;
+}
+
+void ForgetFreshFile(int entry) {
+    if (entry >= 0 && entry < Entries) Table[entry].State.store(Free, std::memory_order_release);
+}
+
+void StopBySignal(int signal) {
+    RemoveAll();
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    ::sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    // A signal whose default is to go on (none of the stop signals) still
+    // ends the process.
+    ::_exit(128 + signal);
+}
+
+StopSignalsHeld::StopSignalsHeld() { Holds.fetch_add(1); }
+
+StopSignalsHeld::~StopSignalsHeld() {
+    if (Holds.fetch_sub(1) == 1) {
+        const int signal = PendingSignal.exchange(0);
+        if (signal != 0) StopBySignal(signal);
+    }
+}

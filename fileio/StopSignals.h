@@ -1,0 +1,39 @@
+#pragma once
+// What a stop signal (SIGINT, SIGTERM, SIGHUP, or SIGPIPE from a closed
+// pipe) does to the fresh files of a save: it removes them, and the process
+// then dies of the signal as it would have without them, so that no hidden
+// half-written file outlives a stopped run.
+//
+// This is the one process-wide state of the core, and the only one there can
+// be: a signal's handler belongs to the process, not to a caller, and it can
+// reach no object of the save it interrupts. So the names of the fresh files
+// are kept here, in a fixed table that the handler reads without allocating
+// or locking, and removes with unlinkat(2) alone.
+
+// Installs the handlers, for the stop signals whose action is the default
+// one: a signal the process was started with ignored (nohup's SIGHUP, a
+// background job's SIGINT) stays ignored. Without this call the table is
+// kept but no signal consults it.
+void RemoveFreshFilesOnStop();
+
+// Puts the fresh file `name` of the folder open as `directory` in the table;
+// both must stay valid until Forget. Returns the entry, or -1 when the table
+// is full and the file would be left behind.
+int RememberFreshFile(int directory, const char* name);
+void ForgetFreshFile(int entry);
+
+// Removes every fresh file in the table and ends the process by `signal`,
+// with that signal's default action: a closed pipe found by EPIPE ends the
+// run as SIGPIPE would have.
+[[noreturn]] void StopBySignal(int signal);
+
+// While one lives, a stop signal waits: the files being committed together
+// are all committed, or none is, and the signal is acted on once the last
+// of these ends.
+class StopSignalsHeld {
+  public:
+    StopSignalsHeld();
+    ~StopSignalsHeld();
+    StopSignalsHeld(const StopSignalsHeld&) = delete;
+    StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+};
