@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "fileio/BackgroundFlush.h"
 #include "fileio/OpenWithoutBlocking.h"
+#include "fileio/StopSignals.h"
 #include "fileio/SystemError.h"
 #include "fileio/WriteAll.h"
 #include "text/CharacterClasses.h"
@@ -36,6 +38,13 @@ constexpr int WriteFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
 constexpr mode_t SetIdBits = S_ISUID | S_ISGID;
 
 constexpr char TemporarySuffix[] = ".quorvel-new";
+
+// The random part of a fresh file's name in a shared folder: 72 bits, as
+// letters and digits.
+constexpr size_t RandomBytes = 9;
+
+// How much of a content staged for writing in place is copied at a time.
+constexpr size_t CopyPiece = size_t{1} << 18;
 
 // A fresh file is flushed to the disk a piece of this size at a time while
 // it is still being written; a shorter one, every pay file, only at Commit.
@@ -84,26 +93,6 @@ int OwnDescriptor(const std::string& path) {
     return own ? descriptor : -1;
 }
 
-// Follows symbolic links in the last component, so that the file a link
-// points to is replaced instead of the link. A missing file is fine: it is
-// the one to create. Stops at an entry of the process's descriptor folder
-// and stores its descriptor in `descriptor`.
-std::error_code FollowLinks(std::string& path, int& descriptor) {
-    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
-        descriptor = OwnDescriptor(path);
-        if (descriptor >= 0) return {};
-        struct stat status;
-        if (::lstat(path.c_str(), &status) != 0)
-            return errno == ENOENT ? std::error_code() : LastSystemError();
-        if (!S_ISLNK(status.st_mode)) return {};
-        std::string target;
-        if (!ReadLink(path, target)) return LastSystemError();
-        if (target[0] != '/') target = Split(path).Directory.append("/").append(target);
-        path = std::move(target);
-    }
-    return SystemError(ELOOP);
-}
-
 // A path that ends in a slash names a directory, as open(2) sees it: either
 // one that exists or one that cannot be created as a file.
 std::error_code TrailingSlashError(const std::string& path) {
@@ -112,18 +101,85 @@ std::error_code TrailingSlashError(const std::string& path) {
     return SystemError(EISDIR);
 }
 
-// The fresh file's one name for the target `name`: hidden, and saying whose
-// it is. A name too long for that keeps its start and gets a hash of the
-// whole in place of the rest, still one name per target.
-std::string TemporaryName(const std::string& name) {
-    std::string temporary = "." + name + TemporarySuffix;
+// The fresh file's name for the target `name`: hidden, saying whose it is,
+// and with `tag` (empty, or a random part) before its suffix. A name too long
+// for that keeps its start and gets a hash of the whole in place of the
+// rest, still one name per target and tag.
+std::string TemporaryName(const std::string& name, const std::string& tag) {
+    std::string temporary = "." + name + tag + TemporarySuffix;
     if (temporary.size() <= NameMax) return temporary;
     std::uint64_t hash = 0xcbf29ce484222325u;
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
     std::string digest;
     for (int digit = 0; digit < 16; ++digit, hash >>= 4) digest += "0123456789abcdef"[hash & 15];
-    const size_t kept = NameMax - 1 - 1 - digest.size() - (sizeof TemporarySuffix - 1);
-    return "." + name.substr(0, kept) + "-" + digest + TemporarySuffix;
+    const size_t kept = NameMax - 1 - 1 - digest.size() - tag.size() - (sizeof TemporarySuffix - 1);
+    return "." + name.substr(0, kept) + "-" + digest + tag + TemporarySuffix;
+}
+
+// A part of a name no other user can foresee: "." and letters and digits.
+std::error_code RandomTag(std::string& tag) {
+    unsigned char bytes[RandomBytes];
+    size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t count = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return LastSystemError();
+        got += static_cast<size_t>(count);
+    }
+    static constexpr char Digits[] =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
+    tag = ".";
+    for (size_t at = 0; at < sizeof bytes; at += 3) {
+        const unsigned bits = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
+        for (int shift = 18; shift >= 0; shift -= 6) tag += Digits[(bits >> shift) & 63];
+    }
+    return {};
+}
+
+// Whether others share the folder: where it is sticky or all may write it,
+// another user may put entries beside ours.
+bool IsShared(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWOTH)) != 0; }
+
+// Whether the kernel's protected_symlinks would refuse to follow the link
+// `link` of the folder `folder`: a sticky folder all may write, and a link
+// neither the follower's nor the folder owner's.
+bool IsForeignLink(const struct stat& link, const struct stat& folder) {
+    const bool stickyForAll = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return stickyForAll && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
+// An unnamed file to stage a content in, on the target's file system where
+// its folder allows, else in $TMPDIR or /tmp.
+std::error_code OpenStaging(int directory, FileDescriptor& staged) {
+    constexpr int Flags = O_TMPFILE | O_RDWR | O_CLOEXEC;
+    staged = FileDescriptor(::openat(directory, ".", Flags, 0600));
+    if (staged.IsOpen()) return {};
+    const char* const given = std::getenv("TMPDIR");
+    const std::string folder = given != nullptr && *given != '\0' ? given : "/tmp";
+    staged = FileDescriptor(::open(folder.c_str(), Flags, 0600));
+    if (staged.IsOpen()) return {};
+    std::string name = folder + "/.quorvel-staged-XXXXXX";
+    staged = FileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
+    if (!staged.IsOpen()) return LastSystemError();
+    ::unlink(name.c_str());
+    return {};
+}
+
+// Copies the `length` bytes of `from` to the start of `to`.
+std::error_code CopyStaged(int from, int to, off_t length) {
+    const std::unique_ptr<char[]> piece(new char[CopyPiece]);
+    for (off_t at = 0; at < length;) {
+        const ssize_t count = ::pread(from, piece.get(), CopyPiece, at);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return LastSystemError();
+        if (count == 0) return SystemError(EIO);
+        if (::lseek(to, at, SEEK_SET) < 0) return LastSystemError();
+        if (const std::error_code error =
+                WriteAll(to, std::string_view(piece.get(), static_cast<size_t>(count))))
+            return error;
+        at += count;
+    }
+    return {};
 }
 
 // Whether `fd` is still the file called `name` in `directory`.
@@ -147,6 +203,33 @@ std::error_code Lock(int fd) {
 
 SafeFile::SafeFile(std::string path) : error_(Begin(std::move(path))) {}
 
+// Follows symbolic links in the last component, so that the file a link
+// points to is replaced instead of the link. A missing file is fine: it is
+// the one to create. Stops at an entry of the process's descriptor folder
+// and stores its descriptor in `descriptor`.
+std::error_code SafeFile::FollowLinks(std::string& path, int& descriptor) {
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        descriptor = OwnDescriptor(path);
+        if (descriptor >= 0) return {};
+        struct stat status;
+        if (::lstat(path.c_str(), &status) != 0)
+            return errno == ENOENT ? std::error_code() : LastSystemError();
+        if (!S_ISLNK(status.st_mode)) return {};
+        const std::string folder = Split(path).Directory;
+        struct stat folderStatus;
+        if (::stat(folder.c_str(), &folderStatus) != 0) return LastSystemError();
+        if (IsForeignLink(status, folderStatus)) {
+            blocker_ = {Obstacle::ForeignLink, path, status.st_uid};
+            return SystemError(EACCES);
+        }
+        std::string target;
+        if (!ReadLink(path, target)) return LastSystemError();
+        if (target[0] != '/') target = std::string(folder).append("/").append(target);
+        path = std::move(target);
+    }
+    return SystemError(ELOOP);
+}
+
 SafeFile::~SafeFile() { Abandon(); }
 
 std::error_code SafeFile::Begin(std::string target) {
@@ -169,6 +252,11 @@ std::error_code SafeFile::Begin(std::string target) {
     directory_ =
         FileDescriptor(::open(location.Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!directory_.IsOpen()) return LastSystemError();
+    struct stat folder;
+    if (::fstat(directory_.Get(), &folder) != 0) return LastSystemError();
+    shared_ = IsShared(folder);
+    folder_ = target.find('/') == std::string::npos ? "" : location.Directory;
+    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
     name_ = location.Name;
 
     struct stat old;
@@ -177,8 +265,7 @@ std::error_code SafeFile::Begin(std::string target) {
     if (exists && S_ISDIR(old.st_mode)) return SystemError(EISDIR);
     if (exists && !S_ISREG(old.st_mode))
         return OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags, file_);
-    const std::string temporary = TemporaryName(name_);
-    if (!exists) return BeginReplace(temporary, nullptr);
+    if (!exists) return BeginReplace(nullptr);
 
     // A rename would replace a read-only file just as well: only a file
     // that could be written in place may be replaced.
@@ -187,12 +274,17 @@ std::error_code SafeFile::Begin(std::string target) {
             OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags, inPlace))
         return error;
     keptMode_ = old.st_mode & 07777 & ~SetIdBits;
-    const std::error_code error = BeginReplace(temporary, &old);
+    const std::error_code error = BeginReplace(&old);
     if (error != SystemError(EACCES) && error != SystemError(EPERM)) return error;
-    // Two saves in place would mix their bytes: the second fails at once.
-    if (const std::error_code lockError = Lock(inPlace.Get())) return lockError;
-    way_ = Way::InPlace;
     inPlaceReason_ = error;
+    return BeginInPlace(std::move(inPlace));
+}
+
+std::error_code SafeFile::BeginInPlace(FileDescriptor inPlace) {
+    // Two saves in place would mix their bytes: the second fails at once.
+    if (const std::error_code error = Lock(inPlace.Get())) return error;
+    if (const std::error_code error = OpenStaging(directory_.Get(), staged_)) return error;
+    way_ = Way::InPlace;
     file_ = std::move(inPlace);
     return {};
 }
@@ -200,9 +292,9 @@ std::error_code SafeFile::Begin(std::string target) {
 // The fresh file, with the old file's owner, group and bits when there is
 // one (`old`). Fails with EACCES when the folder cannot be written and EPERM
 // when the owner or group cannot be kept, having left nothing behind.
-std::error_code SafeFile::BeginReplace(const std::string& temporary, const struct stat* old) {
+std::error_code SafeFile::BeginReplace(const struct stat* old) {
     const mode_t mode = old ? keptMode_ : 0666;
-    if (const std::error_code error = CreateTemporary(temporary, mode)) return error;
+    if (const std::error_code error = CreateTemporary(mode)) return error;
     way_ = Way::Replace;
     if (!old) return {};
     struct stat created;
@@ -220,56 +312,90 @@ std::error_code SafeFile::BeginReplace(const std::string& temporary, const struc
     return {};
 }
 
-// Creates `temporary` with `mode`, and locks it. One that a killed save left
-// behind is removed first: its lock went with the save. The name is checked
-// again once the file is locked, as another save may have taken it over
-// just before, and only the save that holds the lock of the file at the
-// name ever removes or renames it.
-std::error_code SafeFile::CreateTemporary(const std::string& temporary, mode_t mode) {
-    const int directory = directory_.Get();
+// Creates the fresh file with `mode`, and locks it. In a shared folder its
+// name is random, and one that is taken gives way to another. Elsewhere it
+// is the target's one name, and one that a killed save left behind is
+// removed first: its lock went with the save. What stands in the way at the
+// end is the obstacle the message names.
+std::error_code SafeFile::CreateTemporary(mode_t mode) {
+    std::string temporary = TemporaryName(name_, "");
+    std::error_code error = SystemError(EWOULDBLOCK);
     for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
-        FileDescriptor fd(::openat(directory, temporary.c_str(),
-                                   WriteFlags | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
-        if (fd.IsOpen()) {
-            const std::error_code error = Lock(fd.Get());
-            if (error && error != SystemError(EWOULDBLOCK)) return error;
-            if (error || !StillNamed(directory, temporary, fd.Get())) continue;
-            lock_ = FileDescriptor(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
-            if (!lock_.IsOpen()) {
-                const std::error_code dupError = LastSystemError();
-                ::unlinkat(directory, temporary.c_str(), 0);
-                return dupError;
-            }
-            file_ = std::move(fd);
-            temporary_ = temporary;
-            return {};
+        std::string tag;
+        if (shared_) {
+            if (const std::error_code randomError = RandomTag(tag)) return randomError;
+            temporary = TemporaryName(name_, tag);
         }
-        if (errno != EEXIST) return LastSystemError();
-
-        FileDescriptor stray(
-            ::openat(directory, temporary.c_str(), WriteFlags | O_NOFOLLOW | O_NONBLOCK));
-        if (!stray.IsOpen() && errno == ENOENT) continue;
-        if (!stray.IsOpen()) return errno == ELOOP ? SystemError(EEXIST) : LastSystemError();
-        struct stat status;
-        if (::fstat(stray.Get(), &status) != 0) return LastSystemError();
-        if (!S_ISREG(status.st_mode)) return SystemError(EEXIST);
-        if (const std::error_code error = Lock(stray.Get())) return error;
-        if (StillNamed(directory, temporary, stray.Get()) &&
-            ::unlinkat(directory, temporary.c_str(), 0) != 0) {
-            return LastSystemError();
-        }
+        bool taken = false;
+        error = CreateOnce(temporary, mode, taken);
+        if (!taken) return error;
+        if (shared_) continue;
+        error = TakeOverStray(temporary);
+        if (error) break;
     }
-    return SystemError(EWOULDBLOCK);
+    if (error == SystemError(ELOOP)) error = SystemError(EEXIST);
+    blocker_ = {Obstacle::FreshName, folder_ + temporary, 0};
+    return error;
+}
+
+// One try at creating `temporary`; `taken` when something had the name, or
+// took it over between the creation and the lock. The name is checked again
+// once the file is locked, as another save may have taken it over just
+// before, and only the save that holds the lock of the file at the name
+// ever removes or renames it.
+std::error_code SafeFile::CreateOnce(const std::string& temporary, mode_t mode, bool& taken) {
+    const int directory = directory_.Get();
+    const StopSignalsHeld held;
+    FileDescriptor fd(
+        ::openat(directory, temporary.c_str(), WriteFlags | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
+    if (!fd.IsOpen()) {
+        taken = errno == EEXIST;
+        return LastSystemError();
+    }
+    const std::error_code error = Lock(fd.Get());
+    if (error && error != SystemError(EWOULDBLOCK)) {
+        ::unlinkat(directory, temporary.c_str(), 0);
+        return error;
+    }
+    if (error || !StillNamed(directory, temporary, fd.Get())) {
+        taken = true;
+        return SystemError(EWOULDBLOCK);
+    }
+    lock_ = FileDescriptor(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!lock_.IsOpen()) {
+        const std::error_code dupError = LastSystemError();
+        ::unlinkat(directory, temporary.c_str(), 0);
+        return dupError;
+    }
+    file_ = std::move(fd);
+    temporary_ = temporary;
+    remembered_ = RememberFreshFile(directory, temporary_.c_str());
+    return {};
+}
+
+// Removes the file a killed save left at `temporary`, if that is what is
+// there: a regular file that no save holds locked. Anything else fails.
+std::error_code SafeFile::TakeOverStray(const std::string& temporary) {
+    const int directory = directory_.Get();
+    FileDescriptor stray(
+        ::openat(directory, temporary.c_str(), WriteFlags | O_NOFOLLOW | O_NONBLOCK));
+    if (!stray.IsOpen()) return errno == ENOENT ? std::error_code() : LastSystemError();
+    struct stat status;
+    if (::fstat(stray.Get(), &status) != 0) return LastSystemError();
+    if (!S_ISREG(status.st_mode)) return SystemError(EEXIST);
+    if (const std::error_code error = Lock(stray.Get())) return error;
+    if (StillNamed(directory, temporary, stray.Get()) &&
+        ::unlinkat(directory, temporary.c_str(), 0) != 0) {
+        return LastSystemError();
+    }
+    return {};
 }
 
 std::error_code SafeFile::Append(std::string_view bytes) {
     if (error_) return error_;
     if (!file_.IsOpen()) return error_ = SystemError(EBADF);
-    if (way_ == Way::InPlace) {
-        pending_.append(bytes);
-        return error_;
-    }
-    error_ = WriteAll(file_.Get(), bytes);
+    if (prepared_) return error_ = SystemError(EBADF);
+    error_ = WriteAll(way_ == Way::InPlace ? staged_.Get() : file_.Get(), bytes);
     // Each further piece of a long file is flushed while the next is written.
     const size_t pieces = written_ / FlushAheadPiece;
     written_ += bytes.size();
@@ -280,8 +406,34 @@ std::error_code SafeFile::Append(std::string_view bytes) {
     return error_;
 }
 
-std::error_code SafeFile::Commit() {
+std::error_code SafeFile::Prepare() {
     if (!error_ && !file_.IsOpen()) error_ = SystemError(EBADF);
+    if (error_ || prepared_) return error_;
+    prepared_ = true;
+    switch (way_) {
+        case Way::Replace:
+            if (flushAhead_) error_ = flushAhead_->Stop();
+            if (!error_ && ::fsync(file_.Get()) != 0) error_ = LastSystemError();
+            if (!error_) error_ = file_.Close();
+            break;
+        case Way::InPlace:
+            // The new length is reserved before the first byte of the old
+            // content is overwritten, so that a full disk fails the save with
+            // the old content whole.
+            if (written_ > 0 && ::fallocate(file_.Get(), FALLOC_FL_KEEP_SIZE, 0,
+                                            static_cast<off_t>(written_)) != 0) {
+                error_ =
+                    errno == EOPNOTSUPP || errno == ENOSYS ? inPlaceReason_ : LastSystemError();
+            }
+            break;
+        case Way::Through:
+            break;
+    }
+    return error_;
+}
+
+std::error_code SafeFile::Commit() {
+    if (!prepared_) Prepare();
     if (!error_) {
         switch (way_) {
             case Way::Replace:
@@ -295,40 +447,38 @@ std::error_code SafeFile::Commit() {
                 break;
         }
     }
+    const std::error_code result = error_;
     Abandon();
-    return error_;
+    return result;
 }
 
+// The rename and the name's leaving the stop signals' table are one step to
+// a signal: it never removes a name that is already another's.
 std::error_code SafeFile::Replace() {
-    if (flushAhead_) {
-        if (const std::error_code error = flushAhead_->Stop()) return error;
+    {
+        const StopSignalsHeld held;
+        if (::renameat(directory_.Get(), temporary_.c_str(), directory_.Get(), name_.c_str()) !=
+            0) {
+            return LastSystemError();
+        }
+        ForgetFreshFile(std::exchange(remembered_, -1));
+        temporary_.clear();
     }
-    if (::fsync(file_.Get()) != 0) return LastSystemError();
-    if (const std::error_code error = file_.Close()) return error;
-    if (::renameat(directory_.Get(), temporary_.c_str(), directory_.Get(), name_.c_str()) != 0) {
-        return LastSystemError();
-    }
-    temporary_.clear();
     // Makes the rename itself last; the new content is complete either way.
     ::fsync(directory_.Get());
     return {};
 }
 
-// Reserves the new length before the first byte of the old content is
-// overwritten, so that a full disk fails the save with the old content
-// whole. The set-ID bits go as they do from a replacement: a write clears
-// them anyway unless root makes it, and only the owner or root may change
-// the bits.
+// The set-ID bits go as they do from a replacement: a write clears them
+// anyway unless root makes it, and only the owner or root may change the
+// bits.
 std::error_code SafeFile::Overwrite() {
     const int fd = file_.Get();
-    const auto length = static_cast<off_t>(pending_.size());
-    if (length > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0) {
-        return errno == EOPNOTSUPP || errno == ENOSYS ? inPlaceReason_ : LastSystemError();
-    }
     struct stat status;
     if (::fstat(fd, &status) == 0 && (status.st_mode & SetIdBits) != 0)
         (void)::fchmod(fd, keptMode_);
-    if (const std::error_code error = WriteAll(fd, pending_)) return error;
+    const auto length = static_cast<off_t>(written_);
+    if (const std::error_code error = CopyStaged(staged_.Get(), fd, length)) return error;
     if (::ftruncate(fd, length) != 0) return LastSystemError();
     if (::fsync(fd) != 0) return LastSystemError();
     return file_.Close();
@@ -340,15 +490,20 @@ void SafeFile::DropTemporary() {
     file_.Close();
     // This save holds the lock of the file at that name: the name is still
     // its own.
-    if (!temporary_.empty()) ::unlinkat(directory_.Get(), temporary_.c_str(), 0);
+    if (!temporary_.empty()) {
+        const StopSignalsHeld held;
+        ::unlinkat(directory_.Get(), temporary_.c_str(), 0);
+        ForgetFreshFile(std::exchange(remembered_, -1));
+    }
     temporary_.clear();
     lock_.Close();
 }
 
 void SafeFile::Abandon() {
     DropTemporary();
-    pending_.clear();
+    staged_.Close();
     directory_.Close();
+    if (!error_) error_ = SystemError(EBADF);
 }
 
 std::error_code WriteFileSafely(std::string path, std::string_view bytes) {

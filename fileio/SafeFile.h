@@ -7,18 +7,28 @@
 // (".week.PT7.quorvel-new"), so a save that was killed leaves at most that
 // one file behind, which the next save of the same file takes over. While a
 // save holds it, another save of the same file fails at once (EWOULDBLOCK)
-// instead of writing into it.
+// instead of writing into it. In a folder that others share (sticky, or
+// writable by all), where another user could hold that name in the way, the
+// name ends in a random part instead (".week.PT7.k3Xq9aZr0bWc.quorvel-new").
+// Either is created anew, never through a link, and a stop signal removes it
+// (fileio/StopSignals.h).
 //
-// A symbolic link keeps pointing at the replaced file. A new file gets 0666
-// less the umask. A replaced file keeps its owner, its group and its
-// permission bits, except set-user-ID and set-group-ID, which are always
-// cleared; the new content is never readable by more users than the final
-// file. A file that cannot be replaced that way, because its folder cannot
-// be written or the process may not give the new file the old owner or
-// group, is overwritten in place instead, but only once its new length is
+// A symbolic link keeps pointing at the replaced file. In a sticky folder
+// that others may write, a link is followed only when it belongs to the user
+// saving or to the folder's owner, as the kernel's protected_symlinks has it:
+// another user's link there is refused (EACCES), as it could lead anywhere.
+// A new file gets 0666 less the umask. A replaced file keeps its owner, its
+// group and its permission bits, except set-user-ID and set-group-ID, which
+// are always cleared; the new content is never readable by more users than
+// the final file. A file that cannot be replaced that way, because its
+// folder cannot be written or the process may not give the new file the old
+// owner or group, is overwritten in place instead: the content is kept in an
+// unnamed file meanwhile (in the target's folder where it can be, else in
+// $TMPDIR), and copied over the old one only once its new length is
 // reserved on the disk, so that a full disk still leaves it whole; where the
-// file system cannot reserve, it is refused. A second save in place of a
-// file being saved in place fails at once too.
+// file system cannot reserve, it is refused. A kill during that copy leaves
+// the file half old, half new: only this way is not safe against a kill. A
+// second save in place of a file being saved in place fails at once too.
 //
 // A device or pipe is written in place, as it has no content to protect and
 // must never be renamed over. A path naming one of the process's own open
@@ -45,7 +55,9 @@ class BackgroundFlush;
 //     if (const std::error_code error = file.Commit()) ...
 //
 // The first failure is kept: later appends write nothing, and Commit returns
-// it and leaves the old file as it was. A long content is flushed to the disk
+// it and leaves the old file as it was. Several files that must change
+// together are each prepared first, then all committed; what is left for
+// Commit after Prepare cannot fail for want of space. A long content is flushed to the disk
 // while it is still being appended (fileio/BackgroundFlush.h), so that Commit
 // does not wait for all of it at once.
 class SafeFile {
@@ -62,8 +74,26 @@ class SafeFile {
     // The first failure so far; none yet when false.
     std::error_code Error() const { return error_; }
 
+    // What stopped the save, when it was not the target itself, so that a
+    // message can name it.
+    struct Obstacle {
+        enum Kind {
+            None,
+            ForeignLink,  // a link in a shared sticky folder, of `Owner`
+            FreshName,    // something else at the fresh file's name
+        };
+        Kind What = None;
+        std::string Path;  // the link, or the fresh file's name, as the path reaches it
+        uid_t Owner = 0;
+    };
+    const Obstacle& Blocker() const { return blocker_; }
+
     // Adds `bytes` after those appended before. Returns Error().
     std::error_code Append(std::string_view bytes);
+
+    // Puts every appended byte on the disk, or reserves the room for them,
+    // short of making them the content. Returns Error().
+    std::error_code Prepare();
 
     // Makes the appended bytes the file's whole content, all or nothing.
     // Returns the failure that says why the old content stays, if any. The
@@ -71,8 +101,8 @@ class SafeFile {
     std::error_code Commit();
 
     // Drops the appended bytes: the fresh file is removed and the old one
-    // stays as it was. Bytes already written to a device, a pipe or a
-    // descriptor cannot be taken back.
+    // stays as it was; the object takes no more (EBADF). Bytes already written to a device, a pipe
+    // or a descriptor cannot be taken back.
     void Abandon();
 
   private:
@@ -83,8 +113,12 @@ class SafeFile {
     };
 
     std::error_code Begin(std::string target);
-    std::error_code BeginReplace(const std::string& temporary, const struct stat* old);
-    std::error_code CreateTemporary(const std::string& temporary, mode_t mode);
+    std::error_code FollowLinks(std::string& path, int& descriptor);
+    std::error_code BeginReplace(const struct stat* old);
+    std::error_code BeginInPlace(FileDescriptor inPlace);
+    std::error_code CreateTemporary(mode_t mode);
+    std::error_code CreateOnce(const std::string& temporary, mode_t mode, bool& taken);
+    std::error_code TakeOverStray(const std::string& temporary);
     std::error_code Replace();
     std::error_code Overwrite();
     void DropTemporary();
@@ -93,9 +127,14 @@ class SafeFile {
     FileDescriptor directory_;
     FileDescriptor file_;
     FileDescriptor lock_;    // holds the fresh file's lock while file_ closes
+    std::string folder_;     // directory_ as the path reaches it, ending in '/' (or empty)
     std::string name_;       // the target's name in directory_
     std::string temporary_;  // the fresh file's name while this save holds it
-    std::string pending_;    // the content to write in place at Commit
+    int remembered_ = -1;    // temporary_'s entry in the stop signals' table
+    FileDescriptor staged_;  // the content to write in place at Commit
+    bool shared_ = false;    // whether others share directory_
+    bool prepared_ = false;
+    Obstacle blocker_;
     // Why the target is not replaced: the answer where it cannot be reserved.
     std::error_code inPlaceReason_;
     mode_t keptMode_ = 0;  // the target's permission bits, set-ID bits cleared
