@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -15,10 +16,13 @@
 #include "cli/ReportPages.h"
 #include "cli/RosterColumns.h"
 #include "cli/RosterRow.h"
+#include "cli/SaveFailure.h"
+#include "cli/SeparateFiles.h"
 #include "cli/StandardOutput.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenForReading.h"
 #include "fileio/SafeFile.h"
+#include "fileio/StopSignals.h"
 #include "report/Report.h"
 
 namespace {
@@ -29,10 +33,14 @@ class Run {
           rosterName_(rosterPath_ == "-" ? "(standard input)" : rosterPath_),
           output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
                                                                  : std::nullopt),
+          outputGiven_(invocation.Output),
           pdf_(invocation.Pdf),
           pages_(pdf_ ? pages : nullptr),
           row_(columns_, invocation.Comment, pages_ != nullptr) {}
 
+    // Every output is all or nothing, and all of them together: each is
+    // finished first, and only then are they committed, one after the other
+    // while a stop signal waits. A failure on the way abandons every one.
     int Go() {
         FileDescriptor owned;
         int fd = STDIN_FILENO;
@@ -41,6 +49,8 @@ class Run {
                 return Fail(CannotRead(rosterPath_, error));
             fd = owned.Get();
         }
+        if (const Problem problem = CheckSeparateFiles(fd, rosterPath_, outputGiven_, pdf_))
+            return Fail(*problem, ExitUsage);
         // Results on standard output appear as the rows come in.
         CsvReader roster(
             fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); });
@@ -64,11 +74,11 @@ class Run {
         if (output_) {
             file.emplace(*output_);
             if (const std::error_code error = file->Error())
-                return Fail(CannotWrite(*output_, error));
+                return FailWriting(*output_, error, file->Blocker());
         }
         if (pages_) {
             if (const std::error_code error = pages_->Begin(*pdf_))
-                return Fail(CannotWrite(*pdf_, error));
+                return FailWriting(*pdf_, error, pages_->Blocker());
         }
         const TDate today = CurrentLocalDate();
         std::optional<OutputBuffer> fileOutput;
@@ -87,28 +97,53 @@ class Run {
             if (const Problem problem = row_.Pay(roster.Cells()))
                 return Fail(Where(roster) + *problem, ExitUsage);
             row_.WriteResult(out);
-            if (out.Error()) break;
+            if (const std::error_code error = out.Error()) return FailResults(error, file);
             if (pages_) {
                 if (const std::error_code error =
                         pages_->AddPage(today, row_.Values(), row_.Comment()))
-                    return Fail(CannotWrite(*pdf_, error));
+                    return FailWriting(*pdf_, error, pages_->Blocker());
             }
             progress_.Row(++rows);
         }
         progress_.Done(rows);
+        if (const std::error_code error = out.Flush()) return FailResults(error, file);
+        if (file) {
+            if (const std::error_code error = file->Prepare()) return FailResults(error, file);
+        }
+        if (pages_) {
+            if (const std::error_code error = pages_->Finish())
+                return FailWriting(*pdf_, error, pages_->Blocker());
+        }
+        const StopSignalsHeld held;
+        if (file) {
+            if (const std::error_code error = file->Commit()) return FailResults(error, file);
+        }
         if (pages_) {
             if (const std::error_code error = pages_->Commit())
-                return Fail(CannotWrite(*pdf_, error));
+                return FailWriting(*pdf_, error, pages_->Blocker());
         }
-        if (!file) return ExitSuccess;
-        out.Flush();
-        if (const std::error_code error = file->Commit()) return Fail(CannotWrite(*output_, error));
         return ExitSuccess;
     }
 
   private:
     std::string Where(const CsvReader& roster) const {
         return rosterName_ + ":" + std::to_string(roster.Line()) + ": ";
+    }
+
+    // Standard output keeps its failure, which the command's end says
+    // (FinishStandardOutput).
+    int FailResults(const std::error_code& error, const std::optional<SafeFile>& file) {
+        if (file) return FailWriting(*output_, error, file->Blocker());
+        if (error == std::errc::broken_pipe) StopBySignal(SIGPIPE);
+        progress_.Break();
+        return ExitFailure;
+    }
+
+    // A closed pipe ends the run as its signal would.
+    int FailWriting(const std::string& path, const std::error_code& error,
+                    const SafeFile::Obstacle& blocker) {
+        if (error == std::errc::broken_pipe) StopBySignal(SIGPIPE);
+        return Fail(CannotSave(path, error, blocker));
     }
 
     // Rows already on standard output stay there, ahead of the message.
@@ -122,6 +157,7 @@ class Run {
     std::string rosterPath_;
     std::string rosterName_;
     std::optional<std::string> output_;
+    std::optional<std::string> outputGiven_;  // "-" kept: standard output
     std::optional<std::string> pdf_;
     ReportPages* pages_;
     std::vector<RosterColumn> columns_;

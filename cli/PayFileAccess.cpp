@@ -3,8 +3,10 @@
 #include <system_error>
 
 #include "cli/Messages.h"
+#include "cli/SaveFailure.h"
+#include "fileio/SafeFile.h"
+#include "payfile/PayFileFormat.h"
 #include "payfile/PayFileReader.h"
-#include "payfile/PayFileWriter.h"
 
 Problem OpenPayFile(const std::string& path, TValueTable& values) {
     const PayFileRead read = ReadPayFile(path.c_str(), values);
@@ -19,8 +21,10 @@ Problem OpenPayFile(const std::string& path, TValueTable& values) {
     return CannotRead(path, read.Error);
 }
 
+// Saved as WritePayFile saves, with the file at hand to say what blocked it.
 Problem SavePayFile(const std::string& path, const TValueTable& values) {
-    if (const std::error_code error = WritePayFile(path.c_str(), values))
-        return CannotWrite(path, error);
+    SafeFile file(path);
+    file.Append(ComposePayFile(values));
+    if (const std::error_code error = file.Commit()) return CannotSave(path, error, file.Blocker());
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "fileio/SafeFile.h"
 #include "report/Report.h"
 
 class ReportPages {
@@ -19,7 +20,12 @@ class ReportPages {
     // page. Returns the failure, if any.
     virtual std::error_code AddPage(const TDate& date, const TValueTable& values,
                                     const TTransferBuffer& comment) = 0;
-    // Ends the document and makes it the file's content. Returns the failure,
+    // Ends the document and puts it on the disk, short of making it the
+    // file's content. Returns the failure, if any.
+    virtual std::error_code Finish() = 0;
+    // Makes the finished document the file's content. Returns the failure,
     // if any; a document not committed leaves the old file as it was.
     virtual std::error_code Commit() = 0;
+    // What stopped the file's save when it was not the file itself.
+    virtual SafeFile::Obstacle Blocker() const = 0;
 };

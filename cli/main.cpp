@@ -7,8 +7,11 @@
 #include "cli/HelpText.h"
 #include "cli/Messages.h"
 #include "cli/StandardOutput.h"
+#include "fileio/StopSignals.h"
 
 int main(int argc, char** argv) {
+    // A run stopped by a signal leaves no fresh file of its saves behind.
+    RemoveFreshFilesOnStop();
     const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     const Invocation& invocation = parsed.Request;
     if (parsed.Error) {

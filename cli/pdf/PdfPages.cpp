@@ -76,8 +76,14 @@ std::error_code PdfPages::AddPage(const TDate& date, const TValueTable& values,
 }
 
 // A roster without rows still gives a document: one empty page.
-std::error_code PdfPages::Commit() {
+std::error_code PdfPages::Finish() {
     if (const std::error_code error = StartDrawing()) return error;
     if (const std::error_code error = Failure(!painter_->end())) return error;
-    return file_->Commit();
+    return file_->Prepare();
+}
+
+std::error_code PdfPages::Commit() { return file_->Commit(); }
+
+SafeFile::Obstacle PdfPages::Blocker() const {
+    return file_ ? file_->Blocker() : SafeFile::Obstacle();
 }

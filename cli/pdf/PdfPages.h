@@ -25,7 +25,9 @@ class PdfPages : public ReportPages {
     std::error_code Begin(const std::string& path) override;
     std::error_code AddPage(const TDate& date, const TValueTable& values,
                             const TTransferBuffer& comment) override;
+    std::error_code Finish() override;
     std::error_code Commit() override;
+    SafeFile::Obstacle Blocker() const override;
 
   private:
     std::error_code StartDrawing();

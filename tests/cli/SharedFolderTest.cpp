@@ -1,0 +1,198 @@
+// Outputs in a folder that other users share: another user's link there is
+// never followed, and nothing another user puts at the fresh file's name
+// stops a save. Where the folder is not shared, what blocks the fresh
+// file's one name is named.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CliFixture.h"
+#include "tests/fixtures/Files.h"
+#include "tests/fixtures/Unprivileged.h"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t Nobody = 65534;
+
+const std::string KRoster = "Name,StraightHours,HourlyRate\nAda,40,10\n";
+
+enum class Command { Batch, Calc };
+
+std::vector<std::string> Saving(Command command, const std::string& roster,
+                                const std::string& out) {
+    if (command == Command::Batch) return {"batch", roster, "-o", out};
+    return {"calc", "StraightHours=40", "-o", out};
+}
+
+struct LinkCase {
+    const char* Name;
+    bool LinkByNobody;    // else by root, who runs the tool
+    bool FolderOfNobody;  // else root's
+    bool Dangling;        // the link leads to a file yet to be made
+    bool Followed;
+};
+
+class SharedLinks : public CliTest,
+                    public ::testing::WithParamInterface<std::tuple<LinkCase, Command>> {};
+
+// The shared folder is sticky and open to all (1777), as /tmp is; the link
+// leads into root's own folder.
+TEST_P(SharedLinks, AreFollowedOnlyWhenTheFollowerOrTheFolderOwnerMadeThem) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to be the other user's victim";
+    const LinkCase& c = std::get<0>(GetParam());
+    const Command command = std::get<1>(GetParam());
+    fs::permissions(scratch_, fs::perms::others_exec | fs::perms::group_exec,
+                    fs::perm_options::add);
+    const fs::path shared = scratch_ / "shared";
+    const fs::path own = scratch_ / "own";
+    fs::create_directory(shared);
+    fs::create_directory(own);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    if (c.FolderOfNobody) {
+        ASSERT_EQ(::chown(shared.c_str(), Nobody, Nobody), 0);
+    }
+    ASSERT_EQ(::chmod(own.c_str(), 0700), 0);
+    const std::string target = (own / "secret").string();
+    if (!c.Dangling) WriteBytes(target, "root's own");
+    const std::string link = (shared / "res.csv").string();
+
+    if (c.LinkByNobody) {
+        const int verdict = RunUnprivileged({shared.string()}, [&] {
+            return ::symlink(target.c_str(), link.c_str()) == 0 ? 0 : 1;
+        });
+        if (verdict == CannotDropRights) GTEST_SKIP() << "cannot become an unprivileged user";
+        if (verdict == CannotReach) GTEST_SKIP() << "nobody cannot reach " << shared;
+        ASSERT_EQ(verdict, 0);
+    } else {
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    }
+
+    const std::string roster = WriteFile("r.csv", KRoster);
+    const ProcessResult result = Cli(Saving(command, roster, link));
+    if (c.Followed) {
+        EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_NE(ReadFile(target), "root's own");
+        EXPECT_TRUE(fs::exists(target));
+    } else {
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err, "quorvel-cli: cannot write \"" + link + "\": the link \"" + link +
+                                  "\" belongs to user \"nobody\", and a shared folder's link is "
+                                  "followed only when it is yours or the folder owner's\n");
+        if (c.Dangling) {
+            EXPECT_FALSE(fs::exists(target));
+        } else {
+            EXPECT_EQ(ReadFile(target), "root's own");
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_THAT(Listing(shared), ElementsAre("res.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SharedLinks,
+    ::testing::Combine(::testing::Values(LinkCase{"AnotherUsersLink", true, false, false, false},
+                                         LinkCase{"AnotherUsersDanglingLink", true, false, true,
+                                                  false},
+                                         LinkCase{"OwnLink", false, false, false, true},
+                                         LinkCase{"FolderOwnersLink", true, true, false, true}),
+                       ::testing::Values(Command::Batch, Command::Calc)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).Name) +
+               (std::get<1>(info.param) == Command::Batch ? "Batch" : "Calc");
+    });
+
+enum class Blocker { Link, Folder, Pipe, LockedFile };
+
+struct BlockerCase {
+    const char* Name;
+    Blocker What;
+    const char* Reason;
+};
+
+// Something at ".res.csv.quorvel-new", made by a user who may write the
+// folder; `locked` holds the lock of a file there.
+void Block(const fs::path& folder, Blocker what, int& locked) {
+    const fs::path fresh = folder / ".res.csv.quorvel-new";
+    switch (what) {
+        case Blocker::Link:
+            fs::create_symlink("/nowhere", fresh);
+            return;
+        case Blocker::Folder:
+            fs::create_directory(fresh);
+            return;
+        case Blocker::Pipe:
+            ::mkfifo(fresh.c_str(), 0600);
+            return;
+        case Blocker::LockedFile:
+            locked = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            ::flock(locked, LOCK_EX);
+            return;
+    }
+}
+
+class BlockedFreshNames : public CliTest,
+                          public ::testing::WithParamInterface<std::tuple<BlockerCase, Command>> {
+  protected:
+    void TearDown() override {
+        if (locked_ >= 0) ::close(locked_);
+        CliTest::TearDown();
+    }
+    int locked_ = -1;
+};
+
+TEST_P(BlockedFreshNames, AreNamedWhereTheFolderIsNotShared) {
+    const BlockerCase& c = std::get<0>(GetParam());
+    const std::string roster = WriteFile("r.csv", KRoster);
+    const std::string out = WriteFile("res.csv", "old results");
+    Block(scratch_, c.What, locked_);
+    const std::vector<std::string> before = Listing(scratch_);
+    const ProcessResult result = Cli(Saving(std::get<1>(GetParam()), roster, out));
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "quorvel-cli: cannot write \"" + out + "\" through its fresh file \"" +
+                              Path(".res.csv.quorvel-new") + "\": " + c.Reason + "\n");
+    EXPECT_EQ(ReadFile(out), "old results");
+    EXPECT_THAT(Listing(scratch_), ElementsAreArray(before));
+}
+
+TEST_P(BlockedFreshNames, StopNoSaveInASharedFolder) {
+    const BlockerCase& c = std::get<0>(GetParam());
+    const fs::path shared = scratch_ / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string roster = WriteFile("r.csv", KRoster);
+    const std::string out = WriteFile("shared/res.csv", "old results");
+    Block(shared, c.What, locked_);
+    const std::vector<std::string> before = Listing(shared);
+    const ProcessResult result = Cli(Saving(std::get<1>(GetParam()), roster, out));
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_NE(ReadFile(out), "old results");
+    EXPECT_THAT(Listing(shared), ElementsAreArray(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BlockedFreshNames,
+    ::testing::Combine(::testing::Values(BlockerCase{"Link", Blocker::Link, "File exists"},
+                                         BlockerCase{"Folder", Blocker::Folder, "Is a directory"},
+                                         BlockerCase{"Pipe", Blocker::Pipe,
+                                                     "No such device or address"},
+                                         BlockerCase{"LockedFile", Blocker::LockedFile,
+                                                     "Resource temporarily unavailable"}),
+                       ::testing::Values(Command::Batch, Command::Calc)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).Name) +
+               (std::get<1>(info.param) == Command::Batch ? "Batch" : "Calc");
+    });
+
+}  // namespace
