@@ -59,8 +59,7 @@ FileIdentity IdentityOfPath(const std::string& path) {
         std::string target = LinkTarget(made);
         if (target.empty()) break;
         const auto slash = made.rfind('/');
-        if (target[0] != '/' && slash != std::string::npos)
-            target = made.substr(0, slash + 1) + target;
+        if (target[0] != '/' && slash != std::string::npos) target.insert(0, made, 0, slash + 1);
         made = std::move(target);
     }
     FileIdentity identity;

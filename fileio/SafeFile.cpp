@@ -284,6 +284,8 @@ std::error_code SafeFile::BeginInPlace(FileDescriptor inPlace) {
     // Two saves in place would mix their bytes: the second fails at once.
     if (const std::error_code error = Lock(inPlace.Get())) return error;
     if (const std::error_code error = OpenStaging(directory_.Get(), staged_)) return error;
+    // What kept the fresh file from being made no longer stops the save.
+    blocker_ = {};
     way_ = Way::InPlace;
     file_ = std::move(inPlace);
     return {};
@@ -471,8 +473,9 @@ std::error_code SafeFile::Replace() {
 
 // The set-ID bits go as they do from a replacement: a write clears them
 // anyway unless root makes it, and only the owner or root may change the
-// bits.
+// bits. A stop signal waits for the copy, which it would cut in two.
 std::error_code SafeFile::Overwrite() {
+    const StopSignalsHeld held;
     const int fd = file_.Get();
     struct stat status;
     if (::fstat(fd, &status) == 0 && (status.st_mode & SetIdBits) != 0)

@@ -1,12 +1,19 @@
+#include <QByteArray>
+#include <cerrno>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/PayFileAccess.h"
+#include "cli/SaveFailure.h"
 #include "cli/StandardOutput.h"
 #include "cli/pdf/OffscreenApplication.h"
+#include "fileio/SafeFile.h"
+#include "fileio/SystemError.h"
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
@@ -25,12 +32,24 @@ void ListReportTexts(const TDate& date, const TValueTable& values, const TTransf
     WriteStandardOutput(listing);
 }
 
+// Written as WriteReportPdf writes, with the file at hand to say what
+// blocked it.
 int WritePdf(const std::string& path, const TDate& date, const TValueTable& values,
              const TTransferBuffer& comment) {
     const OffscreenApplication application;
-    const std::error_code error = WriteReportPdf(path, date, values, comment);
+    SafeFile file(path);
+    std::error_code error = file.Error();
+    if (!error) {
+        const QByteArray pdf = ReportPdf(date, values, comment);
+        if (pdf.isEmpty()) {
+            error = SystemError(EIO);
+        } else {
+            file.Append(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+            error = file.Commit();
+        }
+    }
     if (!error) return ExitSuccess;
-    SayError(CannotWrite(path, error));
+    SayError(CannotSave(path, error, file.Blocker()));
     return ExitFailure;
 }
 }  // namespace

@@ -25,9 +25,10 @@ constexpr uid_t Nobody = 65534;
 
 // The most memory, in MiB, that a run of `command` held, as the kernel
 // counted it for this process's one waited-for child; capped to fit a
-// verdict of RunUnprivileged, and CannotReach's value when the run failed.
+// verdict of RunUnprivileged, and ChildFailed when the run failed.
 int PeakMiBOfRun(const std::vector<std::string>& command) {
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const pid_t child = ::fork();

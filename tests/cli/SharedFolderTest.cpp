@@ -28,13 +28,42 @@ constexpr uid_t Nobody = 65534;
 
 const std::string KRoster = "Name,StraightHours,HourlyRate\nAda,40,10\n";
 
-enum class Command { Batch, Calc };
+enum class Command { Batch, Calc, Report };
 
-std::vector<std::string> Saving(Command command, const std::string& roster,
-                                const std::string& out) {
-    if (command == Command::Batch) return {"batch", roster, "-o", out};
+// The command that saves `out`, reading `input` where it reads a file: a
+// roster for batch, a pay file for report.
+std::vector<std::string> Saving(Command command, const std::string& input, const std::string& out) {
+    switch (command) {
+        case Command::Batch:
+            return {"batch", input, "-o", out};
+        case Command::Calc:
+            break;
+        case Command::Report:
+            return {"report", input, "--pdf", out};
+    }
     return {"calc", "StraightHours=40", "-o", out};
 }
+
+std::string CommandName(Command command) {
+    switch (command) {
+        case Command::Batch:
+            return "Batch";
+        case Command::Calc:
+            break;
+        case Command::Report:
+            return "Report";
+    }
+    return "Calc";
+}
+
+class SavingTest : public CliTest {
+  protected:
+    // A file for `command` to read, in the scratch folder.
+    std::string Input(Command command) const {
+        if (command == Command::Report) return WriteFile("week.pt7", KWorkedExampleFile);
+        return WriteFile("r.csv", KRoster);
+    }
+};
 
 struct LinkCase {
     const char* Name;
@@ -44,7 +73,7 @@ struct LinkCase {
     bool Followed;
 };
 
-class SharedLinks : public CliTest,
+class SharedLinks : public SavingTest,
                     public ::testing::WithParamInterface<std::tuple<LinkCase, Command>> {};
 
 // The shared folder is sticky and open to all (1777), as /tmp is; the link
@@ -79,8 +108,7 @@ TEST_P(SharedLinks, AreFollowedOnlyWhenTheFollowerOrTheFolderOwnerMadeThem) {
         ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
     }
 
-    const std::string roster = WriteFile("r.csv", KRoster);
-    const ProcessResult result = Cli(Saving(command, roster, link));
+    const ProcessResult result = Cli(Saving(command, Input(command), link));
     if (c.Followed) {
         EXPECT_EQ(result.ExitStatus, 0) << result.Err;
         EXPECT_NE(ReadFile(target), "root's own");
@@ -107,10 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                   false},
                                          LinkCase{"OwnLink", false, false, false, true},
                                          LinkCase{"FolderOwnersLink", true, true, false, true}),
-                       ::testing::Values(Command::Batch, Command::Calc)),
+                       ::testing::Values(Command::Batch, Command::Calc, Command::Report)),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).Name) +
-               (std::get<1>(info.param) == Command::Batch ? "Batch" : "Calc");
+        return std::string(std::get<0>(info.param).Name) + CommandName(std::get<1>(info.param));
     });
 
 enum class Blocker { Link, Folder, Pipe, LockedFile };
@@ -142,23 +169,24 @@ void Block(const fs::path& folder, Blocker what, int& locked) {
     }
 }
 
-class BlockedFreshNames : public CliTest,
+class BlockedFreshNames : public SavingTest,
                           public ::testing::WithParamInterface<std::tuple<BlockerCase, Command>> {
   protected:
     void TearDown() override {
         if (locked_ >= 0) ::close(locked_);
-        CliTest::TearDown();
+        SavingTest::TearDown();
     }
     int locked_ = -1;
 };
 
 TEST_P(BlockedFreshNames, AreNamedWhereTheFolderIsNotShared) {
     const BlockerCase& c = std::get<0>(GetParam());
-    const std::string roster = WriteFile("r.csv", KRoster);
+    const Command command = std::get<1>(GetParam());
+    const std::string input = Input(command);
     const std::string out = WriteFile("res.csv", "old results");
     Block(scratch_, c.What, locked_);
     const std::vector<std::string> before = Listing(scratch_);
-    const ProcessResult result = Cli(Saving(std::get<1>(GetParam()), roster, out));
+    const ProcessResult result = Cli(Saving(command, input, out));
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Err, "quorvel-cli: cannot write \"" + out + "\" through its fresh file \"" +
                               Path(".res.csv.quorvel-new") + "\": " + c.Reason + "\n");
@@ -171,11 +199,12 @@ TEST_P(BlockedFreshNames, StopNoSaveInASharedFolder) {
     const fs::path shared = scratch_ / "shared";
     fs::create_directory(shared);
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-    const std::string roster = WriteFile("r.csv", KRoster);
+    const Command command = std::get<1>(GetParam());
+    const std::string input = Input(command);
     const std::string out = WriteFile("shared/res.csv", "old results");
     Block(shared, c.What, locked_);
     const std::vector<std::string> before = Listing(shared);
-    const ProcessResult result = Cli(Saving(std::get<1>(GetParam()), roster, out));
+    const ProcessResult result = Cli(Saving(command, input, out));
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_NE(ReadFile(out), "old results");
     EXPECT_THAT(Listing(shared), ElementsAreArray(before));
@@ -189,10 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                      "No such device or address"},
                                          BlockerCase{"LockedFile", Blocker::LockedFile,
                                                      "Resource temporarily unavailable"}),
-                       ::testing::Values(Command::Batch, Command::Calc)),
+                       ::testing::Values(Command::Batch, Command::Calc, Command::Report)),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).Name) +
-               (std::get<1>(info.param) == Command::Batch ? "Batch" : "Calc");
+        return std::string(std::get<0>(info.param).Name) + CommandName(std::get<1>(info.param));
     });
 
 }  // namespace
