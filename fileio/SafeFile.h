@@ -9,9 +9,10 @@
 // save holds it, another save of the same file fails at once (EWOULDBLOCK)
 // instead of writing into it. In a folder that others share (sticky, or
 // writable by all), where another user could hold that name in the way, the
-// name ends in a random part instead (".week.PT7.k3Xq9aZr0bWc.quorvel-new").
-// Either is created anew, never through a link, and a stop signal removes it
-// (fileio/StopSignals.h).
+// name ends in a random part instead (".week.PT7.k3Xq9aZr0bWc.quorvel-new"),
+// which no later save takes over: a save killed there (SIGKILL, a crash)
+// leaves its file until it is removed by hand. Either is created anew, never
+// through a link, and a stop signal removes it (fileio/StopSignals.h).
 //
 // A symbolic link keeps pointing at the replaced file. In a sticky folder
 // that others may write, a link is followed only when it belongs to the user
@@ -57,9 +58,10 @@ class BackgroundFlush;
 // The first failure is kept: later appends write nothing, and Commit returns
 // it and leaves the old file as it was. Several files that must change
 // together are each prepared first, then all committed; what is left for
-// Commit after Prepare cannot fail for want of space. A long content is flushed to the disk
-// while it is still being appended (fileio/BackgroundFlush.h), so that Commit
-// does not wait for all of it at once.
+// Commit after Prepare cannot fail for want of space. A long content is
+// flushed to the disk while it is still being appended
+// (fileio/BackgroundFlush.h), so that Commit does not wait for all of it at
+// once.
 class SafeFile {
   public:
     // Prepares the new content of the file at `path`, creating the file if
