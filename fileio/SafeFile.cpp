@@ -409,8 +409,9 @@ std::error_code SafeFile::Append(std::string_view bytes) {
 }
 
 std::error_code SafeFile::Prepare() {
+    if (prepared_) return error_;
     if (!error_ && !file_.IsOpen()) error_ = SystemError(EBADF);
-    if (error_ || prepared_) return error_;
+    if (error_) return error_;
     prepared_ = true;
     switch (way_) {
         case Way::Replace:

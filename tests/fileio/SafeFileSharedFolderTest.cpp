@@ -119,4 +119,17 @@ TEST(SafeFilePrepare, LeavesTheOldFileUntilTheCommit) {
     EXPECT_EQ(Listing(scratch.Path()), Names{"week.PT7"});
 }
 
+TEST(SafeFilePrepare, PreparedTwiceStillCommits) {
+    ScratchDirectory scratch;
+    const std::string path = scratch / "week.PT7";
+    WriteBytes(path, "old");
+    SafeFile file(path);
+    ASSERT_EQ(file.Append("new"), std::error_code());
+    EXPECT_EQ(file.Prepare(), std::error_code());
+    EXPECT_EQ(file.Prepare(), std::error_code());
+    EXPECT_EQ(file.Commit(), std::error_code());
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(Listing(scratch.Path()), Names{"week.PT7"});
+}
+
 }  // namespace
