@@ -103,33 +103,4 @@ TEST(SafeFileSharedLink, AnotherUsersLinkInAStickyFolderIsRefusedAndNamed) {
     EXPECT_EQ(ReadBytes(target), "root's own");
 }
 
-// Everything that can fail for want of room fails at Prepare; the commit
-// after it only puts the content in place.
-TEST(SafeFilePrepare, LeavesTheOldFileUntilTheCommit) {
-    ScratchDirectory scratch;
-    const std::string path = scratch / "week.PT7";
-    WriteBytes(path, "old");
-    SafeFile file(path);
-    ASSERT_EQ(file.Append("new"), std::error_code());
-    EXPECT_EQ(file.Prepare(), std::error_code());
-    EXPECT_EQ(file.Append("more"), SystemError(EBADF));
-    EXPECT_EQ(ReadBytes(path), "old");
-    EXPECT_EQ(file.Commit(), SystemError(EBADF));
-    EXPECT_EQ(ReadBytes(path), "old");
-    EXPECT_EQ(Listing(scratch.Path()), Names{"week.PT7"});
-}
-
-TEST(SafeFilePrepare, PreparedTwiceStillCommits) {
-    ScratchDirectory scratch;
-    const std::string path = scratch / "week.PT7";
-    WriteBytes(path, "old");
-    SafeFile file(path);
-    ASSERT_EQ(file.Append("new"), std::error_code());
-    EXPECT_EQ(file.Prepare(), std::error_code());
-    EXPECT_EQ(file.Prepare(), std::error_code());
-    EXPECT_EQ(file.Commit(), std::error_code());
-    EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(Listing(scratch.Path()), Names{"week.PT7"});
-}
-
 }  // namespace

@@ -80,6 +80,33 @@ TEST_F(SafeFileTest, OneCallWritesAWholeContent) {
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
 }
 
+// A prepared content is complete: a byte appended after it is refused, and
+// the old file stays until a commit that succeeds.
+TEST_F(SafeFileTest, PrepareLeavesTheOldFileUntilTheCommit) {
+    const std::string& path = path_;
+    WriteBytes(path, "old");
+    SafeFile file(path);
+    ASSERT_EQ(file.Append("new"), std::error_code());
+    EXPECT_EQ(file.Prepare(), std::error_code());
+    EXPECT_EQ(file.Append("more"), SystemError(EBADF));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(file.Commit(), SystemError(EBADF));
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+}
+
+TEST_F(SafeFileTest, PreparedTwiceStillCommits) {
+    const std::string& path = path_;
+    WriteBytes(path, "old");
+    SafeFile file(path);
+    ASSERT_EQ(file.Append("new"), std::error_code());
+    EXPECT_EQ(file.Prepare(), std::error_code());
+    EXPECT_EQ(file.Prepare(), std::error_code());
+    EXPECT_EQ(file.Commit(), std::error_code());
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
+}
+
 struct AbandonCase {
     const char* Name;
     bool Explicitly;  // Abandon() rather than the end of the object's life
