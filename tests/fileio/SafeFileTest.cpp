@@ -83,27 +83,25 @@ TEST_F(SafeFileTest, OneCallWritesAWholeContent) {
 // A prepared content is complete: a byte appended after it is refused, and
 // the old file stays until a commit that succeeds.
 TEST_F(SafeFileTest, PrepareLeavesTheOldFileUntilTheCommit) {
-    const std::string& path = path_;
-    WriteBytes(path, "old");
-    SafeFile file(path);
+    WriteBytes(path_, "old");
+    SafeFile file(path_);
     ASSERT_EQ(file.Append("new"), std::error_code());
     EXPECT_EQ(file.Prepare(), std::error_code());
     EXPECT_EQ(file.Append("more"), SystemError(EBADF));
-    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(ReadBytes(path_), "old");
     EXPECT_EQ(file.Commit(), SystemError(EBADF));
-    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(ReadBytes(path_), "old");
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
 }
 
 TEST_F(SafeFileTest, PreparedTwiceStillCommits) {
-    const std::string& path = path_;
-    WriteBytes(path, "old");
-    SafeFile file(path);
+    WriteBytes(path_, "old");
+    SafeFile file(path_);
     ASSERT_EQ(file.Append("new"), std::error_code());
     EXPECT_EQ(file.Prepare(), std::error_code());
     EXPECT_EQ(file.Prepare(), std::error_code());
     EXPECT_EQ(file.Commit(), std::error_code());
-    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(ReadBytes(path_), "new");
     EXPECT_EQ(Listing(scratch_.Path()), Names{"week.PT7"});
 }
 
