@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "cli/InputValue.h"
 #include "cli/Messages.h"
-#include "engine/ParseValue.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "text/CharacterClasses.h"
@@ -52,8 +52,11 @@ class Parser {
                 if (slot < 0)
                     return "unknown value name " + Quoted(name) +
                            " (\"quorvel-cli calc --help\" lists the names)";
-                invocation_.Assignments.push_back(
-                    {slot, ParseValue(std::string_view(argument).substr(equals + 1))});
+                Assignment assignment{slot, 0};
+                if (Problem problem = ReadInputValue(
+                        slot, std::string_view(argument).substr(equals + 1), assignment.Value))
+                    return problem;
+                invocation_.Assignments.push_back(assignment);
             } else if (Problem problem = File(argument)) {
                 return problem;
             }

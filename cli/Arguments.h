@@ -12,7 +12,7 @@ enum class Command { None, Calc, Show, Diff, Batch, Report };
 // How calc and show print the values.
 enum class OutputFormat { Text, Json, Csv };
 
-// One NAME=VALUE of calc: the slot and the value the parse rule read.
+// One NAME=VALUE of calc: the slot and the value read as a roster cell is.
 struct Assignment {
     int Slot;
     double Value;
