@@ -166,6 +166,8 @@ std::string HelpText(Command command) {
     return KToolHelp;
 }
 
+std::string VersionText() { return "quorvel-cli " QUORVEL_VERSION "\n"; }
+
 std::string UsageLine(Command command) {
     switch (command) {
         case Command::Calc:
