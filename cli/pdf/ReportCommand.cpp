@@ -1,4 +1,7 @@
+#include <cerrno>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "cli/Commands.h"
@@ -7,6 +10,7 @@
 #include "cli/PayFileAccess.h"
 #include "cli/StandardOutput.h"
 #include "cli/pdf/OffscreenApplication.h"
+#include "fileio/SystemError.h"
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
@@ -28,6 +32,16 @@ void ListReportTexts(const TDate& date, const TValueTable& values, const TTransf
 int WritePdf(const std::string& path, const TDate& date, const TValueTable& values,
              const TTransferBuffer& comment) {
     const OffscreenApplication application;
+    if (path == "-") {
+        const QByteArray pdf = ReportPdf(date, values, comment);
+        if (pdf.isEmpty()) {
+            SayError(CannotWrite(path, SystemError(EIO)));
+            return ExitFailure;
+        }
+        WriteStandardOutput(
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        return ExitSuccess;
+    }
     const std::error_code error = WriteReportPdf(path, date, values, comment);
     if (!error) return ExitSuccess;
     SayError(CannotWrite(path, error));
