@@ -39,15 +39,21 @@ void AppendShown(std::string& out, std::string_view text, std::size_t at, std::s
     }
 }
 
-std::string QuotedUpTo(std::string_view text, std::size_t characters) {
-    std::string quoted = "\"";
+// Appends the first `characters` characters of `text` as a message shows
+// them, and an ellipsis when that is not all of it.
+void AppendUpTo(std::string& out, std::string_view text, std::size_t characters) {
     std::size_t at = 0;
     for (std::size_t shown = 0; at < text.size() && shown < characters; ++shown) {
         const std::size_t length = Utf8SequenceLength(text, at);
-        AppendShown(quoted, text, at, length);
+        AppendShown(out, text, at, length);
         at += length == 0 ? 1 : length;
     }
-    if (at < text.size()) quoted += "\xE2\x80\xA6";
+    if (at < text.size()) out += "\xE2\x80\xA6";
+}
+
+std::string QuotedUpTo(std::string_view text, std::size_t characters) {
+    std::string quoted = "\"";
+    AppendUpTo(quoted, text, characters);
     quoted += '"';
     return quoted;
 }
@@ -62,6 +68,12 @@ void SayError(std::string_view message) {
 }
 
 std::string Quoted(std::string_view text) { return QuotedUpTo(text, text.size()); }
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    AppendUpTo(escaped, text, text.size());
+    return escaped;
+}
 
 std::string ShownCell(std::string_view cell) { return QuotedUpTo(cell, ShownCellCharacters); }
 

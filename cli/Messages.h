@@ -17,6 +17,10 @@ void SayError(std::string_view message);
 // the terminal nothing but text.
 std::string Quoted(std::string_view text);
 
+// `text` with the escapes of Quoted but no quotes: a file name before
+// ":LINE:", as compilers and grep name their files.
+std::string Escaped(std::string_view text);
+
 // The most characters of a cell that a message shows.
 constexpr std::size_t ShownCellCharacters = 40;
 

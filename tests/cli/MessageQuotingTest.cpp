@@ -72,6 +72,20 @@ TEST_P(Cells, AreShownEscapedAsFileNamesAre) {
 INSTANTIATE_TEST_SUITE_P(Cli, Cells, ::testing::ValuesIn(KEscapes),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+class RosterNames : public CliTest, public ::testing::WithParamInterface<QuotingCase> {};
+
+// Before ":LINE:" the roster's name has the same escapes, without quotes.
+TEST_P(RosterNames, AreShownEscapedBeforeTheLine) {
+    const std::string roster = WriteFile(GetParam().Text, "HourlyRate\nten\n");
+    const ProcessResult result = Cli({"batch", roster});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "quorvel-cli: " + scratch_.string() + "/" + GetParam().Shown +
+                              ":2: HourlyRate: \"ten\" is not a number\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, RosterNames, ::testing::ValuesIn(KEscapes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 std::string Repeated(const std::string& text, int times) {
     std::string repeated;
     for (int i = 0; i < times; ++i) repeated += text;
