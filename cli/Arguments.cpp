@@ -4,17 +4,61 @@
 #include <cstddef>
 #include <iterator>
 
+#include "cli/CommandLine.h"
+#include "cli/InputValue.h"
 #include "cli/Messages.h"
-#include "engine/ParseValue.h"
 #include "engine/ValueTable.h"
 #include "report/CommentBuffer.h"
 #include "text/CharacterClasses.h"
 #include "text/Utf8.h"
 
 namespace {
-bool IsHelp(const std::string& argument) { return argument == "-h" || argument == "--help"; }
+enum OptionId {
+    HelpId = 'h',
+    OutputId = 'o',
+    VersionId = 256,
+    FormatId,
+    PdfId,
+    CommentId,
+    MapId,
+    CarryId
+};
 
-bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+constexpr KnownOption Help{HelpId, 'h', "help", false};
+constexpr KnownOption Version{VersionId, 0, "version", false};
+constexpr KnownOption Output{OutputId, 'o', nullptr, true};
+constexpr KnownOption Format{FormatId, 0, "format", true};
+constexpr KnownOption Pdf{PdfId, 0, "pdf", true};
+constexpr KnownOption CommentOption{CommentId, 0, "comment", true};
+constexpr KnownOption Map{MapId, 0, "map", true};
+constexpr KnownOption Carry{CarryId, 0, "carry", true};
+
+const std::vector<KnownOption>& OptionsOf(Command command) {
+    static const std::vector<KnownOption> ToolOptions{Help, Version};
+    static const std::vector<KnownOption> CalcOptions{Help, Output, Format};
+    static const std::vector<KnownOption> ShowOptions{Help, Format};
+    static const std::vector<KnownOption> DiffOptions{Help};
+    static const std::vector<KnownOption> BatchOptions{Help,          Output, Pdf,
+                                                       CommentOption, Map,    Carry};
+    static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf};
+    switch (command) {
+        case Command::Calc:
+            return CalcOptions;
+        case Command::Show:
+            return ShowOptions;
+        case Command::Diff:
+            return DiffOptions;
+        case Command::Batch:
+            return BatchOptions;
+        case Command::Report:
+            return ReportOptions;
+        case Command::None:
+            break;
+    }
+    return ToolOptions;
+}
+
+bool IsStandardStream(const std::optional<std::string>& path) { return path && *path == "-"; }
 
 bool IsNameCharacter(char c, bool first) {
     return IsLetter(c) || c == '_' || (!first && IsDigit(c));
@@ -32,147 +76,145 @@ bool IsAssignment(const std::string& argument, std::size_t* equals) {
 
 class Parser {
   public:
-    Parser(const std::vector<std::string>& arguments, Invocation& invocation)
-        : arguments_(arguments), invocation_(invocation) {}
+    explicit Parser(Invocation& invocation) : invocation_(invocation) {}
 
-    Problem Calc() {
-        while (More()) {
-            const std::string& argument = Next();
-            std::size_t equals = 0;
-            if (IsHelp(argument)) return Help();
-            if (argument == "-o") {
-                if (Problem problem = Value("-o", invocation_.Output)) return problem;
-            } else if (argument == "--format") {
-                if (Problem problem = Format()) return problem;
-            } else if (IsOption(argument)) {
-                return "unknown option " + Quoted(argument);
-            } else if (IsAssignment(argument, &equals)) {
-                const std::string name = argument.substr(0, equals);
-                const int slot = ValueIndexFromName(name.c_str());
-                if (slot < 0)
-                    return "unknown value name " + Quoted(name) +
-                           " (\"quorvel-cli calc --help\" lists the names)";
-                invocation_.Assignments.push_back(
-                    {slot, ParseValue(std::string_view(argument).substr(equals + 1))});
-            } else if (Problem problem = File(argument)) {
-                return problem;
-            }
-        }
-        return std::nullopt;
-    }
-
-    Problem Show() {
-        while (More()) {
-            const std::string& argument = Next();
-            Problem problem;
-            if (IsHelp(argument)) return Help();
-            if (argument == "--format")
-                problem = Format();
-            else if (IsOption(argument))
-                problem = "unknown option " + Quoted(argument);
-            else
-                problem = File(argument);
+    // Reads the command's arguments, `arguments` from index `first` on, in
+    // order: the first fault found, or -h, ends the reading.
+    Problem Read(const std::vector<std::string>& arguments, std::size_t first) {
+        const CommandLine line =
+            ReadCommandLine(arguments, first, OptionsOf(invocation_.Subcommand), false);
+        for (const CommandLineWord& word : line.Words) {
+            Problem problem = word.Option ? Option(*word.Option, word.Text) : Operand(word.Text);
+            if (invocation_.Help) return std::nullopt;
             if (problem) return problem;
         }
-        if (!invocation_.File) return "show needs a pay FILE";
-        return std::nullopt;
-    }
-
-    Problem Diff() {
-        std::vector<std::string> files;
-        while (More()) {
-            const std::string& argument = Next();
-            if (IsHelp(argument)) return Help();
-            if (IsOption(argument)) return "unknown option " + Quoted(argument);
-            files.push_back(argument);
-        }
-        if (files.size() != 2) return "diff needs two pay files, A and B";
-        invocation_.File = files[0];
-        invocation_.OtherFile = files[1];
-        return std::nullopt;
-    }
-
-    Problem Batch() {
-        std::optional<std::string> comment;
-        while (More()) {
-            const std::string& argument = Next();
-            Problem problem;
-            if (IsHelp(argument)) return Help();
-            if (argument == "-o")
-                problem = Value("-o", invocation_.Output);
-            else if (argument == "--pdf")
-                problem = Value("--pdf", invocation_.Pdf);
-            else if (argument == "--comment")
-                problem = Value("--comment", comment);
-            else if (IsOption(argument))
-                problem = "unknown option " + Quoted(argument);
-            else if (invocation_.File)
-                problem = "only one ROSTER can be given, not " + Quoted(*invocation_.File) +
-                          " and " + Quoted(argument);
-            else
-                invocation_.File = argument;
-            if (problem) return problem;
-        }
-        if (!invocation_.File) return "batch needs a ROSTER (\"-\" for standard input)";
-        return TakeComment(comment);
-    }
-
-    Problem Report() {
-        std::optional<std::string> comment;
-        while (More()) {
-            const std::string& argument = Next();
-            Problem problem;
-            if (IsHelp(argument)) return Help();
-            if (argument == "--comment")
-                problem = Value("--comment", comment);
-            else if (argument == "--pdf")
-                problem = Value("--pdf", invocation_.Pdf);
-            else if (IsOption(argument))
-                problem = "unknown option " + Quoted(argument);
-            else
-                problem = File(argument);
-            if (problem) return problem;
-        }
-        if (!invocation_.File) return "report needs a pay FILE";
-        return TakeComment(comment);
+        if (line.Error) return line.Error;
+        return Complete();
     }
 
   private:
-    Problem TakeComment(const std::optional<std::string>& comment) {
-        if (!comment) return std::nullopt;
-        if (Problem problem = CommentError(*comment)) return problem;
-        invocation_.Comment = *comment;
+    Problem Option(const KnownOption& option, const std::string& value) {
+        switch (option.Id) {
+            case HelpId:
+                invocation_.Help = true;
+                return std::nullopt;
+            case OutputId:
+                return Once(option, invocation_.Output, value);
+            case FormatId:
+                return FormatNamed(value);
+            case PdfId:
+                return Once(option, invocation_.Pdf, value);
+            case CommentId:
+                return Once(option, comment_, value);
+            case MapId:
+                return MapNamed(value);
+            case CarryId:
+                invocation_.CarriedColumns.push_back(value);
+                return std::nullopt;
+            default:
+                break;
+        }
+        return "unknown option " + Quoted(OptionName(option));
+    }
+
+    Problem Operand(const std::string& argument) {
+        std::size_t equals = 0;
+        switch (invocation_.Subcommand) {
+            case Command::Calc:
+                if (IsAssignment(argument, &equals)) return Assign(argument, equals);
+                return File(argument);
+            case Command::Diff:
+                files_.push_back(argument);
+                return std::nullopt;
+            case Command::Batch:
+                if (invocation_.File)
+                    return "only one ROSTER can be given, not " + Quoted(*invocation_.File) +
+                           " and " + Quoted(argument);
+                invocation_.File = argument;
+                return std::nullopt;
+            default:
+                return File(argument);
+        }
+    }
+
+    // What the command needs once every argument is read.
+    Problem Complete() {
+        switch (invocation_.Subcommand) {
+            case Command::Show:
+                if (!invocation_.File) return "show needs a pay FILE";
+                return std::nullopt;
+            case Command::Diff:
+                if (files_.size() != 2) return "diff needs two pay files, A and B";
+                if (files_[0] == "-" && files_[1] == "-")
+                    return "A and B cannot both be standard input (\"-\")";
+                invocation_.File = files_[0];
+                invocation_.OtherFile = files_[1];
+                return std::nullopt;
+            case Command::Batch:
+                if (!invocation_.File) return "batch needs a ROSTER (\"-\" for standard input)";
+                // Without -o the results go to standard output.
+                if (IsStandardStream(invocation_.Pdf) &&
+                    (!invocation_.Output || IsStandardStream(invocation_.Output)))
+                    return "the results (-o) and the reports (--pdf) cannot both go to "
+                           "standard output";
+                return TakeComment();
+            case Command::Report:
+                if (!invocation_.File) return "report needs a pay FILE";
+                return TakeComment();
+            default:
+                return std::nullopt;
+        }
+    }
+
+    Problem Assign(const std::string& argument, std::size_t equals) {
+        const std::string name = argument.substr(0, equals);
+        const int slot = ValueIndexFromName(name.c_str());
+        if (slot < 0)
+            return "unknown value name " + Quoted(name) +
+                   " (\"quorvel-cli calc --help\" lists the names)";
+        Assignment assignment{slot, 0};
+        if (Problem problem = ReadInputValue(slot, std::string_view(argument).substr(equals + 1),
+                                             assignment.Value))
+            return problem;
+        invocation_.Assignments.push_back(assignment);
         return std::nullopt;
     }
 
-    Problem Format() {
-        std::optional<std::string> name;
+    Problem TakeComment() {
+        if (!comment_) return std::nullopt;
+        if (Problem problem = CommentError(*comment_)) return problem;
+        invocation_.Comment = *comment_;
+        return std::nullopt;
+    }
+
+    Problem FormatNamed(const std::string& name) {
         if (formatGiven_) return "--format is given twice";
         formatGiven_ = true;
-        if (Problem problem = Value("--format", name)) return problem;
-        if (*name == "text")
+        if (name == "text")
             invocation_.Format = OutputFormat::Text;
-        else if (*name == "json")
+        else if (name == "json")
             invocation_.Format = OutputFormat::Json;
-        else if (*name == "csv")
+        else if (name == "csv")
             invocation_.Format = OutputFormat::Csv;
         else
-            return "unknown format " + Quoted(*name) + " (text, json or csv)";
+            return "unknown format " + Quoted(name) + " (text, json or csv)";
         return std::nullopt;
     }
 
-    bool More() const { return position_ < arguments_.size(); }
-    const std::string& Next() { return arguments_[position_++]; }
-
-    Problem Help() {
-        invocation_.Help = true;
+    // COLUMN=INPUT, split at the last '=': an input's name holds none, a
+    // column's name may.
+    Problem MapNamed(const std::string& value) {
+        const std::size_t equals = value.rfind('=');
+        if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())
+            return "--map needs COLUMN=INPUT, not " + Quoted(value);
+        invocation_.ColumnMaps.push_back({value.substr(0, equals), value.substr(equals + 1)});
         return std::nullopt;
     }
 
-    Problem Value(const char* option, std::optional<std::string>& target) {
-        if (target) return std::string(option) + " is given twice";
-        if (!More()) return std::string(option) + " needs a value";
-        target = Next();
+    static Problem Once(const KnownOption& option, std::optional<std::string>& target,
+                        const std::string& value) {
+        if (target) return OptionName(option) + " is given twice";
+        target = value;
         return std::nullopt;
     }
 
@@ -184,42 +226,47 @@ class Parser {
         return std::nullopt;
     }
 
-    const std::vector<std::string>& arguments_;
     Invocation& invocation_;
-    std::size_t position_ = 1;
+    std::optional<std::string> comment_;
+    std::vector<std::string> files_;
     bool formatGiven_ = false;
 };
+
+Command CommandNamed(const std::string& name) {
+    if (name == "calc") return Command::Calc;
+    if (name == "show") return Command::Show;
+    if (name == "diff") return Command::Diff;
+    if (name == "batch") return Command::Batch;
+    if (name == "report") return Command::Report;
+    return Command::None;
+}
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     ParsedArguments parsed;
     Invocation& invocation = parsed.Request;
-    if (arguments.empty()) {
+    const CommandLine tool = ReadCommandLine(arguments, 0, OptionsOf(Command::None), true);
+    // The first of -h and --version is what the tool does.
+    if (!tool.Words.empty()) {
+        invocation.Help = tool.Words.front().Option->Id == HelpId;
+        invocation.Version = !invocation.Help;
+        return parsed;
+    }
+    if (tool.Error) {
+        parsed.Error = tool.Error;
+        return parsed;
+    }
+    if (tool.Rest == arguments.size()) {
         parsed.Error = "no command given";
         return parsed;
     }
-    const std::string& command = arguments.front();
-    Parser parser(arguments, invocation);
-    if (IsHelp(command)) {
-        invocation.Help = true;
-    } else if (command == "calc") {
-        invocation.Subcommand = Command::Calc;
-        parsed.Error = parser.Calc();
-    } else if (command == "show") {
-        invocation.Subcommand = Command::Show;
-        parsed.Error = parser.Show();
-    } else if (command == "diff") {
-        invocation.Subcommand = Command::Diff;
-        parsed.Error = parser.Diff();
-    } else if (command == "batch") {
-        invocation.Subcommand = Command::Batch;
-        parsed.Error = parser.Batch();
-    } else if (command == "report") {
-        invocation.Subcommand = Command::Report;
-        parsed.Error = parser.Report();
-    } else {
-        parsed.Error = "unknown command " + Quoted(command);
+    const std::string& name = arguments[tool.Rest];
+    invocation.Subcommand = CommandNamed(name);
+    if (invocation.Subcommand == Command::None) {
+        parsed.Error = "unknown command " + Quoted(name);
+        return parsed;
     }
+    parsed.Error = Parser(invocation).Read(arguments, tool.Rest + 1);
     return parsed;
 }
 

@@ -30,7 +30,7 @@ class Run {
   public:
     Run(const Invocation& invocation, ReportPages* pages)
         : rosterPath_(*invocation.File),
-          rosterName_(rosterPath_ == "-" ? "(standard input)" : rosterPath_),
+          rosterName_(rosterPath_ == "-" ? "(standard input)" : Escaped(rosterPath_)),
           output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
                                                                  : std::nullopt),
           outputGiven_(invocation.Output),

@@ -61,7 +61,8 @@ int RunCalc(const Invocation& invocation) {
     for (const Assignment& assignment : invocation.Assignments)
         values[assignment.Slot] = assignment.Value;
     Calc(values);
-    PrintValues(invocation.Format, values);
+    // With -o -, standard output is the pay file's alone.
+    if (invocation.Output != "-") PrintValues(invocation.Format, values);
     if (!invocation.Output) return ExitSuccess;
     // The pay file may go to standard output itself (-o /dev/stdout): it
     // follows the values printed before it.

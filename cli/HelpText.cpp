@@ -27,9 +27,19 @@ constexpr const char* KToolHelp =
     "              print the values of a saved pay file\n"
     "  diff A B    list the values in which two pay files differ\n"
     "  batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n"
-    "              pay every employee of a CSV roster, and print their reports\n"
+    "              pay every employee of a CSV roster, and with --pdf draw\n"
+    "              their reports\n"
     "  report FILE [--comment TEXT] [--pdf OUT]\n"
     "              list the texts of the pay report, or write it as a PDF\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help    shows this help\n"
+    "  --version     shows the version: \"quorvel-cli\" and its number\n"
+    "\n"
+    "Options may come before or after the other arguments, a value after \"=\" or\n"
+    "a space (--format=json, -oFILE), and \"--\" ends them. A FILE or ROSTER\n"
+    "\"-\" is standard input, an output \"-\" standard output; only one argument\n"
+    "may read standard input, and only one output go to standard output.\n"
     "\n"
     "\"quorvel-cli COMMAND --help\" describes a command. Every failure is one line\n"
     "on standard error that names the file and the reason.\n"
@@ -64,21 +74,26 @@ std::string CalcHelp() {
            "Runs the pay calculation, as Pay Calculation does after its three\n"
            "questions, and prints the values.\n"
            "\n"
-           "  FILE          the saved pay file to start from; without it every value is 0\n"
-           "  NAME=VALUE    sets a value before the calculation; VALUE is read as a form\n"
-           "                field reads it (a leading decimal number, otherwise 0).\n"
+           "  FILE          the saved pay file to start from (\"-\": standard input);\n"
+           "                without it every value is 0\n"
+           "  NAME=VALUE    sets a value before the calculation; VALUE is read as a\n"
+           "                roster's cell is: a decimal number (an optional sign, digits\n"
+           "                with an optional point, an optional exponent) and nothing\n"
+           "                else, blanks around it aside; empty is 0. Any other VALUE\n"
+           "                stops the command with status 2.\n"
            "                OtherPay, HolidayHoursWorked and DoubleTimeHours are the\n"
            "                answers to the three questions. The names:\n" +
            ValueNameList() + KFormatDescription +
-           "  -o OUT        saves the calculated values to the pay file OUT (replacing it)\n"
+           "  -o OUT        saves the calculated values to the pay file OUT (replacing it);\n"
+           "                \"-\" writes the pay file, and nothing else, to standard output\n"
            "  -h, --help    shows this help\n";
 }
 
 std::string ShowHelp() {
     return std::string(KShowUsage) +
            "\n"
-           "Reads the saved pay file FILE and prints its values as they are saved,\n"
-           "without calculating.\n"
+           "Reads the saved pay file FILE (\"-\": standard input) and prints its values\n"
+           "as they are saved, without calculating.\n"
            "\n" +
            KFormatDescription + "  -h, --help    shows this help\n";
 }
@@ -89,7 +104,8 @@ std::string DiffHelp() {
            "Compares the saved pay files A and B value by value, as the pay file writes\n"
            "each (six decimals), and prints one line for each value that differs, in\n"
            "the order of the pay file: the value's name, A's value, B's value and B\n"
-           "less A, separated by tabs. Prints nothing when the files agree.\n"
+           "less A, separated by tabs. Prints nothing when the files agree. One of A\n"
+           "and B may be \"-\", standard input.\n"
            "It exits as diff(1) and cmp(1) do: 0 the same, 1 different, 2 trouble (a\n"
            "file that cannot be read or is no pay file).\n"
            "\n"
@@ -129,21 +145,26 @@ std::string BatchHelp() {
            "                  standard output), replacing it only once every row is paid\n"
            "  --pdf REPORTS   writes the pay report of every row, as \"report --pdf\"\n"
            "                  draws it, to the PDF file REPORTS: one page per row, in\n"
-           "                  roster order, replacing the file only once every row is paid\n"
+           "                  roster order, replacing the file only once every row is paid;\n"
+           "                  \"-\" is standard output, once -o names a file\n"
            "  --comment TEXT  the report comment of rows whose Comment cell is empty, or\n"
            "                  of every row without a Comment column; a comment has at\n"
            "                  most 179 characters\n"
+           "  --map COLUMN=INPUT\n"
+           "                  map COLUMN to the input INPUT; may be repeated\n"
+           "  --carry COLUMN  carry COLUMN through as it is; may be repeated\n"
            "  -h, --help      shows this help\n";
 }
 
 std::string ReportHelp() {
     return std::string(KReportUsage) +
            "\n"
-           "Composes the pay report of the saved pay file FILE, dated today, and prints\n"
-           "every text it draws, one per line, in drawing order.\n"
+           "Composes the pay report of the saved pay file FILE (\"-\": standard input),\n"
+           "dated today, and prints every text it draws, one per line, in drawing order.\n"
            "\n"
            "  --comment TEXT  the report's comment, at most 179 characters\n"
            "  --pdf OUT       writes the one-page report to the PDF file OUT instead\n"
+           "                  (\"-\": standard output)\n"
            "  -h, --help      shows this help\n";
 }
 }  // namespace
@@ -165,6 +186,8 @@ std::string HelpText(Command command) {
     }
     return KToolHelp;
 }
+
+std::string VersionText() { return "quorvel-cli " QUORVEL_VERSION "\n"; }
 
 std::string UsageLine(Command command) {
     switch (command) {

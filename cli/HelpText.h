@@ -1,5 +1,5 @@
 #pragma once
-// The tool's help texts and usage lines.
+// The tool's help texts, usage lines and version line.
 
 #include <string>
 
@@ -7,5 +7,7 @@
 
 // The full help of `command` (Command::None: the tool), ending with a line end.
 std::string HelpText(Command command);
+// "quorvel-cli VERSION", the package's version, and a line end.
+std::string VersionText();
 // The one usage line of `command`, ending with a line end.
 std::string UsageLine(Command command);

@@ -1,28 +1,39 @@
 #include "cli/PayFileAccess.h"
 
+#include <unistd.h>
+
 #include <system_error>
 
 #include "cli/Messages.h"
 #include "cli/SaveFailure.h"
+#include "cli/StandardOutput.h"
 #include "fileio/SafeFile.h"
 #include "payfile/PayFileFormat.h"
 #include "payfile/PayFileReader.h"
 
 Problem OpenPayFile(const std::string& path, TValueTable& values) {
-    const PayFileRead read = ReadPayFile(path.c_str(), values);
+    const bool standardInput = path == "-";
+    const PayFileRead read =
+        standardInput ? ReadPayFileFrom(STDIN_FILENO, values) : ReadPayFile(path.c_str(), values);
     switch (read.Outcome) {
         case PayFileRead::Loaded:
             return std::nullopt;
         case PayFileRead::NotPayFile:
-            return Quoted(path) + " is not a Quorvel pay file";
+            return (standardInput ? std::string("standard input") : Quoted(path)) +
+                   " is not a Quorvel pay file";
         case PayFileRead::CannotOpen:
             break;
     }
     return CannotRead(path, read.Error);
 }
 
-// Saved as WritePayFile saves, with the file at hand to say what blocked it.
+// Saved as WritePayFile saves, with the file at hand to say what blocked it;
+// standard output is checked once the command ends, as for all it prints.
 Problem SavePayFile(const std::string& path, const TValueTable& values) {
+    if (path == "-") {
+        WriteStandardOutput(ComposePayFile(values));
+        return std::nullopt;
+    }
     SafeFile file(path);
     file.Append(ComposePayFile(values));
     if (const std::error_code error = file.Commit()) return CannotSave(path, error, file.Blocker());

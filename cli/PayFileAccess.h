@@ -7,7 +7,7 @@
 #include "cli/Problem.h"
 #include "engine/ValueTable.h"
 
-// Reads `path` into `values`.
+// Reads `path` into `values`; "-" reads standard input.
 Problem OpenPayFile(const std::string& path, TValueTable& values);
-// Writes `values` to `path`, replacing it.
+// Writes `values` to `path`, replacing it; "-" writes standard output.
 Problem SavePayFile(const std::string& path, const TValueTable& values);

@@ -13,8 +13,8 @@ class ReportPages {
   public:
     virtual ~ReportPages() = default;
 
-    // Prepares the document at `path`. Returns the failure that says why it
-    // cannot be written, if any.
+    // Prepares the document at `path` ("-": standard output). Returns the
+    // failure that says why it cannot be written, if any.
     virtual std::error_code Begin(const std::string& path) = 0;
     // Draws the report of `values` and `comment`, dated `date`, as the next
     // page. Returns the failure, if any.

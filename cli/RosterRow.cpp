@@ -4,21 +4,11 @@
 #include <utility>
 
 #include "cli/Arguments.h"
-#include "cli/Messages.h"
+#include "cli/InputValue.h"
 #include "cli/ValueViews.h"
 #include "engine/Calc.h"
-#include "engine/ReadNumber.h"
-#include "text/CharacterClasses.h"
 
 namespace {
-std::string_view Trimmed(std::string_view text) {
-    // Most cells have no blanks: one test at each end.
-    if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) return text;
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 std::string Counted(std::size_t count, const char* thing) {
     return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
@@ -43,11 +33,8 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
         } else if (column.Kind == RosterColumn::Comment) {
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
-            const std::string_view number = Trimmed(cells[i]);
-            if (number.empty()) continue;
-            if (!ReadNumber(number, values_[column.Slot]))
-                return std::string(ValueIndexName(column.Slot)) + ": " + ShownCell(cells[i]) +
-                       " is not a number";
+            if (Problem problem = ReadInputValue(column.Slot, cells[i], values_[column.Slot]))
+                return problem;
         }
     }
     if (withComment_) {

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         SayError(*parsed.Error + "\n" + usage);
         return ExitUsage;
     }
-    if (invocation.Help) {
-        WriteStandardOutput(HelpText(invocation.Subcommand));
+    if (invocation.Help || invocation.Version) {
+        WriteStandardOutput(invocation.Version ? VersionText() : HelpText(invocation.Subcommand));
         return FinishStandardOutput(ExitSuccess);
     }
     return RunCommand(invocation, argv);

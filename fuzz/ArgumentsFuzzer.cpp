@@ -1,11 +1,13 @@
 // The command-line parser on any arguments: it either says what is wrong or
 // gives a request that the commands can carry out as they assume: a FILE
-// where the command needs one, slots in range, a comment that fits the
-// report, and only paths that were given.
+// where the command needs one, slots in range and numbers for values, a
+// comment that fits the report, only paths that were given, at most one
+// reader of standard input and one writer of standard output.
 //
 // Input: the arguments, each ended by a zero byte.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,15 +40,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     const ParsedArguments parsed = ParseArguments(arguments);
     const Invocation& request = parsed.Request;
-    if (parsed.Error || request.Help) return 0;
+    if (parsed.Error || request.Help || request.Version) return 0;
+    // A path is an argument, or the end of one ("-oPATH", "--pdf=PATH").
     const auto given = [&arguments](const std::optional<std::string>& path) {
-        return !path || std::find(arguments.begin(), arguments.end(), *path) != arguments.end();
+        return !path || std::any_of(arguments.begin(), arguments.end(), [&](const std::string& a) {
+            return a.size() >= path->size() &&
+                   a.compare(a.size() - path->size(), path->size(), *path) == 0;
+        });
     };
     if (!given(request.File) || !given(request.OtherFile) || !given(request.Output) ||
         !given(request.Pdf))
         Fail("a path that was not given");
-    for (const Assignment& assignment : request.Assignments)
+    for (const Assignment& assignment : request.Assignments) {
         if (assignment.Slot < 0 || assignment.Slot >= ValueCount) Fail("slot out of range");
+        if (std::isnan(assignment.Value)) Fail("a value that is not a number");
+    }
+    if (request.File == "-" && request.OtherFile == "-") Fail("standard input read twice");
+    if (request.Subcommand == Command::Batch && request.Pdf == "-" &&
+        (!request.Output || request.Output == "-"))
+        Fail("standard output written twice");
     switch (request.Subcommand) {
         case Command::None:
             Fail("no command and no error");

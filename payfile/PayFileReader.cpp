@@ -101,7 +101,11 @@ PayFileRead ReadPayFile(const char* path, TValueTable& values) {
     FileDescriptor fd;
     if (const std::error_code error = OpenForReading(path, fd))
         return {PayFileRead::CannotOpen, error};
-    Input input(fd.Get());
+    return ReadPayFileFrom(fd.Get(), values);
+}
+
+PayFileRead ReadPayFileFrom(int fd, TValueTable& values) {
+    Input input(fd);
     if (!ReadSignature(input)) return {PayFileRead::NotPayFile, {}};
     for (double& value : values) {
         if (!ScanLf(input, value)) break;

@@ -24,3 +24,8 @@ struct PayFileRead {
 // there. A directory cannot be opened (EISDIR); a pipe with no writer reads
 // as an empty file.
 PayFileRead ReadPayFile(const char* path, TValueTable& values);
+
+// Reads a pay file from the descriptor `fd`, from where it stands, as
+// ReadPayFile reads one: standard input, for instance. A failed read ends
+// the file there. The outcome is Loaded or NotPayFile.
+PayFileRead ReadPayFileFrom(int fd, TValueTable& values);

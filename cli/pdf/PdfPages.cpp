@@ -43,7 +43,8 @@ PdfPages::~PdfPages() {
 
 std::error_code PdfPages::Begin(const std::string& path) {
     application_ = std::make_unique<OffscreenApplication>();
-    file_.emplace(path);
+    // The safe writer writes its own standard output through, as it comes.
+    file_.emplace(path == "-" ? "/dev/stdout" : path);
     if (const std::error_code error = file_->Error()) return error;
     device_ = std::make_unique<SafeFileDevice>(*file_);
     device_->open(QIODevice::WriteOnly);

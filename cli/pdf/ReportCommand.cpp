@@ -37,6 +37,16 @@ void ListReportTexts(const TDate& date, const TValueTable& values, const TTransf
 int WritePdf(const std::string& path, const TDate& date, const TValueTable& values,
              const TTransferBuffer& comment) {
     const OffscreenApplication application;
+    if (path == "-") {
+        const QByteArray pdf = ReportPdf(date, values, comment);
+        if (pdf.isEmpty()) {
+            SayError(CannotWrite(path, SystemError(EIO)));
+            return ExitFailure;
+        }
+        WriteStandardOutput(
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        return ExitSuccess;
+    }
     SafeFile file(path);
     std::error_code error = file.Error();
     if (!error) {

@@ -1,7 +1,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
@@ -9,22 +11,33 @@
 #include "fileio/SystemError.h"
 
 namespace {
-// The helper stands where it is installed relative to this program's folder,
-// and the build tree keeps the same layout.
-std::string HelperPath() {
+// Where the helper may stand, in the order tried: where it is installed
+// relative to this program's folder, which the build tree keeps too; then,
+// for a copy of the program elsewhere, the folder it was installed in.
+std::vector<std::string> HelperPaths() {
+    std::vector<std::string> paths;
     std::string self(PATH_MAX, '\0');
     const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
-    if (length <= 0) return QUORVEL_HELPER_FROM_BINDIR;
-    self.resize(static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + QUORVEL_HELPER_FROM_BINDIR;
+    if (length > 0) {
+        self.resize(static_cast<std::size_t>(length));
+        paths.push_back(self.substr(0, self.rfind('/') + 1) + QUORVEL_HELPER_FROM_BINDIR);
+    }
+    const std::filesystem::path installed(QUORVEL_HELPER_INSTALLED);
+    if (paths.empty() || std::filesystem::path(paths.front()).lexically_normal() != installed)
+        paths.push_back(installed.string());
+    return paths;
 }
 }  // namespace
 
 // The helper takes over this process: its messages, standard streams and
 // exit status are the tool's.
 int RunDrawingCommand(const Invocation&, char** argv) {
-    const std::string helper = HelperPath();
-    ::execv(helper.c_str(), argv);
-    SayError("cannot run " + Quoted(helper) + ": " + LastSystemError().message());
+    std::string tried;
+    for (const std::string& helper : HelperPaths()) {
+        ::execv(helper.c_str(), argv);
+        tried += tried.empty() ? "cannot run " : "; nor ";
+        tried += Quoted(helper) + ": " + LastSystemError().message();
+    }
+    SayError(tried);
     return ExitFailure;
 }

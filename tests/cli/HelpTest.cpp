@@ -52,6 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "at most 179 characters"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(CliOutput, VersionIsOneLineOfTheProjectsVersion) {
+    for (const char* option : {"--version", "--vers"}) {
+        const ProcessResult result = RunProcess({QUORVEL_CLI, option});
+        EXPECT_EQ(result.ExitStatus, 0) << option;
+        EXPECT_EQ(result.Err, "") << option;
+        EXPECT_EQ(result.Out, "quorvel-cli " QUORVEL_VERSION "\n") << option;
+    }
+}
+
 // Qt is loaded only by the helper that draws.
 TEST(CliOutput, ToolLinksNoQtLibrary) {
     const ProcessResult ldd = RunProcess({"ldd", QUORVEL_CLI});

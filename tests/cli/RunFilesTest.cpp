@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"s.csv\""},
         SameFileCase{"StandardOutputThroughItsName", "\"$0\" batch s.csv -o /dev/stdout >> s.csv",
                      "cannot write the results \"/dev/stdout\": it is also the roster \"s.csv\""},
-        SameFileCase{"BothOutputsOnStandardOutput", "\"$0\" batch s.csv -o - --pdf - >> old.csv",
-                     "cannot write the reports (standard output): it is also the results "
+        SameFileCase{"BothOutputsOnStandardOutput",
+                     "\"$0\" batch s.csv -o - --pdf /dev/stdout >> old.csv",
+                     "cannot write the reports \"/dev/stdout\": it is also the results "
                      "(standard output)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

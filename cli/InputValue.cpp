@@ -1,0 +1,28 @@
+#include "cli/InputValue.h"
+
+#include <string>
+
+#include "cli/Messages.h"
+#include "engine/ReadNumber.h"
+#include "engine/ValueTable.h"
+#include "text/CharacterClasses.h"
+
+namespace {
+std::string_view Trimmed(std::string_view text) {
+    // Most cells have no blanks: one test at each end.
+    if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) return text;
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+}  // namespace
+
+Problem ReadInputValue(int slot, std::string_view text, double& value) {
+    const std::string_view number = Trimmed(text);
+    if (number.empty()) {
+        value = 0;
+        return std::nullopt;
+    }
+    if (ReadNumber(number, value)) return std::nullopt;
+    return std::string(ValueIndexName(slot)) + ": " + ShownCell(text) + " is not a number";
+}

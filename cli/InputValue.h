@@ -1,0 +1,13 @@
+#pragma once
+// The one rule by which the tool reads an input's number, in a roster cell
+// and in calc's NAME=VALUE alike.
+
+#include <string_view>
+
+#include "cli/Problem.h"
+
+// Reads `text` into `value`, the input of slot `slot`: blanks around the
+// number are ignored, an empty text is 0, and anything else must be wholly
+// a number (engine/ReadNumber.h). Returns why it is not one, if it is not,
+// as "NAME: "TEXT" is not a number", leaving `value` alone.
+Problem ReadInputValue(int slot, std::string_view text, double& value);
