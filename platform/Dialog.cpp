@@ -29,6 +29,10 @@ Qt::Alignment AlignmentOf(TTextAlign align) {
     return Qt::AlignLeft;
 }
 
+bool IsEdit(TControlKind kind) {
+    return kind == TControlKind::Edit || kind == TControlKind::MultiLineEdit;
+}
+
 QRect AvailableScreenArea(const QWidget* near) {
     const QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
@@ -176,6 +180,10 @@ void TDialog::BuildControls() {
     for (int i = 0; i < resource_->ItemCount; ++i) {
         const TDialogItem& item = resource_->Items[i];
         QWidget* control = MakeControl(item, units, this);
+        // A text right before an edit field in the template is its prompt:
+        // a screen reader names the field by it.
+        if (i > 0 && IsEdit(item.Kind) && resource_->Items[i - 1].Kind == TControlKind::Static)
+            static_cast<QLabel*>(controls_.back())->setBuddy(control);
         controls_.push_back(control);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             hasDefaultButton = hasDefaultButton || button->isDefault();

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/MenuItemAccessible.h"
 #include "platform/Resources.h"
 #include "resources/MenuTemplate.h"
 
@@ -103,6 +104,7 @@ void TFrameWindow::RegainFocus() {
 void TFrameWindow::AssignMenu(const char* menuName) {
     const TMenuTemplate* menu = FindMenuTemplate(menuName);
     if (!menu) return;
+    InstallMenuItemAccessible();
     for (int p = 0; p < menu->PopupCount; ++p) {
         const TMenuPopup& source = menu->Popups[p];
         QMenu* popup = menuBar()->addMenu(QString::fromUtf8(source.Text));
