@@ -1,5 +1,6 @@
 #include "app/QuorvelWindow.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include "app/FieldNames.h"
@@ -28,6 +29,9 @@ TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow
                                                         "All Files (*.*)|*.*|", "", "PT7");
     Printer = std::make_unique<TPrinter>();
 
+    // Every window of the program shows its icon, the welcome dialog among
+    // them, which has no owner to take it from.
+    QApplication::setWindowIcon(LoadIcon("ICON_2"));
     PIntro = new TDialog(this, "DIALOG_4");
     PExit = new TDialog(this, "DIALOG_5");
     ExecDialog(PIntro);
