@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPalette>
 
 #include "app/FieldNames.h"
 #include "app/ScreenClass.h"
@@ -13,6 +14,19 @@
 #include "platform/SystemMetrics.h"
 
 char Buffer[BufferSize] = {};
+
+namespace {
+// The fields stand on the picture's white boxes, whatever the desktop's
+// colours: a dark palette's light text would vanish there. A selection keeps
+// the desktop's colours.
+QPalette OnWhiteBox(QPalette palette) {
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+}  // namespace
 
 TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow* pwClient,
                                bool bShrinkToClient)
@@ -52,6 +66,7 @@ void TQuorvelWindow::CreateForm() {
         auto* field = new TQVWEdit(this, FirstInputFieldId + index, row.IText, scale(row.X),
                                    scale(row.Y), scale(row.Width), scale(row.Height), row.TextLen);
         field->setAccessibleName(QString::fromUtf8(InputFieldNames[index]));
+        field->setPalette(OnWhiteBox(field->palette()));
         ptEditBox[index] = field;
     }
     for (int index = 0; index < ResultFieldCount; ++index) {
@@ -60,6 +75,7 @@ void TQuorvelWindow::CreateForm() {
                                   scale(row.Width), scale(row.Height), row.TextLen);
         field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         field->setAccessibleName(QString::fromUtf8(ResultFieldNames[index]));
+        field->setPalette(OnWhiteBox(field->palette()));
         ptStaticBox[index] = field;
     }
 }
