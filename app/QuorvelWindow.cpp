@@ -105,6 +105,10 @@ void TQuorvelWindow::GetWindowClass(TWindowClass& wc) {
 }
 
 void TQuorvelWindow::Paint(QPainter& dc, bool, const TRect&) {
-    const QImage bitmap = LoadBitmap(ScreenClassFor(ScreenWidth).BitmapName);
-    dc.drawImage(0, 0, bitmap);
+    // On a scaled screen the picture drawn for its pixels, sharp; one drawn
+    // for other pixels is scaled smoothly, never blocky.
+    const QImage bitmap =
+        LoadBitmap(ScreenClassFor(ScreenWidth).BitmapName, dc.deviceTransform().m11());
+    dc.setRenderHint(QPainter::SmoothPixmapTransform);
+    dc.drawImage(QPointF(0, 0), bitmap);
 }

@@ -81,7 +81,9 @@ QWidget* MakeControl(const TDialogItem& item, const TDialogUnits& units, QWidget
         case TControlKind::Icon: {
             auto* icon = new QLabel(dialog);
             const QImage picture = LoadIconImage(item.Text);
-            icon->setPixmap(QPixmap::fromImage(picture));
+            // At its own size, drawn for the screen's pixels where it is scaled.
+            icon->setPixmap(
+                LoadIcon(item.Text).pixmap(picture.size(), dialog->devicePixelRatioF()));
             // An icon shows at its own size.
             icon->setGeometry(
                 QRect(place.topLeft(), picture.isNull() ? place.size() : picture.size()));
