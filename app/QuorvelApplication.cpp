@@ -1,16 +1,37 @@
 #include "app/QuorvelApplication.h"
 
 #include <QGuiApplication>
+#include <QTimer>
+#include <filesystem>
+#include <system_error>
 
 #include "app/QuorvelWindow.h"
 
+namespace {
+// The full path, as the file chooser hands it to Open; the name as given
+// where the current folder is gone.
+std::string FullPath(const char* fileName) {
+    std::error_code failed;
+    const std::filesystem::path full = std::filesystem::absolute(fileName, failed);
+    return failed ? std::string(fileName) : full.lexically_normal().string();
+}
+}  // namespace
+
 // The desktop entry's name, which a Wayland compositor takes as the window's
 // application id to find its icon and name.
-TQuorvelApplication::TQuorvelApplication(const char* lpszName, int nCmdShow)
-    : TApplication(lpszName, nCmdShow) {
+TQuorvelApplication::TQuorvelApplication(const char* lpszName, int nCmdShow, const char* fileName)
+    : TApplication(lpszName, nCmdShow), startFile_(fileName ? FullPath(fileName) : std::string()) {
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
 }
 
 void TQuorvelApplication::InitMainWindow() {
     MainWindow = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
+}
+
+void TQuorvelApplication::InitInstance() {
+    TApplication::InitInstance();
+    if (startFile_.empty() || !MainWindow) return;
+    // Once the window is on screen, which owns the file's messages.
+    auto* window = static_cast<TQuorvelWindow*>(MainWindow.get());
+    QTimer::singleShot(0, window, [this, window] { window->OpenNamed(startFile_); });
 }

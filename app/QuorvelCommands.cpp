@@ -95,6 +95,13 @@ void TQuorvelWindow::CMFileOpen() {
     UpdateScreen(2);
 }
 
+void TQuorvelWindow::OpenNamed(const std::string& fileName) {
+    HMainWindow = HandleOf(this);
+    FileData->FileName = fileName;
+    File(0, FileData->FileName.data());
+    UpdateScreen(2);
+}
+
 void TQuorvelWindow::CMSaveAs() {
     if (TFileSaveDialog(this, *FileData).Execute() == IDOK) File(2, FileData->FileName.data());
 }

@@ -1,6 +1,8 @@
 #include "app/QuorvelWindow.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPalette>
 
 #include "app/FieldNames.h"
 #include "app/ScreenClass.h"
@@ -12,6 +14,19 @@
 #include "platform/SystemMetrics.h"
 
 char Buffer[BufferSize] = {};
+
+namespace {
+// The fields stand on the picture's white boxes, whatever the desktop's
+// colours: a dark palette's light text would vanish there. A selection keeps
+// the desktop's colours.
+QPalette OnWhiteBox(QPalette palette) {
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+}  // namespace
 
 TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow* pwClient,
                                bool bShrinkToClient)
@@ -28,6 +43,9 @@ TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow
                                                         "All Files (*.*)|*.*|", "", "PT7");
     Printer = std::make_unique<TPrinter>();
 
+    // Every window of the program shows its icon, the welcome dialog among
+    // them, which has no owner to take it from.
+    QApplication::setWindowIcon(LoadIcon("ICON_2"));
     PIntro = new TDialog(this, "DIALOG_4");
     PExit = new TDialog(this, "DIALOG_5");
     ExecDialog(PIntro);
@@ -48,6 +66,7 @@ void TQuorvelWindow::CreateForm() {
         auto* field = new TQVWEdit(this, FirstInputFieldId + index, row.IText, scale(row.X),
                                    scale(row.Y), scale(row.Width), scale(row.Height), row.TextLen);
         field->setAccessibleName(QString::fromUtf8(InputFieldNames[index]));
+        field->setPalette(OnWhiteBox(field->palette()));
         ptEditBox[index] = field;
     }
     for (int index = 0; index < ResultFieldCount; ++index) {
@@ -56,6 +75,7 @@ void TQuorvelWindow::CreateForm() {
                                   scale(row.Width), scale(row.Height), row.TextLen);
         field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         field->setAccessibleName(QString::fromUtf8(ResultFieldNames[index]));
+        field->setPalette(OnWhiteBox(field->palette()));
         ptStaticBox[index] = field;
     }
 }
@@ -85,6 +105,10 @@ void TQuorvelWindow::GetWindowClass(TWindowClass& wc) {
 }
 
 void TQuorvelWindow::Paint(QPainter& dc, bool, const TRect&) {
-    const QImage bitmap = LoadBitmap(ScreenClassFor(ScreenWidth).BitmapName);
-    dc.drawImage(0, 0, bitmap);
+    // On a scaled screen the picture drawn for its pixels, sharp; one drawn
+    // for other pixels is scaled smoothly, never blocky.
+    const QImage bitmap =
+        LoadBitmap(ScreenClassFor(ScreenWidth).BitmapName, dc.deviceTransform().m11());
+    dc.setRenderHint(QPainter::SmoothPixmapTransform);
+    dc.drawImage(QPointF(0, 0), bitmap);
 }

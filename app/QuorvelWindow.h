@@ -19,6 +19,7 @@
 // at the top-left corner on every paint. The fields never move.
 
 #include <memory>
+#include <string>
 
 #include "app/FormLayout.h"
 #include "platform/Dialog.h"
@@ -52,6 +53,10 @@ class TQuorvelWindow : public TFrameWindow {
     void UpdateScreen(int Option);
     // The first 7 characters of each input field, parsed, into V[0..12].
     void UpdateVariables();
+
+    // Opens `fileName` as Open does once its chooser has confirmed that name:
+    // its messages, the whole form from V, and Save writing to it after.
+    void OpenNamed(const std::string& fileName);
 
     // The file choosers' shared record: its name is the one Save writes to.
     std::unique_ptr<TOpenSaveDialog::TData> FileData;

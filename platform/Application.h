@@ -11,7 +11,7 @@
 class TApplication {
   public:
     // `name` is the application's name. The command line is not handed to
-    // Qt: the program takes no arguments.
+    // Qt: the program's one argument is a file, never one of Qt's options.
     explicit TApplication(const char* name, int cmdShow = SW_SHOWNORMAL);
     virtual ~TApplication();
 

@@ -29,6 +29,10 @@ Qt::Alignment AlignmentOf(TTextAlign align) {
     return Qt::AlignLeft;
 }
 
+bool IsEdit(TControlKind kind) {
+    return kind == TControlKind::Edit || kind == TControlKind::MultiLineEdit;
+}
+
 QRect AvailableScreenArea(const QWidget* near) {
     const QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
@@ -77,7 +81,9 @@ QWidget* MakeControl(const TDialogItem& item, const TDialogUnits& units, QWidget
         case TControlKind::Icon: {
             auto* icon = new QLabel(dialog);
             const QImage picture = LoadIconImage(item.Text);
-            icon->setPixmap(QPixmap::fromImage(picture));
+            // At its own size, drawn for the screen's pixels where it is scaled.
+            icon->setPixmap(
+                LoadIcon(item.Text).pixmap(picture.size(), dialog->devicePixelRatioF()));
             // An icon shows at its own size.
             icon->setGeometry(
                 QRect(place.topLeft(), picture.isNull() ? place.size() : picture.size()));
@@ -176,6 +182,10 @@ void TDialog::BuildControls() {
     for (int i = 0; i < resource_->ItemCount; ++i) {
         const TDialogItem& item = resource_->Items[i];
         QWidget* control = MakeControl(item, units, this);
+        // A text right before an edit field in the template is its prompt:
+        // a screen reader names the field by it.
+        if (i > 0 && IsEdit(item.Kind) && resource_->Items[i - 1].Kind == TControlKind::Static)
+            static_cast<QLabel*>(controls_.back())->setBuddy(control);
         controls_.push_back(control);
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             hasDefaultButton = hasDefaultButton || button->isDefault();

@@ -8,12 +8,14 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <memory>
 
+#include "platform/FittedText.h"
 #include "platform/FrameWindow.h"
 
 namespace {
@@ -61,8 +63,13 @@ TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setGeometry(x, y, w, h);
     setValidator(new TFieldValidator(*this, textLen > 1 ? static_cast<int>(textLen) - 1 : 0));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        kept_.reset();
+        setToolTip(FitText(now, font(), TextArea().width(), alignment()).Whole ? QString() : now);
+    });
+    // Moving the caret, by key or by mouse, is where editing starts.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { edited_ = true; });
     SetText(text);
-    connect(this, &QLineEdit::textChanged, this, [this] { kept_.reset(); });
     if (auto* frame = dynamic_cast<TFrameWindow*>(parent)) {
         connect(this, &QLineEdit::textChanged, frame,
                 [this, frame] { frame->EvCommand(id_, HandleOf(this), EN_CHANGE); });
@@ -72,6 +79,7 @@ TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int
 void TEdit::SetText(std::string_view text) {
     setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     setCursorPosition(0);
+    edited_ = false;
 }
 
 std::string TEdit::GetText(int maxCount) const {
@@ -81,13 +89,16 @@ std::string TEdit::GetText(int maxCount) const {
 }
 
 bool TEdit::FitsWidth(const QString& candidate) const {
+    return fontMetrics().horizontalAdvance(candidate) <= TextArea().width();
+}
+
+QRect TEdit::TextArea() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()
                                ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                                .marginsRemoved(textMargins());
-    const int available = contents.width() - 2 * LineEditInnerMargin;
-    return fontMetrics().horizontalAdvance(candidate) <= available;
+    return contents.adjusted(LineEditInnerMargin, 0, -LineEditInnerMargin, 0);
 }
 
 void TEdit::PasteFitting(QClipboard::Mode mode) {
@@ -151,6 +162,28 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
         deselect();
     }
     kept_ = selection;
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+    // Once the caret has moved in it, QLineEdit scrolls the text with the
+    // caret; till then the whole text shows, the caret at its start.
+    const bool editing = (hasFocus() && edited_) || hasSelectedText();
+    if (editing || FitText(text(), font(), TextArea().width(), alignment()).Whole) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setPen(palette().color(QPalette::Text));
+    const QRect area = TextArea();
+    PaintFittedText(painter, area, alignment(), text());
+    if (hasFocus()) {
+        const int height = fontMetrics().height();
+        painter.fillRect(area.left(), area.top() + (area.height() - height) / 2, 1, height,
+                         palette().color(QPalette::Text));
+    }
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -6,7 +6,10 @@
 // to what fits. As in the old edit control, the field keeps its selection and
 // caret while another window or field has the focus, and shows the selection
 // only while it has the focus (or a menu is open over it); taking the focus
-// selects nothing of itself.
+// selects nothing of itself. A text wider than the field (set by the program)
+// scrolls with the caret once the caret has moved in the focused field;
+// otherwise it is painted by the rule of FittedText.h, and is then also the
+// field's tooltip.
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -40,6 +43,7 @@ class TEdit : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +54,8 @@ class TEdit : public QLineEdit {
         int Anchor;
         int Caret;
     };
+    // Where the text stands: the field less QLineEdit's inner margins.
+    QRect TextArea() const;
     TSelection Selection() const;
     void Select(TSelection selection);
     // Whether the field takes `inserted` in place of the selection.
@@ -59,4 +65,6 @@ class TEdit : public QLineEdit {
     // The selection the field had when it lost the focus, while its text is
     // unchanged.
     std::optional<TSelection> kept_;
+    // The caret has moved since the program last set the text.
+    bool edited_ = false;
 };

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScreen>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 #include <memory>
 
 #include "wintypes/WinTypes.h"
@@ -61,6 +66,48 @@ class OpenChooser : public QFileDialog {
     QString defaultExtension_;
 };
 
+// The widest name that shows whole, in average characters; longer names are
+// elided, as in any file manager.
+constexpr int NameColumnCharacters = 30;
+
+// Qt's chooser sizes its detail columns once, before the folder is read, and
+// elides the dates. Each time a folder is read the columns after the name
+// take the width their entries need and the name takes the rest; the chooser
+// grows, within its screen, until they all show.
+void ShowColumnsWhole(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!view || !model) return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, view] {
+        QHeaderView* header = view->header();
+        int others = 0;
+        for (int column = 1; column < header->count(); ++column) {
+            if (header->isSectionHidden(column)) continue;
+            view->resizeColumnToContents(column);
+            others += header->sectionSize(column);
+        }
+        const int nameWanted =
+            std::max(header->sectionSizeHint(0),
+                     std::min(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(0),
+                              NameColumnCharacters * view->fontMetrics().averageCharWidth()));
+        const int shortBy = others + nameWanted - view->viewport()->width();
+        int grown = 0;
+        if (shortBy > 0) {
+            const QRect screen = dialog.screen()->availableGeometry();
+            const int frame = dialog.frameGeometry().width() - dialog.width();
+            grown = std::clamp(screen.width() - frame - dialog.width(), 0, shortBy);
+            dialog.resize(dialog.width() + grown, dialog.height());
+            const QRect place = dialog.frameGeometry();
+            if (place.right() > screen.right())
+                dialog.move(dialog.x() - std::min(place.right() - screen.right(),
+                                                  place.left() - screen.left()),
+                            dialog.y());
+        }
+        header->resizeSection(
+            0, std::max(header->sectionSizeHint(0), view->viewport()->width() + grown - others));
+    });
+}
+
 }  // namespace
 
 TOpenSaveDialog::TData::TData(std::uint32_t flags, const char* filter, const char* initialDir,
@@ -100,6 +147,7 @@ int TOpenSaveDialog::Execute() {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     dialog.setDefaultSuffix(defaultExtension);
+    ShowColumnsWhole(dialog);
 
     QStringList nameFilters;
     for (const auto& [description, patterns] : data_.Filters)

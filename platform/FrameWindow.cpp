@@ -7,8 +7,13 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 
+#include "platform/MenuItemAccessible.h"
 #include "platform/Resources.h"
+#include "platform/SystemMetrics.h"
 #include "resources/MenuTemplate.h"
 
 class TFrameWindow::TClientArea : public QWidget {
@@ -37,6 +42,29 @@ class TFrameWindow::TClientArea : public QWidget {
     TFrameWindow& frame_;
 };
 
+namespace {
+// Holds a client area taller than the screen leaves room for, at the size
+// the screen leaves.
+class TClientScroller : public QScrollArea {
+  public:
+    explicit TClientScroller(QWidget* frame) : QScrollArea(frame) {
+        // The keys stay the fields'; the wheel and the bars scroll.
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The field that takes the focus comes into view, as Tab and Enter
+        // move it without the scroll area's knowing.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now);
+        });
+    }
+
+    QSize sizeHint() const override { return Preferred; }
+
+    QSize Preferred;
+};
+}  // namespace
+
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow*, bool)
     : QMainWindow(parent), client_(new TClientArea(*this)) {
     setWindowTitle(QString::fromUtf8(title));
@@ -50,7 +78,29 @@ void TFrameWindow::Create() {
     setObjectName(QString::fromStdString(wc.ClassName));
     if (!wc.IconName.empty()) setWindowIcon(LoadIcon(wc.IconName.c_str()));
     if (!wc.MenuName.empty()) AssignMenu(wc.MenuName.c_str());
-    if (client_->PreferredSize.isValid()) resize(sizeHint());
+    if (client_->PreferredSize.isValid()) {
+        // The window is as large as its client area, unless the screen is
+        // shorter: then the client area scrolls, below the menu, in a window
+        // the screen's height.
+        const int room = GetSystemMetrics(SM_CYFULLSCREEN);
+        if (client_->PreferredSize.height() > room)
+            ScrollClientArea(room - menuBar()->sizeHint().height());
+        resize(sizeHint());
+    }
+}
+
+void TFrameWindow::ScrollClientArea(int height) {
+    auto* scroller = new TClientScroller(this);
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    scroller->Preferred = QSize(
+        std::min(client_->PreferredSize.width() + bar, GetSystemMetrics(SM_CXFULLSCREEN)), height);
+    client_->setMinimumSize(client_->PreferredSize);
+    // Moving the client area takes the focus from the field that has it.
+    QWidget* focused = client_->focusWidget();
+    takeCentralWidget();
+    scroller->setWidget(client_);
+    setCentralWidget(scroller);
+    if (focused) focused->setFocus();
 }
 
 QWidget* TFrameWindow::ClientArea() const { return client_; }
@@ -103,6 +153,7 @@ void TFrameWindow::RegainFocus() {
 void TFrameWindow::AssignMenu(const char* menuName) {
     const TMenuTemplate* menu = FindMenuTemplate(menuName);
     if (!menu) return;
+    InstallMenuItemAccessible();
     for (int p = 0; p < menu->PopupCount; ++p) {
         const TMenuPopup& source = menu->Popups[p];
         QMenu* popup = menuBar()->addMenu(QString::fromUtf8(source.Text));

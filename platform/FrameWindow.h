@@ -33,11 +33,14 @@ class TFrameWindow : public QMainWindow {
     // `shrinkToClient` has nothing to shrink to.
     TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool shrinkToClient);
 
-    // Applies the window class (name, icon, menu) and takes the initial size;
-    // called once, before the window is first shown.
+    // Applies the window class (name, icon, menu) and takes the initial size:
+    // the client area's own, or, where the screen is shorter than that, the
+    // screen's, the client area scrolling. Called once, before the window is
+    // first shown.
     void Create();
 
-    // The area below the menu; children are placed in its coordinates.
+    // The area below the menu (inside its scroll area, if it scrolls);
+    // children are placed in its coordinates.
     QWidget* ClientArea() const;
     // The client size the window starts with, applied by Create.
     void SetInitialClientSize(int width, int height);
@@ -68,6 +71,8 @@ class TFrameWindow : public QMainWindow {
   private:
     class TClientArea;
     void AssignMenu(const char* menuName);
+    // Puts the client area into a scroll area `height` pixels high.
+    void ScrollClientArea(int height);
     // After a command from the menu: the window takes the focus back when
     // the command's dialogs have left it nowhere.
     void RegainFocus();

@@ -1,7 +1,10 @@
 #include "platform/HelpViewer.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QList>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
@@ -35,6 +38,17 @@ class THelpViewer : public QTextBrowser {
         setWindowFlag(Qt::Window);
         setAttribute(Qt::WA_DeleteOnClose);
         setOpenExternalLinks(true);
+        // A window of its own closes as a document window does, and as a
+        // dialog does on Escape; Ctrl+W even where the desktop's Close key
+        // is another.
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+        if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+            keys << QKeySequence(Qt::CTRL | Qt::Key_W);
+        keys << QKeySequence::keyBindings(QKeySequence::Cancel);
+        auto* closing = new QAction(this);
+        closing->setShortcuts(keys);
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        addAction(closing);
         connect(this, &QTextBrowser::sourceChanged, this, [this] {
             setWindowTitle(documentTitle().isEmpty() ? QStringLiteral("Help") : documentTitle());
         });

@@ -2,7 +2,8 @@
 // Starting another program, as far as this one does it: the help viewer on a
 // help file. "winhelp.exe NAME.hlp" opens the help document NAME.html from
 // the help folder in a viewer window of our own, shown in `cmdShow`, owned by
-// the main window (HMainWindow) so that it goes when the program ends.
+// the main window (HMainWindow) so that it goes when the program ends. The
+// viewer closes on Escape, Ctrl+W and the desktop's Close key.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "platform/PrinterSetupDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -146,7 +147,11 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& device, std::vector<TSystemPr
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString TPrinterSetupDialog::PdfEntryName() { return QStringLiteral("Print to PDF"); }
+// Qt's print dialog, which Print opens, names it so, in the user's language
+// where Qt is translated.
+QString TPrinterSetupDialog::PdfEntryName() {
+    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+}
 
 bool TPrinterSetupDialog::IsPdf(int entry) const {
     return entry < 0 || entry >= static_cast<int>(printers_.size());

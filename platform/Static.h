@@ -1,5 +1,8 @@
 #pragma once
-// A static text field of a window's form: one line, no border.
+// A static text field of a window's form: one line, no border. A text wider
+// than the field is painted by the rule of FittedText.h, never cut, and is
+// then also the field's tooltip. A screen reader hears the field's
+// accessible name (its caption) and its text as the value.
 
 #include <QLabel>
 #include <string_view>
@@ -14,4 +17,7 @@ class TStatic : public QLabel {
     TStatic(TWindow* parent, int id, const char* title, int x, int y, int w, int h, uint textLen);
 
     void SetText(std::string_view text);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include "platform/FrameWindow.h"
+
 HWND HandleOf(const QWidget* window) {
     return reinterpret_cast<HWND>(const_cast<QWidget*>(window));
 }
@@ -31,6 +33,7 @@ void SendMessage(HWND window, uint message, uint wParam, long) {
 }
 
 QWidget* ChildHost(TWindow* parent) {
-    auto* frame = qobject_cast<QMainWindow*>(parent);
-    return frame && frame->centralWidget() ? frame->centralWidget() : parent;
+    if (auto* frame = qobject_cast<TFrameWindow*>(parent)) return frame->ClientArea();
+    auto* window = qobject_cast<QMainWindow*>(parent);
+    return window && window->centralWidget() ? window->centralWidget() : parent;
 }

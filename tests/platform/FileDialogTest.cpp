@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -86,6 +90,49 @@ TEST_F(FileDialogTest, AllFilesListsNamesWithAndWithoutADot) {
     listed.sort();
     EXPECT_EQ(listed, QStringList({"README", "week.PT7"}));
     EXPECT_EQ(shownFilter, "All Files (*.*)");
+}
+
+// Qt's chooser keeps its columns' widths from the last one closed, by any
+// program of the user's; this leaves them narrow.
+void KeepNarrowColumns() {
+    QFileDialog last;
+    last.setOption(QFileDialog::DontUseNativeDialog);
+    QHeaderView* header = last.findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+    for (int column = 0; column < header->count(); ++column) header->resizeSection(column, 30);
+}
+
+// Name, size, type and date of every entry show whole, side by side, in a
+// chooser that stays on the screen.
+TEST_F(FileDialogTest, EveryColumnShowsWhole) {
+    KeepNarrowColumns();
+    Touch(In("week.PT7"));
+    Touch(In("week of 14 December.PT7"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("archive"));
+    TOpenSaveDialog::TData data = ProgramRecord(dir_.path());
+    ModalAnswerer answerer({[&](QWidget* widget) {
+        QFileDialog* dialog = Chooser(widget);
+        QAbstractItemView* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(view, nullptr);
+        const QModelIndex root = model->index(dir_.path());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) >= 3; }, 5000));
+        QTest::qWait(100);
+        const QHeaderView* header = static_cast<QTreeView*>(view)->header();
+        int end = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column)) continue;
+            if (column > 0)
+                EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
+            end = std::max(end,
+                           header->sectionViewportPosition(column) + header->sectionSize(column));
+        }
+        EXPECT_GE(header->sectionSize(0), view->sizeHintForColumn(0))
+            << "names this short show whole";
+        EXPECT_LE(end, view->viewport()->width()) << "no column beyond the view";
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+        dialog->reject();
+    }});
+    EXPECT_EQ(RunOpen(data), IDCANCEL);
 }
 
 struct TypedNameCase {

@@ -96,7 +96,7 @@ TEST_F(PrinterSetupTest, OffersTheSystemsPrintersThenPdfAndOpensOnThePrinterAsIt
     Setup([&](QWidget* dialog) {
         auto* printers = Child<QComboBox>(dialog, "printerCombo");
         EXPECT_EQ(Items(printers),
-                  QStringList({"Office Laser (default)", "Label Writer", "Print to PDF"}));
+                  QStringList({"Office Laser (default)", "Label Writer", "Print to File (PDF)"}));
         EXPECT_EQ(printers->currentText(), TPrinterSetupDialog::PdfEntryName());
         EXPECT_TRUE(ChosenPaper(dialog).isEquivalentTo(QPageSize(QPageSize::A4)));
         EXPECT_TRUE(Child<QRadioButton>(dialog, "landscape")->isChecked());
@@ -187,7 +187,7 @@ TEST_F(PrinterSetupTest, ThePrintDialogStartsOnTheSetupsChoicesAndTheSetupOnTheP
     ASSERT_TRUE(printer_.Print(nullptr, printout, true));
     EXPECT_EQ(printing.Classes(),
               QStringList({"QPrintDialog", "QPrintPropertiesDialog", "QPrintDialog"}));
-    EXPECT_TRUE(printerShown.contains(QStringLiteral("PDF"))) << printerShown.toStdString();
+    EXPECT_EQ(printerShown, TPrinterSetupDialog::PdfEntryName()) << "both dialogs say the same";
     EXPECT_TRUE(a5Shown);
 
     Setup([](QWidget* dialog) {

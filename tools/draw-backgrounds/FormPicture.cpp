@@ -205,7 +205,7 @@ class FormPainter {
 
     void DrawOuterBorder() {
         const int w = LineWidth();
-        const QRect all = image_.rect();
+        const QRect all(0, 0, size_.Width, size_.Height);
         p_.fillRect(all, Colours::Shadow);
         p_.fillRect(all.adjusted(0, 0, -w, -w), Colours::White);
         p_.fillRect(all.adjusted(w, w, -w, -w), Colours::Field);
@@ -270,11 +270,15 @@ class FormPainter {
 
 }  // namespace
 
-QImage DrawFormPicture(const PictureSize& size) {
-    QImage image(size.Width, size.Height, QImage::Format_RGB32);
+QImage DrawFormPicture(const PictureSize& size, double pixelRatio) {
+    // The painter works in the form's pixels whatever the picture's.
+    QImage image(static_cast<int>(std::lround(size.Width * pixelRatio)),
+                 static_cast<int>(std::lround(size.Height * pixelRatio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     FormPainter painter(image, size);
     painter.Paint();
-    qInfo("%s: captions %d px, small lines %d px", size.ResourceName, painter.CaptionPixelSize(),
-          painter.SmallPixelSize());
+    if (pixelRatio == 1)
+        qInfo("%s: captions %d px, small lines %d px", size.ResourceName,
+              painter.CaptionPixelSize(), painter.SmallPixelSize());
     return image;
 }

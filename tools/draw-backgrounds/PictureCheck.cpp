@@ -1,8 +1,10 @@
 #include "tools/draw-backgrounds/PictureCheck.h"
 
 #include <QImage>
+#include <cmath>
 
 #include "app/FormLayout.h"
+#include "resources/PixelRatios.h"
 #include "tools/draw-backgrounds/Colours.h"
 #include "tools/draw-backgrounds/PictureSizes.h"
 
@@ -72,6 +74,39 @@ void CheckPicture(const QString& dir, const PictureSize& size, QStringList& prob
                    size.MF, problems);
 }
 
+// A rectangle of the form's pixels in the pixels of a picture drawn at
+// `ratio`, shrunk by a pixel on each side: the edges of a box drawn between
+// the picture's pixels may fall either way.
+QRect ScaledInside(const QRect& r, double ratio) {
+    const auto at = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    return QRect(QPoint(at(r.left()) + 1, at(r.top()) + 1),
+                 QPoint(at(r.right() + 1) - 2, at(r.bottom() + 1) - 2));
+}
+
+// At a pixel ratio above 1: the picture's size, and every field on white.
+void CheckScaledPicture(const QString& dir, const PictureSize& size, double ratio,
+                        QStringList& problems) {
+    const QString file = dir + "/pictures/" + PictureFileName(size.ResourceName, ratio);
+    const QImage image(file);
+    if (image.isNull()) {
+        problems << file + ": cannot be read";
+        return;
+    }
+    const QSize expected(static_cast<int>(std::lround(size.Width * ratio)),
+                         static_cast<int>(std::lround(size.Height * ratio)));
+    if (image.size() != expected || image.format() != QImage::Format_Indexed8)
+        problems << file + QStringLiteral(": not an 8-bit picture of %1x%2")
+                               .arg(expected.width())
+                               .arg(expected.height());
+    for (int i = 0; i < InputFieldCount + ResultFieldCount; ++i) {
+        const QRect control = i < InputFieldCount ? InputFieldRect(i, size.MF)
+                                                  : ResultFieldRect(i - InputFieldCount, size.MF);
+        const QRect inside = ScaledInside(control, ratio);
+        if (!image.rect().contains(inside) || !All(image, inside, IsWhite))
+            problems << file + QStringLiteral(": field %1 is not all on white").arg(i);
+    }
+}
+
 void CheckIcon(const QString& file, int pixels, int colours, QStringList& problems) {
     const QImage icon(file);
     if (icon.isNull())
@@ -86,8 +121,13 @@ void CheckIcon(const QString& file, int pixels, int colours, QStringList& proble
 
 QStringList CheckResources(const QString& resourcesDir) {
     QStringList problems;
-    for (const PictureSize& size : PictureSizes) CheckPicture(resourcesDir, size, problems);
+    for (const PictureSize& size : PictureSizes) {
+        CheckPicture(resourcesDir, size, problems);
+        for (const double ratio : PixelRatios)
+            CheckScaledPicture(resourcesDir, size, ratio, problems);
+    }
     CheckIcon(resourcesDir + "/icons/ICON_2.png", 32, 16, problems);
-    CheckIcon(resourcesDir + "/icons/quorvel95.png", 128, 0, problems);
+    for (const int pixels : LargeIconSizes)
+        CheckIcon(resourcesDir + "/icons/" + LargeIconFileName(pixels), pixels, 0, problems);
     return problems;
 }

@@ -31,3 +31,12 @@ QRect BoxAround(const QRect& control, double MF) {
     const BoxMargins m = MarginsAt(MF);
     return control.adjusted(-m.LeftTop, -m.LeftTop, m.RightBottom, m.RightBottom);
 }
+
+QString PictureFileName(const char* resourceName, double pixelRatio) {
+    return QStringLiteral("%1@%2x.png").arg(QLatin1String(resourceName)).arg(pixelRatio);
+}
+
+QString LargeIconFileName(int pixels) {
+    return pixels == 128 ? QStringLiteral("quorvel95.png")
+                         : QStringLiteral("quorvel95-%1.png").arg(pixels);
+}

@@ -2,6 +2,7 @@
 // The three sizes of the form picture and where each field's box stands on it.
 
 #include <QRect>
+#include <QString>
 
 struct PictureSize {
     const char* ResourceName;  // the file name without ".png"
@@ -31,3 +32,8 @@ QRect BoxAround(const QRect& control, double MF);
 
 // A length of the 640-pixel design at MF, rounded to the nearest pixel.
 int DesignLength(double value, double MF);
+
+// "BITMAP_1@2x.png": the file of a picture drawn at a pixel ratio above 1.
+QString PictureFileName(const char* resourceName, double pixelRatio);
+// "quorvel95-48.png", and "quorvel95.png" at 128 pixels, as it always was.
+QString LargeIconFileName(int pixels);

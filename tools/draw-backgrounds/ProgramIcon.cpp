@@ -75,6 +75,9 @@ QImage DrawIcon(int pixels, bool smooth) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing, smooth);
+    // Between whole multiples of 32 the design's pixels fall across the
+    // icon's, and are smoothed.
+    p.setRenderHint(QPainter::Antialiasing, smooth && pixels % 32 != 0);
     p.scale(pixels / 32.0, pixels / 32.0);
     QFont dollarFont = DejaVuSans(12, true);
     if (!smooth) dollarFont.setStyleStrategy(QFont::NoAntialias);

@@ -6,5 +6,6 @@
 // 32 × 32 in the 16 colours of the icon palette, drawn pixel-exact.
 QImage DrawSmallIcon();
 
-// The same design at any multiple of 32 pixels, smooth, for the desktop entry.
+// The same design at any size, smooth, for the desktop entry and screens
+// scaled up.
 QImage DrawLargeIcon(int pixels);

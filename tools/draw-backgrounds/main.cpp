@@ -1,5 +1,6 @@
-// Draws the form's three background pictures and the program icon into the
-// resources folder, then reads them back and checks them.
+// Draws the form's three background pictures, each also at the pixel ratios
+// of scaled screens, and the program icon at its sizes into the resources
+// folder, then reads them back and checks them.
 //
 //   draw-backgrounds [--check] RESOURCES_DIR
 //
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "resources/PixelRatios.h"
 #include "tools/draw-backgrounds/Colours.h"
 #include "tools/draw-backgrounds/FormPicture.h"
 #include "tools/draw-backgrounds/PictureCheck.h"
@@ -31,11 +33,16 @@ bool DrawAll(const QString& dir) {
         return false;
     }
     bool ok = true;
-    for (const PictureSize& size : PictureSizes)
+    for (const PictureSize& size : PictureSizes) {
         ok &= Save(ToIndexed(DrawFormPicture(size), FormPicturePalette()),
                    dir + "/pictures/" + size.ResourceName + ".png");
+        for (const double ratio : PixelRatios)
+            ok &= Save(ToIndexed(DrawFormPicture(size, ratio), FormPicturePalette()),
+                       dir + "/pictures/" + PictureFileName(size.ResourceName, ratio));
+    }
     ok &= Save(DrawSmallIcon(), dir + "/icons/ICON_2.png");
-    ok &= Save(DrawLargeIcon(128), dir + "/icons/quorvel95.png");
+    for (const int pixels : LargeIconSizes)
+        ok &= Save(DrawLargeIcon(pixels), dir + "/icons/" + LargeIconFileName(pixels));
     return ok;
 }
 
