@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/FieldNames.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
@@ -25,7 +25,7 @@ QAccessibleInterface* ReaderOf(QObject* object) {
 
 QString NameOf(QObject* object) { return ReaderOf(object)->text(QAccessible::Name); }
 
-using AccessibleNamesTest = MainWindowTest;
+using AccessibleNamesTest = MainWindowFixture;
 
 TEST_F(AccessibleNamesTest, ResultFieldsAreReadAsTheirCaptionAndTheirText) {
     TQuorvelWindow& window = OpenWindow(640);

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
@@ -73,17 +73,17 @@ Colours ColoursOf(const QImage& image) {
 // ordinary text: a contrast of 4.5 at least.
 constexpr double LeastContrast = 4.5;
 
-class DarkPaletteTest : public MainWindowTest {
+class DarkPaletteTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         desktop_ = QApplication::palette();
         flashTime_ = QApplication::cursorFlashTime();
         QApplication::setPalette(DarkPalette());
         QApplication::setCursorFlashTime(0);  // the caret shows all the time
     }
     void TearDown() override {
-        MainWindowTest::TearDown();
+        MainWindowFixture::TearDown();
         QApplication::setPalette(desktop_);
         QApplication::setCursorFlashTime(flashTime_);
     }

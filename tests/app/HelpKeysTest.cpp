@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "controls/QVWEdit.h"
 #include "resources/CommandIds.h"
 #include "tests/support/ActiveWindow.h"
@@ -25,7 +25,7 @@ void Press(QWidget* target, const QKeySequence& key) {
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
 }
 
-using HelpKeysTest = MainWindowTest;
+using HelpKeysTest = MainWindowFixture;
 
 TEST_F(HelpKeysTest, EachClosingKeyClosesTheHelpAndOnlyTheHelp) {
     TQuorvelWindow& window = OpenWindow(640);

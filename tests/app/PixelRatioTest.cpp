@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/ScreenClass.h"
 #include "controls/QVWEdit.h"
 #include "platform/Resources.h"
@@ -24,7 +24,7 @@ struct RatioCase {
     }
 };
 
-class PixelRatioTest : public MainWindowTest, public ::testing::WithParamInterface<RatioCase> {};
+class PixelRatioTest : public MainWindowFixture, public ::testing::WithParamInterface<RatioCase> {};
 
 // The client area as a screen of that ratio shows it, the fields blanked
 // out: they paint themselves over the picture.

@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <vector>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "platform/Resources.h"
 #include "resources/CommandIds.h"
 
@@ -26,7 +26,7 @@ struct IconCase {
     std::vector<A::Action> Answers;  // one per window the command opens
 };
 
-class ProgramIconTest : public MainWindowTest, public ::testing::WithParamInterface<IconCase> {
+class ProgramIconTest : public MainWindowFixture, public ::testing::WithParamInterface<IconCase> {
   protected:
     // The icon of each window the next command opens, as it answers them.
     std::vector<QImage> icons_;
@@ -60,7 +60,7 @@ const IconCase IconCases[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, ProgramIconTest, ::testing::ValuesIn(IconCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-using StartIconTest = MainWindowTest;
+using StartIconTest = MainWindowFixture;
 
 TEST_F(StartIconTest, TheWelcomeDialogAndTheWindowsWithoutOwnerShowIt) {
     QImage welcome;

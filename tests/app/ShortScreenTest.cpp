@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
@@ -26,10 +26,10 @@ struct ScreenCase {
     }
 };
 
-class ShortScreenTest : public MainWindowTest, public ::testing::WithParamInterface<ScreenCase> {
+class ShortScreenTest : public MainWindowFixture, public ::testing::WithParamInterface<ScreenCase> {
   protected:
     void TearDown() override {
-        MainWindowTest::TearDown();
+        MainWindowFixture::TearDown();
         OverrideFullScreen(0, 0);
     }
 };

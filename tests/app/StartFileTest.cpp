@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/QuorvelApplication.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
@@ -31,10 +31,10 @@ struct StartFileCase {
     friend void PrintTo(const StartFileCase& c, std::ostream* os) { *os << c.Name; }
 };
 
-class ArgumentTest : public MainWindowTest {
+class ArgumentTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(dir_.isValid());
         OverrideScreenWidth(640);
     }

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "MainWindowTest.h"
+#include "MainWindowFixture.h"
 #include "app/WindowData.h"
 #include "controls/QVWEdit.h"
 #include "engine/ValueTable.h"
@@ -64,7 +64,7 @@ InkColumns InkOf(const QImage& image) {
     return ink;
 }
 
-class WideTextTest : public MainWindowTest, public ::testing::WithParamInterface<WideCase> {
+class WideTextTest : public MainWindowFixture, public ::testing::WithParamInterface<WideCase> {
   protected:
     QWidget* Field() const {
         const WideCase& c = GetParam();
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(WidthsAndValues, WideTextTest, ::testing::ValuesIn(Wide
                                     std::to_string(c.Slot) + NameOf(c.Expected);
                          });
 
-using WideInputTest = MainWindowTest;
+using WideInputTest = MainWindowFixture;
 
 // The allowances field starts as "00   ", its blanks beyond its edge.
 TEST_F(WideInputTest, TheStartingTextsShowAsTheyAre) {

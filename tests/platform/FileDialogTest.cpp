@@ -121,8 +121,9 @@ TEST_F(FileDialogTest, EveryColumnShowsWhole) {
         int end = 0;
         for (int column = 0; column < header->count(); ++column) {
             if (header->isSectionHidden(column)) continue;
-            if (column > 0)
+            if (column > 0) {
                 EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
+            }
             end = std::max(end,
                            header->sectionViewportPosition(column) + header->sectionSize(column));
         }
