@@ -18,6 +18,8 @@
 #include "tests/fixtures/FullDevice.h"
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::StartsWith;
 
 namespace {
 const std::string KNames =
@@ -228,8 +230,20 @@ TEST_P(BadCells, AreNoNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Cli, BadCells,
                          ::testing::Values("12,50", "$12", "7h", "ten", "1.2.3", "1e", "1e+", ".",
-                                           "--1", "+-1", "0x10", "inf", "nan", "1 2"),
+                                           "--1", "+-1", "0x10", "inf", "nan", "1 2", "1e309",
+                                           "-1e309", "1E+400"),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Four hundred nines overflow a double as 1e309 does.
+TEST_F(BatchTest, LongOverflowingCellIsNoNumber) {
+    const std::string roster =
+        WriteFile("roster.csv", "StraightHours,HourlyRate\n1,1\n1," + std::string(400, '9') + "\n");
+    const ProcessResult result = Cli({"batch", roster});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_THAT(result.Err, StartsWith("quorvel-cli: " + roster + ":3: HourlyRate: \"999"));
+    EXPECT_THAT(result.Err, EndsWith(" is not a number\n"));
+    EXPECT_EQ(Lines(result.Out).size(), 2u);
+}
 
 TEST_F(BatchTest, ResultsFileHoldsWhatStandardOutputWould) {
     const std::string roster = WriteFile("roster.csv", "Name,HourlyRate\nAda,10\n");
