@@ -104,6 +104,10 @@ class Parser {
                 problem = Value("--pdf", invocation_.Pdf);
             else if (argument == "--comment")
                 problem = Value("--comment", comment);
+            else if (argument == "--map")
+                problem = Map();
+            else if (argument == "--carry")
+                problem = Carry();
             else if (IsOption(argument))
                 problem = "unknown option " + Quoted(argument);
             else if (invocation_.File)
@@ -173,6 +177,25 @@ class Parser {
         if (target) return std::string(option) + " is given twice";
         if (!More()) return std::string(option) + " needs a value";
         target = Next();
+        return std::nullopt;
+    }
+
+    Problem Carry() {
+        std::optional<std::string> value;
+        if (Problem problem = Value("--carry", value)) return problem;
+        invocation_.CarriedColumns.push_back(*value);
+        return std::nullopt;
+    }
+
+    // COLUMN=INPUT, split at the last '=': an input's name holds none, a
+    // column's name may.
+    Problem Map() {
+        std::optional<std::string> value;
+        if (Problem problem = Value("--map", value)) return problem;
+        const std::size_t equals = value->rfind('=');
+        if (equals == std::string::npos || equals == 0 || equals + 1 == value->size())
+            return "--map needs COLUMN=INPUT, not " + Quoted(*value);
+        invocation_.ColumnMaps.push_back({value->substr(0, equals), value->substr(equals + 1)});
         return std::nullopt;
     }
 

@@ -18,6 +18,12 @@ struct Assignment {
     double Value;
 };
 
+// One --map COLUMN=INPUT of batch: the roster's column that feeds the input.
+struct ColumnMap {
+    std::string Column;
+    std::string Input;
+};
+
 struct Invocation {
     Command Subcommand = Command::None;    // None with `Help`: the tool's own help
     bool Help = false;                     // -h or --help: show the help of `Subcommand`
@@ -29,6 +35,8 @@ struct Invocation {
     std::optional<std::string> Output;         // calc -o OUT, batch -o RESULTS
     std::string Comment;                       // report and batch --comment TEXT
     std::optional<std::string> Pdf;            // report --pdf OUT, batch --pdf REPORTS
+    std::vector<ColumnMap> ColumnMaps;         // batch --map, in the order given
+    std::vector<std::string> CarriedColumns;   // batch --carry, in the order given
 };
 
 struct ParsedArguments {
