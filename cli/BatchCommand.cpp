@@ -31,7 +31,8 @@ class Run {
                                                                  : std::nullopt),
           pdf_(invocation.Pdf),
           pages_(pdf_ ? pages : nullptr),
-          row_(columns_, invocation.Comment, pages_ != nullptr) {}
+          row_(columns_, invocation.Comment, pages_ != nullptr),
+          progress_(output_ ? output_->c_str() : nullptr) {}
 
     int Go() {
         FileDescriptor owned;
@@ -95,7 +96,7 @@ class Run {
             }
             progress_.Row(++rows);
         }
-        progress_.Done(rows);
+        progress_.Clear();
         if (pages_) {
             if (const std::error_code error = pages_->Commit())
                 return Fail(CannotWrite(*pdf_, error));
@@ -114,7 +115,7 @@ class Run {
     // Rows already on standard output stay there, ahead of the message.
     int Fail(const std::string& message, int status = ExitFailure) {
         StandardOutput().Flush();
-        progress_.Break();
+        progress_.Clear();
         SayError(message);
         return status;
     }

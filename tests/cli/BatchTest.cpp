@@ -19,6 +19,8 @@
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -354,17 +356,23 @@ TEST_F(BatchTest, PdfCommentMustFitTheReport) {
 // with its results read back as they come.
 class StreamingBatch {
   public:
-    // With `terminal`, standard error is a terminal, read by TerminalText.
-    explicit StreamingBatch(bool terminal = false) {
+    // Which of its outputs go to a terminal, read by TerminalText (and, for
+    // the results, by Exchange).
+    enum class Terminal { None, StandardError, StandardErrorAndOutput };
+
+    explicit StreamingBatch(Terminal terminal = Terminal::None) {
         int input[2];
         int output[2];
         if (pipe(input) != 0 || pipe(output) != 0) return;
         int terminalSide = -1;
-        if (terminal && openpty(&terminal_, &terminalSide, nullptr, nullptr, nullptr) != 0) return;
+        if (terminal != Terminal::None &&
+            openpty(&terminal_, &terminalSide, nullptr, nullptr, nullptr) != 0)
+            return;
+        const bool resultsOnTerminal = terminal == Terminal::StandardErrorAndOutput;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
+            dup2(resultsOnTerminal ? terminalSide : output[1], STDOUT_FILENO);
             if (terminalSide >= 0) dup2(terminalSide, STDERR_FILENO);
             close(input[1]);
             close(output[0]);
@@ -376,8 +384,12 @@ class StreamingBatch {
         if (terminalSide >= 0) close(terminalSide);
         input_ = input[1];
         output_ = output[0];
+        if (resultsOnTerminal) std::swap(output_, results_);
     }
-    ~StreamingBatch() { Finish(); }
+    ~StreamingBatch() {
+        Finish();
+        if (terminal_ >= 0) close(terminal_);
+    }
     StreamingBatch(const StreamingBatch&) = delete;
     StreamingBatch& operator=(const StreamingBatch&) = delete;
 
@@ -388,7 +400,8 @@ class StreamingBatch {
         std::size_t sent = 0;
         long seen = 0;
         while (seen < lines) {
-            pollfd fds[2] = {{output_, POLLIN, 0}, {sent < rows.size() ? input_ : -1, POLLOUT, 0}};
+            const int source = output_ >= 0 ? output_ : terminal_;
+            pollfd fds[2] = {{source, POLLIN, 0}, {sent < rows.size() ? input_ : -1, POLLOUT, 0}};
             if (poll(fds, 2, 10000) <= 0) break;
             if (fds[1].revents & POLLOUT) {
                 const ssize_t n = write(input_, rows.data() + sent,
@@ -397,7 +410,7 @@ class StreamingBatch {
             }
             if (fds[0].revents & (POLLIN | POLLHUP)) {
                 char chunk[65536];
-                const ssize_t n = read(output_, chunk, sizeof chunk);
+                const ssize_t n = read(source, chunk, sizeof chunk);
                 if (n <= 0) break;
                 seen += std::count(chunk, chunk + n, '\n');
                 results.append(chunk, static_cast<std::size_t>(n));
@@ -427,12 +440,13 @@ class StreamingBatch {
         return text;
     }
 
-    // Ends the roster; the exit status.
+    // Ends the roster; the exit status. The terminal stays open, for
+    // TerminalText to read what the run wrote last.
     int Finish() {
         if (pid_ <= 0) return -1;
         close(input_);
         close(output_);
-        if (terminal_ >= 0) close(terminal_);
+        close(results_);
         int status = 0;
         const pid_t pid = std::exchange(pid_, -1);
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
@@ -443,31 +457,62 @@ class StreamingBatch {
     pid_t pid_ = -1;
     int input_ = -1;
     int output_ = -1;
+    int results_ = -1;  // the unused end of the results' pipe, when they go to the terminal
     int terminal_ = -1;
 };
 
 // Each row's result comes out before the next row is in.
 TEST_F(BatchTest, ResultsComeAsRowsAreRead) {
     StreamingBatch batch;
-    const std::string firstRow = batch.Exchange("Name,HourlyRate\nAda,10\n", 2);
-    const std::string secondRow = batch.Exchange("Bob,2\n", 1);
+    const std::string firstRow = batch.Exchange("Name,StraightHours,HourlyRate\nAda,40,10\n", 2);
+    const std::string secondRow = batch.Exchange("Bob,1,2\n", 1);
     EXPECT_EQ(batch.Finish(), 0);
-    EXPECT_EQ(firstRow, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
-    EXPECT_EQ(secondRow, "Bob," + CalcValues({"HourlyRate=2"}) + "\n");
+    EXPECT_EQ(firstRow, Results("Name,", {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}}));
+    EXPECT_EQ(secondRow, "Bob," + CalcValues({"StraightHours=1", "HourlyRate=2"}) + "\n");
 }
 
-// On a terminal, a run past its first second counts the rows paid; a quick
-// one says nothing.
-TEST_F(BatchTest, TerminalShowsProgressOfALongRun) {
-    std::string rows;
-    for (int i = 0; i < 4096; ++i) rows += "x,1\n";
-    StreamingBatch batch(true);
-    ASSERT_EQ(Lines(batch.Exchange("Name,HourlyRate\n" + rows, 4097)).size(), 4097u);
+// On a terminal, a run past its first second counts the rows paid, redrawn
+// by the clock about four times a second, however few or many rows came in
+// between; a quick run says nothing; the line is cleared at the end.
+TEST_F(BatchTest, TerminalShowsProgressByTime) {
+    using namespace std::chrono;
+    StreamingBatch batch(StreamingBatch::Terminal::StandardError);
+    ASSERT_EQ(Lines(batch.Exchange("Name,StraightHours,HourlyRate\nx,1,1\n", 2)).size(), 2u);
     EXPECT_EQ(batch.TerminalText(), "");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    ASSERT_EQ(Lines(batch.Exchange(rows, 4096)).size(), 4096u);
-    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 8192 rows paid");
+    std::this_thread::sleep_for(milliseconds(1100));
+    ASSERT_EQ(Lines(batch.Exchange("x,1,1\n", 1)).size(), 1u);
+    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 2 rows paid");
+    std::this_thread::sleep_for(milliseconds(300));
+    ASSERT_EQ(Lines(batch.Exchange("x,1,1\n", 1)).size(), 1u);
+    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 3 rows paid");
+
+    std::string rows;
+    for (int i = 0; i < 20000; ++i) rows += "x,1,1\n";
+    const auto start = steady_clock::now();
+    ASSERT_EQ(Lines(batch.Exchange(rows, 20000)).size(), 20000u);
+    const auto took = duration_cast<milliseconds>(steady_clock::now() - start).count();
+    const std::string drawn = batch.TerminalText();
+    EXPECT_LE(std::count(drawn.begin(), drawn.end(), '\r'), took / 250 + 2) << drawn;
+
+    const std::string last =
+        drawn.empty() ? "quorvel-cli: 3 rows paid" : drawn.substr(drawn.rfind('\r') + 1);
     EXPECT_EQ(batch.Finish(), 0);
+    EXPECT_EQ(batch.TerminalText(), "\r" + std::string(last.size(), ' ') + "\r");
+}
+
+// Where the results go to the same terminal, a progress line would stand
+// among them: there is none, however long the run.
+TEST_F(BatchTest, NoProgressAmongResultsOnTheSameTerminal) {
+    StreamingBatch batch(StreamingBatch::Terminal::StandardErrorAndOutput);
+    std::string text = batch.Exchange("Name,StraightHours,HourlyRate\nx,1,1\n", 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    std::string rows;
+    for (int i = 0; i < 8192; ++i) rows += "x,1,1\n";
+    text += batch.Exchange(rows, 8192);
+    EXPECT_EQ(batch.Finish(), 0);
+    text += batch.TerminalText();
+    EXPECT_EQ(Lines(text).size(), 8194u);
+    EXPECT_THAT(text, Not(HasSubstr("rows paid")));
 }
 
 // Two hundred thousand rows need no more memory than ten: the peak of one
