@@ -7,14 +7,12 @@
 
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
-#include "cli/CsvReader.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Problem.h"
 #include "cli/ReportPages.h"
-#include "cli/RosterColumns.h"
-#include "cli/RosterRow.h"
+#include "cli/RosterRun.h"
 #include "cli/StandardOutput.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenForReading.h"
@@ -25,13 +23,13 @@ namespace {
 class Run {
   public:
     Run(const Invocation& invocation, ReportPages* pages)
-        : rosterPath_(*invocation.File),
+        : invocation_(invocation),
+          rosterPath_(*invocation.File),
           rosterName_(rosterPath_ == "-" ? "(standard input)" : rosterPath_),
           output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
                                                                  : std::nullopt),
           pdf_(invocation.Pdf),
           pages_(pdf_ ? pages : nullptr),
-          row_(columns_, invocation.Comment, pages_ != nullptr),
           progress_(output_ ? output_->c_str() : nullptr) {}
 
     int Go() {
@@ -43,23 +41,11 @@ class Run {
             fd = owned.Get();
         }
         // Results on standard output appear as the rows come in.
-        CsvReader roster(
-            fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); });
-
-        switch (roster.Next()) {
-            case CsvReader::Record:
-                break;
-            case CsvReader::End:
-                return Fail(
-                    rosterName_ + ": the roster is empty; its first line must name the columns",
-                    ExitUsage);
-            case CsvReader::ReadFailed:
-                return Fail(CannotRead(rosterPath_, roster.ReadError()));
-            case CsvReader::Malformed:
-                return Fail(Where(roster) + roster.Problem(), ExitUsage);
-        }
-        if (const Problem problem = ReadRosterHeader(roster.Cells(), columns_))
-            return Fail(Where(roster) + *problem, ExitUsage);
+        RosterRun roster(
+            fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); }, invocation_,
+            pages_ != nullptr);
+        if (const RosterOutcome header = roster.ReadHeader(); header.Kind != RosterOutcome::Paid)
+            return Fail(header);
 
         std::optional<SafeFile> file;
         if (output_) {
@@ -75,28 +61,12 @@ class Run {
         std::optional<OutputBuffer> fileOutput;
         if (file) fileOutput.emplace(*file);
         OutputBuffer& out = file ? *fileOutput : StandardOutput();
-        out.Append(ResultsHeader(roster.Cells(), columns_));
+        out.Append(roster.ResultsHeader());
 
-        long rows = 0;
-        for (;;) {
-            const CsvReader::Result result = roster.Next();
-            if (result == CsvReader::End) break;
-            if (result == CsvReader::ReadFailed)
-                return Fail(CannotRead(rosterPath_, roster.ReadError()));
-            if (result == CsvReader::Malformed)
-                return Fail(Where(roster) + roster.Problem(), ExitUsage);
-            if (const Problem problem = row_.Pay(roster.Cells()))
-                return Fail(Where(roster) + *problem, ExitUsage);
-            row_.WriteResult(out);
-            if (out.Error()) break;
-            if (pages_) {
-                if (const std::error_code error =
-                        pages_->AddPage(today, row_.Values(), row_.Comment()))
-                    return Fail(CannotWrite(*pdf_, error));
-            }
-            progress_.Row(++rows);
-        }
+        const RosterOutcome outcome = roster.PayRows(out, pages_, today, &progress_);
         progress_.Clear();
+        if (outcome.Kind != RosterOutcome::Paid && outcome.Kind != RosterOutcome::OutputFailed)
+            return Fail(outcome);
         if (pages_) {
             if (const std::error_code error = pages_->Commit())
                 return Fail(CannotWrite(*pdf_, error));
@@ -108,8 +78,24 @@ class Run {
     }
 
   private:
-    std::string Where(const CsvReader& roster) const {
-        return rosterName_ + ":" + std::to_string(roster.Line()) + ": ";
+    int Fail(const RosterOutcome& outcome) {
+        switch (outcome.Kind) {
+            case RosterOutcome::Empty:
+                return Fail(
+                    rosterName_ + ": the roster is empty; its first line must name the columns",
+                    ExitUsage);
+            case RosterOutcome::Bad:
+                return Fail(rosterName_ + ":" + std::to_string(outcome.Line) + ": " + outcome.What,
+                            ExitUsage);
+            case RosterOutcome::ReadFailed:
+                return Fail(CannotRead(rosterPath_, outcome.Error));
+            case RosterOutcome::PagesFailed:
+                return Fail(CannotWrite(*pdf_, outcome.Error));
+            case RosterOutcome::Paid:
+            case RosterOutcome::OutputFailed:
+                break;
+        }
+        return ExitSuccess;
     }
 
     // Rows already on standard output stay there, ahead of the message.
@@ -120,13 +106,12 @@ class Run {
         return status;
     }
 
+    const Invocation& invocation_;
     std::string rosterPath_;
     std::string rosterName_;
     std::optional<std::string> output_;
     std::optional<std::string> pdf_;
     ReportPages* pages_;
-    std::vector<RosterColumn> columns_;
-    RosterRow row_;
     BatchProgress progress_;
 };
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/RosterRow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "cli/Arguments.h"
@@ -11,6 +12,17 @@
 #include "text/CharacterClasses.h"
 
 namespace {
+// The slot of the first value that is not finite, or -1: the pay that
+// overflowed before the taxes it made NaN.
+int FirstNotFinite(const TValueTable& values) {
+    for (const int slot :
+         {StraightPay, OvertimePay, HolidayPay, SickVacationPay, ShiftPay, GrossPay})
+        if (!std::isfinite(values[slot])) return slot;
+    for (int slot = 0; slot < ValueCount; ++slot)
+        if (!std::isfinite(values[slot])) return slot;
+    return -1;
+}
+
 std::string_view Trimmed(std::string_view text) {
     // Most cells have no blanks: one test at each end.
     if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) return text;
@@ -46,8 +58,10 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
             const std::string_view number = Trimmed(cells[i]);
             if (number.empty()) continue;
             if (!ReadNumber(number, values_[column.Slot]))
-                return std::string(ValueIndexName(column.Slot)) + ": " + ShownCell(cells[i]) +
-                       " is not a number";
+                return column.Name + ": " + ShownCell(cells[i]) + " is not a number";
+        } else if (!IsBlankCell(cells[i])) {
+            return "the cell " + ShownCell(cells[i]) + " stands in column " +
+                   std::to_string(i + 1) + ", which the header leaves unnamed";
         }
     }
     if (withComment_) {
@@ -56,7 +70,15 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
         StoreComment(comment_, text);
     }
     Calc(values_);
+    // Finite inputs can still multiply past a double's range.
+    if (const int slot = FirstNotFinite(values_); slot >= 0)
+        return std::string("the row cannot be paid: ") + ValueIndexName(slot) +
+               " is not a finite number";
     return std::nullopt;
+}
+
+bool IsBlankRow(const std::vector<std::string_view>& cells) {
+    return std::all_of(cells.begin(), cells.end(), IsBlankCell);
 }
 
 void RosterRow::WriteResult(OutputBuffer& out) {

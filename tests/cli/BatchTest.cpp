@@ -61,10 +61,20 @@ class BatchTest : public CliTest {
     }
 
     // Runs batch with the roster on standard input.
-    ProcessResult BatchFromStandardInput(const std::string& rosterPath) const {
-        return RunProcess(
-            {"sh", "-c", std::string("exec '") + QUORVEL_CLI + "' batch - < \"$0\"", rosterPath},
-            {{"LC_ALL", "C"}});
+    ProcessResult BatchFromStandardInput(const std::string& rosterPath,
+                                         const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> command{
+            "sh", "-c", std::string("exec '") + QUORVEL_CLI + "' batch - \"$@\" < \"$0\"",
+            rosterPath};
+        command.insert(command.end(), options.begin(), options.end());
+        return RunProcess(command, {{"LC_ALL", "C"}});
+    }
+
+    // Runs batch on `roster` with `options` after it.
+    ProcessResult Batch(const std::string& roster, const std::vector<std::string>& options) const {
+        std::vector<std::string> arguments{"batch", roster};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return Cli(arguments);
     }
 
   private:
@@ -76,6 +86,7 @@ struct RosterCase {
     std::string Roster;
     std::string CarriedNames;  // the results' header before the value names
     std::vector<Row> Rows;
+    std::vector<std::string> Options = {};  // after the roster
 };
 
 class Rosters : public BatchTest, public ::testing::WithParamInterface<RosterCase> {};
@@ -84,7 +95,8 @@ TEST_P(Rosters, PayEveryRowAsCalcWould) {
     const RosterCase& c = GetParam();
     const std::string roster = WriteFile("roster.csv", c.Roster);
     const std::string expected = Results(c.CarriedNames, c.Rows);
-    for (const ProcessResult& result : {Cli({"batch", roster}), BatchFromStandardInput(roster)}) {
+    for (const ProcessResult& result :
+         {Batch(roster, c.Options), BatchFromStandardInput(roster, c.Options)}) {
         EXPECT_EQ(result.ExitStatus, 0) << result.Err;
         EXPECT_EQ(result.Err, "");
         EXPECT_EQ(result.Out, expected);
@@ -107,9 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"\"Le \"\"Big\"\" Ro\nwe\",", {"HourlyRate=12", "StraightHours=1"}},
                     {",", {"HourlyRate=1", "StraightHours=1"}}}},
         RosterCase{"ByteOrderMarkAndCrlf",
-                   "\xEF\xBB\xBFName,HourlyRate\r\nAda,10\r\n\"B\r\nC\",2\r\n",
+                   "\xEF\xBB\xBFName,HourlyRate,StraightHours\r\nAda,10,40\r\n\"B\r\nC\",2,1\r\n",
                    "Name,",
-                   {{"Ada,", {"HourlyRate=10"}}, {"\"B\r\nC\",", {"HourlyRate=2"}}}},
+                   {{"Ada,", {"HourlyRate=10", "StraightHours=40"}},
+                    {"\"B\r\nC\",", {"HourlyRate=2", "StraightHours=1"}}}},
         RosterCase{"MissingColumnsAndEmptyCellsAreZero",
                    "HourlyRate,OvertimeHours\n10,\n , 5\n",
                    "",
@@ -119,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Dept,Name,Id,",
                    {{"Ops, Ada ,007,", {"HourlyRate=10", "StraightHours=40"}}}},
         RosterCase{"CommentIsNoResult",
-                   "Name,Comment,HourlyRate\nAda,\"night shift, gate 2\",10\n",
+                   "Name,Comment,HourlyRate,StraightHours\nAda,\"night shift, gate 2\",10,40\n",
                    "Name,",
-                   {{"Ada,", {"HourlyRate=10"}}}},
+                   {{"Ada,", {"HourlyRate=10", "StraightHours=40"}}}},
         RosterCase{"EveryInputInEveryNumberForm",
                    "StraightHours,OvertimeHours,HolidayHours,VacationSickHours,HourlyRate,"
                    "ShiftDifferential,FilingStatus,Allowances,NonTaxableDollars,"
@@ -137,11 +150,61 @@ INSTANTIATE_TEST_SUITE_P(
                       "NonTaxablePercent=0.1", "StateTaxPercent=-0", "LocalTaxPercent=1.75",
                       "TaxableDeductions=123456789012345678e-16", "OtherPay=99.99",
                       "DoubleTimeHours=1", "HolidayHoursWorked=4"}}}},
-        RosterCase{"HeaderOnly", "Name,HourlyRate\n", "Name,", {}},
+        RosterCase{"HeaderOnly", "Name,StraightHours,HourlyRate\n", "Name,", {}},
         RosterCase{"EmptyLinesAndNoFinalLineEnd",
-                   "\nName,HourlyRate\n\nAda,10\n\r\nBob,2",
+                   "\nName,HourlyRate,StraightHours\n\nAda,10,1\n\r\nBob,2,1",
                    "Name,",
-                   {{"Ada,", {"HourlyRate=10"}}, {"Bob,", {"HourlyRate=2"}}}}),
+                   {{"Ada,", {"HourlyRate=10", "StraightHours=1"}},
+                    {"Bob,", {"HourlyRate=2", "StraightHours=1"}}}},
+        RosterCase{
+            "BlankRowsAreSkippedLikeEmptyLines",
+            "Name,StraightHours,HourlyRate\nAda,40,10\n,,\n , \t,\n\"\",\" \",\nBob,1,2\n,,\n",
+            "Name,",
+            {{"Ada,", {"StraightHours=40", "HourlyRate=10"}},
+             {"Bob,", {"StraightHours=1", "HourlyRate=2"}}}},
+        RosterCase{"BlankRowsBeforeTheHeader",
+                   ",,\n\n , \nName,StraightHours,HourlyRate\nAda,40,10\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}}},
+        RosterCase{"TrailingEmptyHeaderCellsAreIgnored",
+                   "Name,StraightHours,HourlyRate,, \r\nAda,40,10,,\r\nBob,1,2, ,\t\r\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}},
+                    {"Bob,", {"StraightHours=1", "HourlyRate=2"}}}},
+        RosterCase{"CarriedCellsStayAsTheRosterHasThem",
+                   "Name,StraightHours,HourlyRate,Formula\nAda,40,10,=SUM(A1:A3)\n"
+                   "Bob,1,2,+1\nCy,1,1,-2\nDi,1,1,@cmd\n",
+                   "Name,Formula,",
+                   {{"Ada,=SUM(A1:A3),", {"StraightHours=40", "HourlyRate=10"}},
+                    {"Bob,+1,", {"StraightHours=1", "HourlyRate=2"}},
+                    {"Cy,-2,", {"StraightHours=1", "HourlyRate=1"}},
+                    {"Di,@cmd,", {"StraightHours=1", "HourlyRate=1"}}}},
+        RosterCase{"NamesWithoutWordsOfPayAreCarried",
+                   "Name,Id,Dept,Site,Tax Id,State,Employee No.,StraightHours,HourlyRate\n"
+                   "Ada,007,Ops,North,12-345,CA,1,40,10\n",
+                   "Name,Id,Dept,Site,Tax Id,State,Employee No.,",
+                   {{"Ada,007,Ops,North,12-345,CA,1,", {"StraightHours=40", "HourlyRate=10"}}}},
+        RosterCase{"MappedColumnsFeedTheirInputs",
+                   "Name,Hours,Pay Rate,OT,Notes\nAda,40,10,2,night\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10", "OvertimeHours=2"}}},
+                   {"--map", "Hours=StraightHours", "--map", "Pay Rate=HourlyRate", "--map",
+                    "OT=OvertimeHours", "--map", "Notes=Comment"}},
+        RosterCase{"CarriedColumnsThatLookLikePay",
+                   "Name,Shift,StraightHours,HourlyRate,HourlyRate Source\nAda,Night,40,10,HR\n",
+                   "Name,Shift,HourlyRate Source,",
+                   {{"Ada,Night,HR,", {"StraightHours=40", "HourlyRate=10"}}},
+                   {"--carry", "Shift", "--carry", "HourlyRate Source"}},
+        RosterCase{"ACarriedInputNameFeedsNothing",
+                   "Name,StraightHours,HourlyRate,OvertimeHours\nAda,40,10,2\n",
+                   "Name,OvertimeHours,",
+                   {{"Ada,2,", {"StraightHours=40", "HourlyRate=10"}}},
+                   {"--carry", "OvertimeHours"}},
+        RosterCase{"AColumnNameWithAnEqualsSign",
+                   "Name,a=b,HourlyRate\nAda,40,10\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}},
+                   {"--map", "a=b=StraightHours"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct BadRosterCase {
@@ -149,10 +212,20 @@ struct BadRosterCase {
     std::string Roster;
     std::optional<std::vector<Row>> GoodRows;  // paid before the fault; none: no output at all
     const char* Message;                       // after "quorvel-cli: ROSTER"
+    std::vector<std::string> Options = {};     // after the roster
 };
 
-const std::vector<Row> KOneRow = {{"x,", {"HourlyRate=1"}}};
-const std::vector<Row> KTwoRows = {{"x,", {"HourlyRate=1"}}, {"x,", {"HourlyRate=1"}}};
+// `ascii` as UTF-16 text, little-endian, after its byte-order mark: what
+// spreadsheets save as Unicode text.
+std::string Utf16(const std::string& ascii) {
+    std::string text = "\xFF\xFE";
+    for (const char c : ascii) text += std::string{c, '\0'};
+    return text;
+}
+
+const std::vector<Row> KOneRow = {{"x,", {"StraightHours=1", "HourlyRate=1"}}};
+const std::vector<Row> KTwoRows = {{"x,", {"StraightHours=1", "HourlyRate=1"}},
+                                   {"x,", {"StraightHours=1", "HourlyRate=1"}}};
 const std::vector<Row> KNoRow;
 
 class BadRosters : public BatchTest, public ::testing::WithParamInterface<BadRosterCase> {};
@@ -162,14 +235,16 @@ class BadRosters : public BatchTest, public ::testing::WithParamInterface<BadRos
 TEST_P(BadRosters, StopAtTheFault) {
     const BadRosterCase& c = GetParam();
     const std::string roster = WriteFile("roster.csv", c.Roster);
-    const ProcessResult result = Cli({"batch", roster});
+    const ProcessResult result = Batch(roster, c.Options);
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster + c.Message + "\n");
     EXPECT_EQ(result.Out, c.GoodRows ? Results("Name,", *c.GoodRows) : "");
 
     const std::string results = WriteFile("results.csv", "old results");
     const std::string reports = WriteFile("reports.pdf", "old reports");
-    EXPECT_EQ(Cli({"batch", roster, "-o", results, "--pdf", reports}).ExitStatus, 2);
+    std::vector<std::string> options{"-o", results, "--pdf", reports};
+    options.insert(options.end(), c.Options.begin(), c.Options.end());
+    EXPECT_EQ(Batch(roster, options).ExitStatus, 2);
     EXPECT_EQ(ReadFile(results), "old results");
     EXPECT_EQ(ReadFile(reports), "old reports");
     EXPECT_THAT(Listing(scratch_), ElementsAre("reports.pdf", "results.csv", "roster.csv"));
@@ -178,21 +253,23 @@ TEST_P(BadRosters, StopAtTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, BadRosters,
     ::testing::Values(
-        BadRosterCase{"BadCellAfterGoodRows", "Name,HourlyRate\nx,1\nx,1\nBo,ten\nCy,5\n", KTwoRows,
+        BadRosterCase{"BadCellAfterGoodRows",
+                      "Name,StraightHours,HourlyRate\nx,1,1\nx,1,1\nBo,1,ten\nCy,1,5\n", KTwoRows,
                       ":4: HourlyRate: \"ten\" is not a number"},
-        BadRosterCase{"LineCountsQuotedLineBreaks", "Name,HourlyRate\n\"x\ny\",1\nx,7h\n",
-                      std::vector<Row>{{"\"x\ny\",", {"HourlyRate=1"}}},
+        BadRosterCase{"LineCountsQuotedLineBreaks",
+                      "Name,StraightHours,HourlyRate\n\"x\ny\",1,1\nx,1,7h\n",
+                      std::vector<Row>{{"\"x\ny\",", {"StraightHours=1", "HourlyRate=1"}}},
                       ":4: HourlyRate: \"7h\" is not a number"},
-        BadRosterCase{"TooFewCells", "Name,HourlyRate\nx,1\nBo\n", KOneRow,
-                      ":3: the row has 1 cell, the header 2 columns"},
-        BadRosterCase{"TooManyCells", "Name,HourlyRate\nBo,1,2\n", KNoRow,
-                      ":2: the row has 3 cells, the header 2 columns"},
-        BadRosterCase{"UnclosedQuote", "Name,HourlyRate\nx,1\n\"Bo,5\n", KOneRow,
+        BadRosterCase{"TooFewCells", "Name,StraightHours,HourlyRate\nx,1,1\nBo\n", KOneRow,
+                      ":3: the row has 1 cell, the header 3 columns"},
+        BadRosterCase{"TooManyCells", "Name,StraightHours,HourlyRate\nBo,1,2,3\n", KNoRow,
+                      ":2: the row has 4 cells, the header 3 columns"},
+        BadRosterCase{"UnclosedQuote", "Name,StraightHours,HourlyRate\nx,1,1\n\"Bo,5\n", KOneRow,
                       ":3: a quoted cell has no closing double quote"},
-        BadRosterCase{"QuoteInsideAPlainCell", "Name,HourlyRate\nB\"o,5\n", KNoRow,
+        BadRosterCase{"QuoteInsideAPlainCell", "Name,StraightHours,HourlyRate\nB\"o,1,5\n", KNoRow,
                       ":2: a double quote inside a cell that does not start with one"},
-        BadRosterCase{"TextAfterTheClosingQuote", "Name,HourlyRate\n\"Bo\"x,5\n", KNoRow,
-                      ":2: text after a closing double quote"},
+        BadRosterCase{"TextAfterTheClosingQuote", "Name,StraightHours,HourlyRate\n\"Bo\"x,1,5\n",
+                      KNoRow, ":2: text after a closing double quote"},
         BadRosterCase{"CaseOnlyTypo", "Name,hourlyrate\n", std::nullopt,
                       ":1: the column \"hourlyrate\" is no roster column; did you mean "
                       "\"HourlyRate\"?"},
@@ -216,14 +293,177 @@ INSTANTIATE_TEST_SUITE_P(
         BadRosterCase{"EmptyRoster", "", std::nullopt,
                       ": the roster is empty; its first line must name the columns"},
         BadRosterCase{"OnlyAByteOrderMarkAndLineEnds", "\xEF\xBB\xBF\r\n\n", std::nullopt,
-                      ": the roster is empty; its first line must name the columns"}),
+                      ": the roster is empty; its first line must name the columns"},
+        BadRosterCase{"OnlyBlankRows", ",,\n , \n", std::nullopt,
+                      ": the roster is empty; its first line must name the columns"},
+        BadRosterCase{"SemicolonSeparated", "Name;StraightHours;HourlyRate\nAda;40;18,50\n",
+                      std::nullopt,
+                      ":1: the roster looks separated by ';'; save the roster as CSV, separated "
+                      "by commas"},
+        BadRosterCase{"TabSeparated", "Name\tStraightHours\tHourlyRate\nAda\t40\t18.50\n",
+                      std::nullopt,
+                      ":1: the roster looks separated by tabs; save the roster as CSV, separated "
+                      "by commas"},
+        BadRosterCase{"Utf16TabSeparated",
+                      Utf16("Name\tStraightHours\tHourlyRate\r\nAda\t40\t1\r\n"), std::nullopt,
+                      ":1: the roster is UTF-16 text; save the roster as CSV UTF-8"},
+        BadRosterCase{"Utf16WithQuotes", Utf16("\"Name\",\"HourlyRate\"\r\n"), std::nullopt,
+                      ":1: the roster is UTF-16 text; save the roster as CSV UTF-8"},
+        BadRosterCase{"Utf32", std::string("\xFF\xFE\0\0N\0\0\0\n\0\0\0", 12), std::nullopt,
+                      ":1: the roster is UTF-32 text; save the roster as CSV UTF-8"},
+        BadRosterCase{"Utf16WithoutByteOrderMark", Utf16("HourlyRate,StraightHours\n").substr(2),
+                      std::nullopt, ":1: the header holds NUL bytes; save the roster as CSV UTF-8"},
+        BadRosterCase{"PayFileAsRoster", KWorkedExampleFile, std::nullopt,
+                      ":1: this is a Quorvel pay file, not a roster; a roster's first line names "
+                      "its columns"},
+        BadRosterCase{"NoColumnFeedsAnInput", "Name,Dept,Site,Id\nAda,Ops,North,1\n", std::nullopt,
+                      ":1: no column feeds an input: the header's 4 columns (\"Name\", \"Dept\", "
+                      "\"Site\", ...) names none of the 16 inputs; name a column as the input it "
+                      "holds, or give --map COLUMN=INPUT"},
+        BadRosterCase{"OneColumnFeedsNoInput", "Name\nAda\n", std::nullopt,
+                      ":1: no column feeds an input: the header's 1 column (\"Name\") names none "
+                      "of the 16 inputs; name a column as the input it holds, or give --map "
+                      "COLUMN=INPUT"},
+        BadRosterCase{"OnlyACommentAndCarriedColumns", "Name,Comment\nAda,hi\n", std::nullopt,
+                      ":1: no column feeds an input: the header's 2 columns (\"Name\", "
+                      "\"Comment\") names none of the 16 inputs; name a column as the input it "
+                      "holds, or give --map COLUMN=INPUT"},
+        BadRosterCase{"OvertimeColumn", "Name,StraightHours,HourlyRate,Overtime\n", std::nullopt,
+                      ":1: the column \"Overtime\" would be carried unpaid, but looks like "
+                      "OvertimeHours; give --map \"Overtime=OvertimeHours\" to pay it, or --carry "
+                      "\"Overtime\" to carry it"},
+        BadRosterCase{"PayRateColumn", "Name,StraightHours,Pay Rate\n", std::nullopt,
+                      ":1: the column \"Pay Rate\" would be carried unpaid, but looks like "
+                      "HourlyRate; give --map \"Pay Rate=HourlyRate\" to pay it, or --carry "
+                      "\"Pay Rate\" to carry it"},
+        BadRosterCase{"StateTaxPercentColumn", "Name,StraightHours,HourlyRate,State Tax %\n",
+                      std::nullopt,
+                      ":1: the column \"State Tax %\" would be carried unpaid, but looks like "
+                      "StateTaxPercent; give --map \"State Tax %=StateTaxPercent\" to pay it, or "
+                      "--carry \"State Tax %\" to carry it"},
+        BadRosterCase{"HoursWithoutARate", "Name,StraightHours,OvertimeHours\nAda,40,2\n",
+                      std::nullopt,
+                      ":1: the roster has no HourlyRate column, so the column \"StraightHours\" "
+                      "would pay nothing"},
+        BadRosterCase{"OtherPayWithoutARate", "Name,OtherPay\nAda,100\n", std::nullopt,
+                      ":1: the roster has no HourlyRate column, so the column \"OtherPay\" would "
+                      "pay nothing"},
+        BadRosterCase{"ARateWithoutHours", "Name,HourlyRate,DoubleTimeHours\nAda,10,2\n",
+                      std::nullopt,
+                      ":1: the column \"HourlyRate\" pays hours, but the roster has no hours "
+                      "column (StraightHours, OvertimeHours, HolidayHours or VacationSickHours)"},
+        BadRosterCase{"MappedRateWithoutHours",
+                      "Name,Rate\nAda,10\n",
+                      std::nullopt,
+                      ":1: the column \"Rate\" pays hours, but the roster has no hours column "
+                      "(StraightHours, OvertimeHours, HolidayHours or VacationSickHours)",
+                      {"--map", "Rate=HourlyRate"}},
+        BadRosterCase{"TwoColumnsFeedOneInput",
+                      "Name,Hours,StraightHours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: the columns \"Hours\" and \"StraightHours\" both feed StraightHours",
+                      {"--map", "Hours=StraightHours"}},
+        BadRosterCase{"MapToNoInput",
+                      "Name,Hours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --map \"Hours=NetPay\": \"NetPay\" is not one of the 16 inputs or "
+                      "Comment",
+                      {"--map", "Hours=NetPay"}},
+        BadRosterCase{"MapOfAColumnTheHeaderLacks",
+                      "Name,StraightHours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --map names the column \"Hrs\", which the header does not have",
+                      {"--map", "Hrs=StraightHours"}},
+        BadRosterCase{"CarryOfAColumnTheHeaderLacks",
+                      "Name,StraightHours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --carry names the column \"Shift\", which the header does not have",
+                      {"--carry", "Shift"}},
+        BadRosterCase{"ColumnMappedTwice",
+                      "Name,Hours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --map gives the column \"Hours\" twice",
+                      {"--map", "Hours=StraightHours", "--map", "Hours=OvertimeHours"}},
+        BadRosterCase{"ColumnMappedAndCarried",
+                      "Name,Hours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: the column \"Hours\" is given to both --map and --carry",
+                      {"--map", "Hours=StraightHours", "--carry", "Hours"}},
+        BadRosterCase{"MappedColumnNamesItsCell",
+                      "Name,Hours,Rate\nAda,40,ten\n",
+                      KNoRow,
+                      ":2: Rate: \"ten\" is not a number",
+                      {"--map", "Hours=StraightHours", "--map", "Rate=HourlyRate"}},
+        BadRosterCase{"TextUnderAnUnnamedColumn",
+                      "Name,StraightHours,HourlyRate,,\nx,1,1,,\nBo,1,1,,late\n", KOneRow,
+                      ":3: the cell \"late\" stands in column 5, which the header leaves unnamed"},
+        BadRosterCase{"PayBeyondADouble", "Name,StraightHours,HourlyRate\nx,1,1\nBig,1e300,1e300\n",
+                      KOneRow, ":3: the row cannot be paid: StraightPay is not a finite number"},
+        BadRosterCase{"DeductionsBeyondADouble",
+                      "Name,StraightHours,HourlyRate,TaxableDeductions,NonTaxableDollars\n"
+                      "Big,1,1,1e308,1e308\n",
+                      KNoRow, ":2: the row cannot be paid: NetPay is not a finite number"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+struct LookalikeCase {
+    const char* Column;
+    const char* Input;  // the input the message names
+};
+
+class LookalikeColumns : public BatchTest, public ::testing::WithParamInterface<LookalikeCase> {};
+
+// A column whose name's words say it holds pay is never carried unpaid
+// unless --carry says so; --map pays it.
+TEST_P(LookalikeColumns, AreRefusedUnlessMappedOrCarried) {
+    const std::string column = GetParam().Column;
+    const std::string input = GetParam().Input;
+    const std::string roster =
+        WriteFile("roster.csv", "Name,StraightHours,HourlyRate," + column + "\nAda,40,10,1\n");
+    const ProcessResult refused = Cli({"batch", roster});
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_EQ(refused.Err, "quorvel-cli: " + roster + ":1: the column \"" + column +
+                               "\" would be carried unpaid, but looks like " + input +
+                               "; give --map \"" + column + "=" + input +
+                               "\" to pay it, or --carry \"" + column + "\" to carry it\n");
+    EXPECT_EQ(refused.Out, "");
+
+    const ProcessResult carried = Cli({"batch", roster, "--carry", column});
+    EXPECT_EQ(carried.ExitStatus, 0) << carried.Err;
+    EXPECT_EQ(carried.Out,
+              Results("Name," + column + ",", {{"Ada,1,", {"StraightHours=40", "HourlyRate=10"}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, LookalikeColumns,
+    ::testing::Values(
+        LookalikeCase{"Overtime", "OvertimeHours"}, LookalikeCase{"OT Hrs", "OvertimeHours"},
+        LookalikeCase{"OTHours", "OvertimeHours"}, LookalikeCase{"Holiday", "HolidayHours"},
+        LookalikeCase{"Holiday Worked", "HolidayHoursWorked"},
+        LookalikeCase{"Vacation", "VacationSickHours"},
+        LookalikeCase{"VACATION", "VacationSickHours"},
+        LookalikeCase{"sick_hours", "VacationSickHours"}, LookalikeCase{"PTO", "VacationSickHours"},
+        LookalikeCase{"Rate", "HourlyRate"}, LookalikeCase{"Hourly Wage", "HourlyRate"},
+        LookalikeCase{"Shift", "ShiftDifferential"},
+        LookalikeCase{"Shift Rate", "ShiftDifferential"},
+        LookalikeCase{"Differential", "ShiftDifferential"}, LookalikeCase{"Filing", "FilingStatus"},
+        LookalikeCase{"Allowances Claimed", "Allowances"},
+        LookalikeCase{"Deductions", "TaxableDeductions"},
+        LookalikeCase{"Non-Taxable Deductions", "NonTaxableDollars"},
+        LookalikeCase{"Deduction %", "NonTaxablePercent"},
+        LookalikeCase{"Regular Hours", "StraightHours"}, LookalikeCase{"Straight", "StraightHours"},
+        LookalikeCase{"Hrs", "StraightHours"}, LookalikeCase{"Double Time", "DoubleTimeHours"},
+        LookalikeCase{"Doubletime", "DoubleTimeHours"}, LookalikeCase{"Bonus", "OtherPay"},
+        LookalikeCase{"Tips", "OtherPay"}, LookalikeCase{"stateTax", "StateTaxPercent"},
+        LookalikeCase{"Local Tax", "LocalTaxPercent"}, LookalikeCase{"Tax Pct", "StateTaxPercent"},
+        LookalikeCase{"401k %", "NonTaxablePercent"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 class BadCells : public BatchTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadCells, AreNoNumbers) {
     const std::string cell = GetParam();
-    const std::string roster = WriteFile("roster.csv", "HourlyRate\n\"" + cell + "\"\n");
+    const std::string roster =
+        WriteFile("roster.csv", "StraightHours,HourlyRate\n1,\"" + cell + "\"\n");
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err,
@@ -248,7 +488,8 @@ TEST_F(BatchTest, LongOverflowingCellIsNoNumber) {
 }
 
 TEST_F(BatchTest, ResultsFileHoldsWhatStandardOutputWould) {
-    const std::string roster = WriteFile("roster.csv", "Name,HourlyRate\nAda,10\n");
+    const std::string roster =
+        WriteFile("roster.csv", "Name,StraightHours,HourlyRate\nAda,40,10\n");
     const std::string results = WriteFile("results.csv", std::string(5000, 'x'));
     const ProcessResult toFile = Cli({"batch", roster, "-o", results});
     EXPECT_EQ(toFile.ExitStatus, 0) << toFile.Err;
@@ -256,11 +497,11 @@ TEST_F(BatchTest, ResultsFileHoldsWhatStandardOutputWould) {
     const ProcessResult toOutput = Cli({"batch", roster, "-o", "-"});
     EXPECT_EQ(toOutput.ExitStatus, 0) << toOutput.Err;
     EXPECT_EQ(ReadFile(results), toOutput.Out);
-    EXPECT_EQ(toOutput.Out, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
+    EXPECT_EQ(toOutput.Out, Results("Name,", {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}}));
 }
 
 TEST_F(BatchTest, FilesThatCannotBeUsedNameTheReason) {
-    const std::string roster = WriteFile("roster.csv", "HourlyRate\n1\n");
+    const std::string roster = WriteFile("roster.csv", "StraightHours,HourlyRate\n1,1\n");
     const ProcessResult missing = Cli({"batch", Path("none.csv")});
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_EQ(missing.Err,
@@ -280,18 +521,19 @@ TEST_F(BatchTest, FilesThatCannotBeUsedNameTheReason) {
 // The reader takes the roster 64 KiB at a time: a line end, a doubled
 // quote or a quoted line break cut in two by the read must still count.
 TEST_F(BatchTest, CellsAcrossTheReadBoundary) {
-    const std::string header = "Name,HourlyRate\r\n";
+    const std::string header = "Name,HourlyRate,StraightHours\r\n";
     for (int shift = -4; shift <= 4; ++shift) {
         std::string roster = header;
         const std::size_t fill = 65536 - header.size() - 8 + static_cast<std::size_t>(shift + 4);
-        roster += std::string(fill - 4, 'f') + ",1\r\n";
-        roster += "\"a\"\"b\r\nc\",2\r\nd,3\r\n";
+        roster += std::string(fill - 6, 'f') + ",1,1\r\n";
+        roster += "\"a\"\"b\r\nc\",2,1\r\nd,3,1\r\n";
         const ProcessResult result = Cli({"batch", WriteFile("roster.csv", roster)});
         ASSERT_EQ(result.ExitStatus, 0) << "shift " << shift << ": " << result.Err;
         EXPECT_EQ(result.Out,
-                  Results("Name,", {{std::string(fill - 4, 'f') + ",", {"HourlyRate=1"}},
-                                    {"\"a\"\"b\r\nc\",", {"HourlyRate=2"}},
-                                    {"d,", {"HourlyRate=3"}}}))
+                  Results("Name,",
+                          {{std::string(fill - 6, 'f') + ",", {"HourlyRate=1", "StraightHours=1"}},
+                           {"\"a\"\"b\r\nc\",", {"HourlyRate=2", "StraightHours=1"}},
+                           {"d,", {"HourlyRate=3", "StraightHours=1"}}}))
             << "shift " << shift;
     }
 }
@@ -341,7 +583,8 @@ TEST_F(BatchTest, PdfHasEveryRowsReportInOrder) {
 
 TEST_F(BatchTest, PdfCommentMustFitTheReport) {
     const std::string roster =
-        WriteFile("roster.csv", "Name,Comment\nAda,short\nBob," + std::string(180, 'x') + "\n");
+        WriteFile("roster.csv", "Name,Comment,StraightHours,HourlyRate\nAda,short,1,1\nBob," +
+                                    std::string(180, 'x') + ",1,1\n");
     const ProcessResult result = Cli({"batch", roster, "--pdf", Path("reports.pdf")});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster +
