@@ -538,6 +538,32 @@ TEST_F(BatchTest, CellsAcrossTheReadBoundary) {
     }
 }
 
+// The names c1, c2, ... of `count` columns, separated by commas.
+std::string NumberedColumns(int count) {
+    std::string names;
+    for (int i = 1; i <= count; ++i) names += (i == 1 ? "c" : ",c") + std::to_string(i);
+    return names;
+}
+
+// A spreadsheet's widest rows: 140,000 columns, their names checked against
+// each other and against the inputs', each row's cells carried through.
+TEST_F(BatchTest, WideHeaderIsReadWhole) {
+    const std::string names = NumberedColumns(139998);
+    std::string row;
+    for (int i = 1; i <= 139998; ++i) row += std::to_string(i % 10) + ",";
+    const std::string roster =
+        WriteFile("roster.csv", names + ",StraightHours,HourlyRate\n" + row + "40,10\n");
+    const ProcessResult result = Cli({"batch", roster});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out, Results(names + ",", {{row, {"StraightHours=40", "HourlyRate=10"}}}));
+
+    const std::string twice =
+        WriteFile("twice.csv", NumberedColumns(140000) + ",StraightHours,HourlyRate,c1\n");
+    const ProcessResult named = Cli({"batch", twice});
+    EXPECT_EQ(named.ExitStatus, 2);
+    EXPECT_EQ(named.Err, "quorvel-cli: " + twice + ":1: the column \"c1\" is named twice\n");
+}
+
 // The text of page `page` of a PDF file, as pdftotext lays it out.
 std::string PdfPageText(const std::string& pdf, int page) {
     const std::string number = std::to_string(page);
