@@ -73,8 +73,8 @@ std::string NoInputProblem(const std::vector<std::string_view>& names, std::size
     for (std::size_t i = 0; i < named && i < Shown; ++i)
         list += (i == 0 ? "" : ", ") + Quoted(names[i]);
     if (named > Shown) list += ", ...";
-    return "no column feeds an input: the header's " + std::to_string(named) +
-           (named == 1 ? " column (" : " columns (") + list +
+    return "no column feeds an input: the header (" + list + "; " + std::to_string(named) +
+           (named == 1 ? " column" : " columns") +
            ") names none of the 16 inputs; name a column as the input it holds, or give "
            "--map COLUMN=INPUT";
 }

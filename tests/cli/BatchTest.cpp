@@ -317,17 +317,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ":1: this is a Quorvel pay file, not a roster; a roster's first line names "
                       "its columns"},
         BadRosterCase{"NoColumnFeedsAnInput", "Name,Dept,Site,Id\nAda,Ops,North,1\n", std::nullopt,
-                      ":1: no column feeds an input: the header's 4 columns (\"Name\", \"Dept\", "
-                      "\"Site\", ...) names none of the 16 inputs; name a column as the input it "
+                      ":1: no column feeds an input: the header (\"Name\", \"Dept\", \"Site\", "
+                      "...; 4 columns) names none of the 16 inputs; name a column as the input it "
                       "holds, or give --map COLUMN=INPUT"},
         BadRosterCase{"OneColumnFeedsNoInput", "Name\nAda\n", std::nullopt,
-                      ":1: no column feeds an input: the header's 1 column (\"Name\") names none "
+                      ":1: no column feeds an input: the header (\"Name\"; 1 column) names none "
                       "of the 16 inputs; name a column as the input it holds, or give --map "
                       "COLUMN=INPUT"},
         BadRosterCase{"OnlyACommentAndCarriedColumns", "Name,Comment\nAda,hi\n", std::nullopt,
-                      ":1: no column feeds an input: the header's 2 columns (\"Name\", "
-                      "\"Comment\") names none of the 16 inputs; name a column as the input it "
-                      "holds, or give --map COLUMN=INPUT"},
+                      ":1: no column feeds an input: the header (\"Name\", \"Comment\"; 2 "
+                      "columns) names none of the 16 inputs; name a column as the input it holds, "
+                      "or give --map COLUMN=INPUT"},
         BadRosterCase{"OvertimeColumn", "Name,StraightHours,HourlyRate,Overtime\n", std::nullopt,
                       ":1: the column \"Overtime\" would be carried unpaid, but looks like "
                       "OvertimeHours; give --map \"Overtime=OvertimeHours\" to pay it, or --carry "
