@@ -629,7 +629,15 @@ class StreamingBatch {
     // the results, by Exchange).
     enum class Terminal { None, StandardError, StandardErrorAndOutput };
 
-    explicit StreamingBatch(Terminal terminal = Terminal::None) {
+    // `options` follow "batch -".
+    explicit StreamingBatch(Terminal terminal = Terminal::None,
+                            const std::vector<std::string>& options = {}) {
+        std::vector<std::string> arguments{QUORVEL_CLI, "batch", "-"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         int input[2];
         int output[2];
         if (pipe(input) != 0 || pipe(output) != 0) return;
@@ -645,7 +653,7 @@ class StreamingBatch {
             if (terminalSide >= 0) dup2(terminalSide, STDERR_FILENO);
             close(input[1]);
             close(output[0]);
-            execl(QUORVEL_CLI, QUORVEL_CLI, "batch", "-", static_cast<char*>(nullptr));
+            execv(QUORVEL_CLI, argv.data());
             _exit(127);
         }
         close(input[0]);
@@ -686,6 +694,11 @@ class StreamingBatch {
             }
         }
         return results;
+    }
+
+    // Writes `rows` to the roster, reading nothing.
+    void Send(const std::string& rows) {
+        ASSERT_EQ(write(input_, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
     }
 
     // The most memory the program has held since it started, by the kernel.
@@ -782,6 +795,22 @@ TEST_F(BatchTest, NoProgressAmongResultsOnTheSameTerminal) {
     text += batch.TerminalText();
     EXPECT_EQ(Lines(text).size(), 8194u);
     EXPECT_THAT(text, Not(HasSubstr("rows paid")));
+}
+
+// With -o the results go to their file, not to the terminal, which shows
+// the progress however its standard output is that terminal.
+TEST_F(BatchTest, ProgressBesideResultsWrittenToAFile) {
+    const std::string results = Path("results.csv");
+    StreamingBatch batch(StreamingBatch::Terminal::StandardErrorAndOutput, {"-o", results});
+    batch.Send("Name,StraightHours,HourlyRate\nx,1,1\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    batch.Send("x,1,1\n");
+    std::string text;
+    for (int wait = 0; wait < 50 && text.find("rows paid") == std::string::npos; ++wait)
+        text += batch.TerminalText();
+    EXPECT_EQ(text, "\rquorvel-cli: 2 rows paid");
+    EXPECT_EQ(batch.Finish(), 0);
+    EXPECT_EQ(Lines(ReadFile(results)).size(), 3u);
 }
 
 // Two hundred thousand rows need no more memory than ten: the peak of one
