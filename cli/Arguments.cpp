@@ -173,7 +173,7 @@ class Parser {
             return "unknown value name " + Quoted(name) +
                    " (\"quorvel-cli calc --help\" lists the names)";
         Assignment assignment{slot, 0};
-        if (Problem problem = ReadInputValue(slot, std::string_view(argument).substr(equals + 1),
+        if (Problem problem = ReadInputValue(name, std::string_view(argument).substr(equals + 1),
                                              assignment.Value))
             return problem;
         invocation_.Assignments.push_back(assignment);

@@ -8,14 +8,12 @@
 
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
-#include "cli/CsvReader.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Problem.h"
 #include "cli/ReportPages.h"
-#include "cli/RosterColumns.h"
-#include "cli/RosterRow.h"
+#include "cli/RosterRun.h"
 #include "cli/SaveFailure.h"
 #include "cli/SeparateFiles.h"
 #include "cli/StandardOutput.h"
@@ -29,14 +27,15 @@ namespace {
 class Run {
   public:
     Run(const Invocation& invocation, ReportPages* pages)
-        : rosterPath_(*invocation.File),
+        : invocation_(invocation),
+          rosterPath_(*invocation.File),
           rosterName_(rosterPath_ == "-" ? "(standard input)" : Escaped(rosterPath_)),
           output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
                                                                  : std::nullopt),
           outputGiven_(invocation.Output),
           pdf_(invocation.Pdf),
           pages_(pdf_ ? pages : nullptr),
-          row_(columns_, invocation.Comment, pages_ != nullptr) {}
+          progress_(output_ ? output_->c_str() : nullptr) {}
 
     // Every output is all or nothing, and all of them together: each is
     // finished first, and only then are they committed, one after the other
@@ -52,23 +51,11 @@ class Run {
         if (const Problem problem = CheckSeparateFiles(fd, rosterPath_, outputGiven_, pdf_))
             return Fail(*problem, ExitUsage);
         // Results on standard output appear as the rows come in.
-        CsvReader roster(
-            fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); });
-
-        switch (roster.Next()) {
-            case CsvReader::Record:
-                break;
-            case CsvReader::End:
-                return Fail(
-                    rosterName_ + ": the roster is empty; its first line must name the columns",
-                    ExitUsage);
-            case CsvReader::ReadFailed:
-                return Fail(CannotRead(rosterPath_, roster.ReadError()));
-            case CsvReader::Malformed:
-                return Fail(Where(roster) + roster.Problem(), ExitUsage);
-        }
-        if (const Problem problem = ReadRosterHeader(roster.Cells(), columns_))
-            return Fail(Where(roster) + *problem, ExitUsage);
+        RosterRun roster(
+            fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); }, invocation_,
+            pages_ != nullptr);
+        if (const RosterOutcome header = roster.ReadHeader(); header.Kind != RosterOutcome::Paid)
+            return Fail(header);
 
         std::optional<SafeFile> file;
         if (output_) {
@@ -84,28 +71,14 @@ class Run {
         std::optional<OutputBuffer> fileOutput;
         if (file) fileOutput.emplace(*file);
         OutputBuffer& out = file ? *fileOutput : StandardOutput();
-        out.Append(ResultsHeader(roster.Cells(), columns_));
+        out.Append(roster.ResultsHeader());
 
-        long rows = 0;
-        for (;;) {
-            const CsvReader::Result result = roster.Next();
-            if (result == CsvReader::End) break;
-            if (result == CsvReader::ReadFailed)
-                return Fail(CannotRead(rosterPath_, roster.ReadError()));
-            if (result == CsvReader::Malformed)
-                return Fail(Where(roster) + roster.Problem(), ExitUsage);
-            if (const Problem problem = row_.Pay(roster.Cells()))
-                return Fail(Where(roster) + *problem, ExitUsage);
-            row_.WriteResult(out);
-            if (const std::error_code error = out.Error()) return FailResults(error, file);
-            if (pages_) {
-                if (const std::error_code error =
-                        pages_->AddPage(today, row_.Values(), row_.Comment()))
-                    return FailWriting(*pdf_, error, pages_->Blocker());
-            }
-            progress_.Row(++rows);
-        }
-        progress_.Done(rows);
+        const RosterOutcome outcome = roster.PayRows(out, pages_, today, &progress_);
+        progress_.Clear();
+        if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
+        if (outcome.Kind == RosterOutcome::PagesFailed)
+            return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
+        if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {
             if (const std::error_code error = file->Prepare()) return FailResults(error, file);
@@ -126,8 +99,25 @@ class Run {
     }
 
   private:
-    std::string Where(const CsvReader& roster) const {
-        return rosterName_ + ":" + std::to_string(roster.Line()) + ": ";
+    // The roster's own faults; the outputs' are said where they happen.
+    int Fail(const RosterOutcome& outcome) {
+        switch (outcome.Kind) {
+            case RosterOutcome::Empty:
+                return Fail(
+                    rosterName_ + ": the roster is empty; its first line must name the columns",
+                    ExitUsage);
+            case RosterOutcome::Bad:
+                return Fail(rosterName_ + ":" + std::to_string(outcome.Line) + ": " + outcome.What,
+                            ExitUsage);
+            case RosterOutcome::ReadFailed:
+                return Fail(CannotRead(rosterPath_, outcome.Error));
+            case RosterOutcome::PagesFailed:
+                return Fail(CannotWrite(*pdf_, outcome.Error));
+            case RosterOutcome::Paid:
+            case RosterOutcome::OutputFailed:
+                break;
+        }
+        return ExitSuccess;
     }
 
     // Standard output keeps its failure, which the command's end says
@@ -135,7 +125,7 @@ class Run {
     int FailResults(const std::error_code& error, const std::optional<SafeFile>& file) {
         if (file) return FailWriting(*output_, error, file->Blocker());
         if (error == std::errc::broken_pipe) StopBySignal(SIGPIPE);
-        progress_.Break();
+        progress_.Clear();
         return ExitFailure;
     }
 
@@ -149,19 +139,18 @@ class Run {
     // Rows already on standard output stay there, ahead of the message.
     int Fail(const std::string& message, int status = ExitFailure) {
         StandardOutput().Flush();
-        progress_.Break();
+        progress_.Clear();
         SayError(message);
         return status;
     }
 
+    const Invocation& invocation_;
     std::string rosterPath_;
     std::string rosterName_;
     std::optional<std::string> output_;
     std::optional<std::string> outputGiven_;  // "-" kept: standard output
     std::optional<std::string> pdf_;
     ReportPages* pages_;
-    std::vector<RosterColumn> columns_;
-    RosterRow row_;
     BatchProgress progress_;
 };
 }  // namespace

@@ -140,9 +140,32 @@ bool CsvReader::PlainLine() {
     return true;
 }
 
+// The first bytes, without taking them: a byte-order mark of UTF-16 or
+// UTF-32 names the encoding of text that is not UTF-8.
+const char* CsvReader::WideEncoding() {
+    unsigned char start[4] = {1, 1, 1, 1};
+    for (unsigned char& byte : start) {
+        if (Peek() == EndOfInput) break;
+        byte = static_cast<unsigned char>(input_[position_++]);
+    }
+    position_ = 0;
+    if ((start[0] == 0xFF && start[1] == 0xFE && start[2] == 0 && start[3] == 0) ||
+        (start[0] == 0 && start[1] == 0 && start[2] == 0xFE && start[3] == 0xFF))
+        return "UTF-32";
+    if ((start[0] == 0xFF && start[1] == 0xFE) || (start[0] == 0xFE && start[1] == 0xFF))
+        return "UTF-16";
+    return nullptr;
+}
+
 CsvReader::Result CsvReader::Next() {
-    if (!started_) {
+    const bool first = !started_;
+    if (first) {
         started_ = true;
+        if (const char* encoding = WideEncoding()) {
+            recordLine_ = line_;
+            return Fail(std::string("the roster is ") + encoding +
+                        " text; save the roster as CSV UTF-8");
+        }
         static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
         for (int i = 0; i < 3 && Peek() == static_cast<unsigned char>(ByteOrderMark[i]); ++i)
             ++position_;
@@ -152,6 +175,15 @@ CsvReader::Result CsvReader::Next() {
     SkipEmptyLines();
     recordLine_ = line_;
     if (Peek() == EndOfInput) return readError_ ? ReadFailed : End;
+    const Result result = ReadRecord();
+    // Text holds no NUL byte; in the first line they mark UTF-16 text.
+    if (first && result != ReadFailed &&
+        std::memchr(input_.get() + recordStart_, 0, position_ - recordStart_) != nullptr)
+        return Fail("the header holds NUL bytes; save the roster as CSV UTF-8");
+    return result;
+}
+
+CsvReader::Result CsvReader::ReadRecord() {
     if (PlainLine()) return Record;
 
     for (;;) {

@@ -2,7 +2,8 @@
 // Records of a CSV file as RFC 4180 has them, read as they come: cells
 // separated by commas, records by LF or CRLF, double quotes around a cell
 // that holds commas, quotes (doubled) or line breaks. A UTF-8 byte-order mark
-// before the first record is skipped, and so are empty lines. Memory stays
+// before the first record is skipped, and so are empty lines; a UTF-16 or
+// UTF-32 one, or a NUL byte in the first record, is a fault. Memory stays
 // that of one record: the cells are read where the input lies.
 
 #include <cstddef>
@@ -49,6 +50,8 @@ class CsvReader {
         return static_cast<unsigned char>(input_[position_]);
     }
     bool Fill();
+    const char* WideEncoding();
+    Result ReadRecord();
     bool PlainLine();
     void SkipEmptyLines();
     bool QuotedCell(Span& cell);

@@ -4,7 +4,6 @@
 
 #include "cli/Messages.h"
 #include "engine/ReadNumber.h"
-#include "engine/ValueTable.h"
 #include "text/CharacterClasses.h"
 
 namespace {
@@ -17,12 +16,12 @@ std::string_view Trimmed(std::string_view text) {
 }
 }  // namespace
 
-Problem ReadInputValue(int slot, std::string_view text, double& value) {
+Problem ReadInputValue(std::string_view name, std::string_view text, double& value) {
     const std::string_view number = Trimmed(text);
     if (number.empty()) {
         value = 0;
         return std::nullopt;
     }
     if (ReadNumber(number, value)) return std::nullopt;
-    return std::string(ValueIndexName(slot)) + ": " + ShownCell(text) + " is not a number";
+    return std::string(name) + ": " + ShownCell(text) + " is not a number";
 }

@@ -6,8 +6,9 @@
 
 #include "cli/Problem.h"
 
-// Reads `text` into `value`, the input of slot `slot`: blanks around the
-// number are ignored, an empty text is 0, and anything else must be wholly
-// a number (engine/ReadNumber.h). Returns why it is not one, if it is not,
-// as "NAME: "TEXT" is not a number", leaving `value` alone.
-Problem ReadInputValue(int slot, std::string_view text, double& value);
+// Reads `text` into `value`, the input named `name` (a slot's name, or the
+// roster column that feeds it): blanks around the number are ignored, an
+// empty text is 0, and anything else must be wholly a number
+// (engine/ReadNumber.h). Returns why it is not one, if it is not, as
+// "NAME: "TEXT" is not a number", leaving `value` alone.
+Problem ReadInputValue(std::string_view name, std::string_view text, double& value);

@@ -1,23 +1,34 @@
 #include "cli/RosterColumns.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "cli/InputLookalike.h"
 #include "cli/Messages.h"
 #include "engine/ValueTable.h"
+#include "payfile/PayFileFormat.h"
 #include "text/CharacterClasses.h"
 
 namespace {
 constexpr std::string_view CommentColumn = "Comment";
+// What a --map to Comment feeds, beside the value table's slots.
+constexpr int CommentSlot = ValueCount;
 
 // A slip of one or two keys, a letter dropped or doubled.
 constexpr int TypoDistance = 2;
 
 // The input (or "Comment") that `name` was probably meant to be, or empty.
+// Names whose lengths differ by more than a slip are never measured, so that
+// a long name costs no more than a short one.
 std::string_view MeantName(std::string_view name) {
     std::string_view best;
     int bestDistance = TypoDistance + 1;
     const auto consider = [&](std::string_view candidate) {
+        const std::size_t shorter = std::min(name.size(), candidate.size());
+        if (std::max(name.size(), candidate.size()) - shorter > TypoDistance) return;
         const int distance = FoldedEditDistance(name, candidate);
         if (distance < bestDistance) {
             best = candidate;
@@ -29,11 +40,178 @@ std::string_view MeantName(std::string_view name) {
     consider(CommentColumn);
     return best;
 }
+
+// The slot an input's name is, CommentSlot for "Comment", or -1.
+int TargetNamed(const std::string& name) {
+    if (name == CommentColumn) return CommentSlot;
+    const int slot = ValueIndexFromName(name.c_str());
+    return IsRosterInput(slot) ? slot : -1;
+}
+
+// The cause of a header of one column that feeds nothing, when it shows.
+Problem OneColumnCause(std::string_view name) {
+    if (name.find(';') != std::string_view::npos)
+        return std::string(
+            "the roster looks separated by ';'; save the roster as CSV, "
+            "separated by commas");
+    if (name.find('\t') != std::string_view::npos)
+        return std::string(
+            "the roster looks separated by tabs; save the roster as CSV, "
+            "separated by commas");
+    const std::string_view signature = PayFileSignature;
+    if (name.substr(0, signature.size()) == signature && name.size() > signature.size() &&
+        IsWhite(name[signature.size()]))
+        return std::string(
+            "this is a Quorvel pay file, not a roster; a roster's first line "
+            "names its columns");
+    return std::nullopt;
+}
+
+std::string NoInputProblem(const std::vector<std::string_view>& names, std::size_t named) {
+    constexpr std::size_t Shown = 3;
+    std::string list;
+    for (std::size_t i = 0; i < named && i < Shown; ++i)
+        list += (i == 0 ? "" : ", ") + Quoted(names[i]);
+    if (named > Shown) list += ", ...";
+    return "no column feeds an input: the header (" + list + "; " + std::to_string(named) +
+           (named == 1 ? " column" : " columns") +
+           ") names none of the 16 inputs; name a column as the input it holds, or give "
+           "--map COLUMN=INPUT";
+}
+
+class HeaderReader {
+  public:
+    HeaderReader(const std::vector<std::string_view>& names, std::vector<RosterColumn>& columns)
+        : names_(names), columns_(columns) {}
+
+    Problem Read(const std::vector<ColumnMap>& maps, const std::vector<std::string>& carried) {
+        if (Problem problem = TakeChoices(maps, carried)) return problem;
+        std::size_t named = names_.size();
+        while (named > 0 && IsBlankCell(names_[named - 1])) --named;
+        if (named == 1 && mapped_.count(names_[0]) == 0 && carried_.count(names_[0]) == 0)
+            if (Problem problem = OneColumnCause(names_[0])) return problem;
+        seen_.reserve(named);
+        for (std::size_t i = 0; i < named; ++i)
+            if (Problem problem = Column(i)) return problem;
+        for (std::size_t i = named; i < names_.size(); ++i)
+            columns_.push_back({RosterColumn::Unnamed, -1, {}});
+        if (Problem problem = ChoicesFound(maps, carried)) return problem;
+        if (feeders_.size() == feeders_.count(CommentSlot)) return NoInputProblem(names_, named);
+        return PaysHours();
+    }
+
+  private:
+    Problem TakeChoices(const std::vector<ColumnMap>& maps,
+                        const std::vector<std::string>& carried) {
+        for (const ColumnMap& map : maps) {
+            const int target = TargetNamed(map.Input);
+            if (target < 0)
+                return "--map " + Quoted(map.Column + "=" + map.Input) + ": " + Quoted(map.Input) +
+                       " is not one of the 16 inputs or Comment";
+            if (!mapped_.emplace(map.Column, target).second)
+                return "--map gives the column " + Quoted(map.Column) + " twice";
+        }
+        for (const std::string& column : carried) {
+            if (mapped_.count(column) != 0)
+                return "the column " + Quoted(column) + " is given to both --map and --carry";
+            carried_.insert(column);
+        }
+        return std::nullopt;
+    }
+
+    Problem ChoicesFound(const std::vector<ColumnMap>& maps,
+                         const std::vector<std::string>& carried) const {
+        for (const ColumnMap& map : maps)
+            if (seen_.count(map.Column) == 0)
+                return "--map names the column " + Quoted(map.Column) +
+                       ", which the header does not have";
+        for (const std::string& column : carried)
+            if (seen_.count(column) == 0)
+                return "--carry names the column " + Quoted(column) +
+                       ", which the header does not have";
+        return std::nullopt;
+    }
+
+    Problem Column(std::size_t i) {
+        const std::string_view name = names_[i];
+        if (!seen_.insert(name).second) return "the column " + Quoted(name) + " is named twice";
+        if (carried_.count(name) != 0) return Carry();
+        if (const auto map = mapped_.find(name); map != mapped_.end()) return Feed(i, map->second);
+        const std::string text(name);
+        const int slot = ValueIndexFromName(text.c_str());
+        if (slot >= 0 && !IsRosterInput(slot))
+            return "the column " + Quoted(name) +
+                   " is a calculated result, not an input (a results file is not a roster)";
+        if (slot >= 0) return Feed(i, slot);
+        if (name == CommentColumn) return Feed(i, CommentSlot);
+        if (const std::string_view meant = MeantName(name); !meant.empty())
+            return "the column " + Quoted(name) + " is no roster column; did you mean " +
+                   Quoted(meant) + "?";
+        if (const int lookalike = LookalikeInput(name); lookalike >= 0) {
+            const std::string input = ValueIndexName(lookalike);
+            return "the column " + Quoted(name) + " would be carried unpaid, but looks like " +
+                   input + "; give --map " + Quoted(text + "=" + input) +
+                   " to pay it, or --carry " + Quoted(name) + " to carry it";
+        }
+        return Carry();
+    }
+
+    Problem Carry() {
+        columns_.push_back({RosterColumn::Carried, -1, {}});
+        return std::nullopt;
+    }
+
+    // Column `i` feeds `slot`, which no other column may.
+    Problem Feed(std::size_t i, int slot) {
+        const auto [feeder, fresh] = feeders_.emplace(slot, i);
+        if (!fresh)
+            return "the columns " + Quoted(names_[feeder->second]) + " and " + Quoted(names_[i]) +
+                   " both feed " +
+                   (slot == CommentSlot ? std::string(CommentColumn) : ValueIndexName(slot));
+        if (slot == CommentSlot)
+            columns_.push_back({RosterColumn::Comment, -1, {}});
+        else
+            columns_.push_back({RosterColumn::Input, slot, std::string(names_[i])});
+        return std::nullopt;
+    }
+
+    // Calc pays nothing without a rate, and a rate pays nothing without hours.
+    Problem PaysHours() const {
+        const auto column = [this](int slot) -> const std::string_view* {
+            const auto feeder = feeders_.find(slot);
+            return feeder == feeders_.end() ? nullptr : &names_[feeder->second];
+        };
+        if (const std::string_view* rate = column(HourlyRate)) {
+            for (const int hours : {StraightHours, OvertimeHours, HolidayHours, VacationSickHours})
+                if (column(hours) != nullptr) return std::nullopt;
+            return "the column " + Quoted(*rate) +
+                   " pays hours, but the roster has no hours column (StraightHours, "
+                   "OvertimeHours, HolidayHours or VacationSickHours)";
+        }
+        for (const int paid : {StraightHours, OvertimeHours, HolidayHours, VacationSickHours,
+                               DoubleTimeHours, HolidayHoursWorked, OtherPay})
+            if (const std::string_view* hours = column(paid))
+                return "the roster has no HourlyRate column, so the column " + Quoted(*hours) +
+                       " would pay nothing";
+        return std::nullopt;
+    }
+
+    const std::vector<std::string_view>& names_;
+    std::vector<RosterColumn>& columns_;
+    std::unordered_map<std::string_view, int> mapped_;
+    std::unordered_set<std::string_view> carried_;
+    std::unordered_set<std::string_view> seen_;
+    std::unordered_map<int, std::size_t> feeders_;  // slot, or CommentSlot: its column
+};
 }  // namespace
 
 bool IsRosterInput(int slot) {
     return (slot >= FirstInput && slot <= LastInput) || slot == OtherPay ||
            slot == DoubleTimeHours || slot == HolidayHoursWorked;
+}
+
+bool IsBlankCell(std::string_view cell) {
+    return std::all_of(cell.begin(), cell.end(), [](char c) { return IsBlank(c); });
 }
 
 int FoldedEditDistance(std::string_view a, std::string_view b) {
@@ -54,30 +232,9 @@ int FoldedEditDistance(std::string_view a, std::string_view b) {
 }
 
 Problem ReadRosterHeader(const std::vector<std::string_view>& names,
+                         const std::vector<ColumnMap>& maps,
+                         const std::vector<std::string>& carried,
                          std::vector<RosterColumn>& columns) {
     columns.clear();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string_view name = names[i];
-        if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), name) !=
-            names.begin() + static_cast<std::ptrdiff_t>(i))
-            return "the column " + Quoted(name) + " is named twice";
-        const std::string text(name);
-        const int slot = ValueIndexFromName(text.c_str());
-        if (slot >= 0 && !IsRosterInput(slot))
-            return "the column " + Quoted(name) +
-                   " is a calculated result, not an input (a results file is not a roster)";
-        if (slot >= 0) {
-            columns.push_back({RosterColumn::Input, slot});
-            continue;
-        }
-        if (name == CommentColumn) {
-            columns.push_back({RosterColumn::Comment, -1});
-            continue;
-        }
-        if (const std::string_view meant = MeantName(name); !meant.empty())
-            return "the column " + Quoted(name) + " is no roster column; did you mean " +
-                   Quoted(meant) + "?";
-        columns.push_back({RosterColumn::Carried, -1});
-    }
-    return std::nullopt;
+    return HeaderReader(names, columns).Read(maps, carried);
 }

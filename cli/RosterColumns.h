@@ -1,28 +1,42 @@
 #pragma once
 // What each column of a roster is: an input of the calculation, the report's
-// comment, or a column carried through to the results unchanged.
+// comment, a column carried through to the results unchanged, or one of the
+// empty columns a spreadsheet leaves after the last named one.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/Arguments.h"
 #include "cli/Problem.h"
 
 struct RosterColumn {
-    enum Kind { Input, Comment, Carried };
+    enum Kind { Input, Comment, Carried, Unnamed };
     Kind Kind;
-    int Slot;  // the value table's slot of an Input, else -1
+    int Slot;          // the value table's slot of an Input, else -1
+    std::string Name;  // an Input's name in the header, which its messages give
 };
 
 // The slots a roster may feed: the 13 form inputs, OtherPay, DoubleTimeHours
 // and HolidayHoursWorked.
 bool IsRosterInput(int slot);
 
-// Reads the header's column names into `columns`. Returns why the header
-// cannot start a run, if it cannot: a column named twice, one named like a
-// result (a results file is not a roster), or one so close to an input's
-// name or "Comment" that it is surely a typo.
+// Whether `cell` holds nothing but blanks (spaces and tabs), if anything:
+// empty, as a spreadsheet shows it.
+bool IsBlankCell(std::string_view cell);
+
+// Reads the header's column names into `columns`, with the columns `maps`
+// feed to an input and those `carried` says to carry through. Returns why
+// the header cannot start a run, if it cannot: a column named twice, one
+// named like a result (a results file is not a roster), one so close to an
+// input's name or "Comment" that it is surely a typo, one carried whose
+// words say it holds pay, a choice naming no column of the header, no
+// column feeding an input (with the likely cause: a roster separated by
+// another character, a pay file), or hours without a rate and a rate
+// without hours. Empty names after the last named column are Unnamed.
 Problem ReadRosterHeader(const std::vector<std::string_view>& names,
+                         const std::vector<ColumnMap>& maps,
+                         const std::vector<std::string>& carried,
                          std::vector<RosterColumn>& columns);
 
 // The edit distance of `a` and `b`, letters compared without case.

@@ -1,14 +1,27 @@
 #include "cli/RosterRow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "cli/Arguments.h"
 #include "cli/InputValue.h"
+#include "cli/Messages.h"
 #include "cli/ValueViews.h"
 #include "engine/Calc.h"
 
 namespace {
+// The slot of the first value that is not finite, or -1: the pay that
+// overflowed before the taxes it made NaN.
+int FirstNotFinite(const TValueTable& values) {
+    for (const int slot :
+         {StraightPay, OvertimePay, HolidayPay, SickVacationPay, ShiftPay, GrossPay})
+        if (!std::isfinite(values[slot])) return slot;
+    for (int slot = 0; slot < ValueCount; ++slot)
+        if (!std::isfinite(values[slot])) return slot;
+    return -1;
+}
+
 std::string Counted(std::size_t count, const char* thing) {
     return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
@@ -33,8 +46,11 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
         } else if (column.Kind == RosterColumn::Comment) {
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
-            if (Problem problem = ReadInputValue(column.Slot, cells[i], values_[column.Slot]))
+            if (Problem problem = ReadInputValue(column.Name, cells[i], values_[column.Slot]))
                 return problem;
+        } else if (!IsBlankCell(cells[i])) {
+            return "the cell " + ShownCell(cells[i]) + " stands in column " +
+                   std::to_string(i + 1) + ", which the header leaves unnamed";
         }
     }
     if (withComment_) {
@@ -43,7 +59,15 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
         StoreComment(comment_, text);
     }
     Calc(values_);
+    // Finite inputs can still multiply past a double's range.
+    if (const int slot = FirstNotFinite(values_); slot >= 0)
+        return std::string("the row cannot be paid: ") + ValueIndexName(slot) +
+               " is not a finite number";
     return std::nullopt;
+}
+
+bool IsBlankRow(const std::vector<std::string_view>& cells) {
+    return std::all_of(cells.begin(), cells.end(), IsBlankCell);
 }
 
 void RosterRow::WriteResult(OutputBuffer& out) {

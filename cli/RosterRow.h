@@ -41,6 +41,10 @@ class RosterRow {
     TTransferBuffer comment_{};
 };
 
+// Whether every cell of a row is empty or blank, as a spreadsheet's empty
+// row is: such a row is skipped like an empty line.
+bool IsBlankRow(const std::vector<std::string_view>& cells);
+
 // The results file's header: the carried columns of `names`, then the 28
 // slot names, and a line end.
 std::string ResultsHeader(const std::vector<std::string_view>& names,

@@ -1,5 +1,6 @@
 #include "engine/ReadNumber.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -48,6 +49,9 @@ bool ReadNumber(std::string_view text, double& value) {
         while (i < size && IsDigit(text[i])) ++i;
     }
     if (i != size) return false;
-    value = ParseValue(text);
+    // An overflow is no more a number than "inf" is.
+    const double parsed = ParseValue(text);
+    if (!std::isfinite(parsed)) return false;
+    value = parsed;
     return true;
 }

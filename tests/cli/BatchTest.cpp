@@ -18,6 +18,10 @@
 #include "tests/fixtures/FullDevice.h"
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace {
 const std::string KNames =
@@ -57,10 +61,20 @@ class BatchTest : public CliTest {
     }
 
     // Runs batch with the roster on standard input.
-    ProcessResult BatchFromStandardInput(const std::string& rosterPath) const {
-        return RunProcess(
-            {"sh", "-c", std::string("exec '") + QUORVEL_CLI + "' batch - < \"$0\"", rosterPath},
-            {{"LC_ALL", "C"}});
+    ProcessResult BatchFromStandardInput(const std::string& rosterPath,
+                                         const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> command{
+            "sh", "-c", std::string("exec '") + QUORVEL_CLI + "' batch - \"$@\" < \"$0\"",
+            rosterPath};
+        command.insert(command.end(), options.begin(), options.end());
+        return RunProcess(command, {{"LC_ALL", "C"}});
+    }
+
+    // Runs batch on `roster` with `options` after it.
+    ProcessResult Batch(const std::string& roster, const std::vector<std::string>& options) const {
+        std::vector<std::string> arguments{"batch", roster};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return Cli(arguments);
     }
 
   private:
@@ -72,6 +86,7 @@ struct RosterCase {
     std::string Roster;
     std::string CarriedNames;  // the results' header before the value names
     std::vector<Row> Rows;
+    std::vector<std::string> Options = {};  // after the roster
 };
 
 class Rosters : public BatchTest, public ::testing::WithParamInterface<RosterCase> {};
@@ -80,7 +95,8 @@ TEST_P(Rosters, PayEveryRowAsCalcWould) {
     const RosterCase& c = GetParam();
     const std::string roster = WriteFile("roster.csv", c.Roster);
     const std::string expected = Results(c.CarriedNames, c.Rows);
-    for (const ProcessResult& result : {Cli({"batch", roster}), BatchFromStandardInput(roster)}) {
+    for (const ProcessResult& result :
+         {Batch(roster, c.Options), BatchFromStandardInput(roster, c.Options)}) {
         EXPECT_EQ(result.ExitStatus, 0) << result.Err;
         EXPECT_EQ(result.Err, "");
         EXPECT_EQ(result.Out, expected);
@@ -103,9 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"\"Le \"\"Big\"\" Ro\nwe\",", {"HourlyRate=12", "StraightHours=1"}},
                     {",", {"HourlyRate=1", "StraightHours=1"}}}},
         RosterCase{"ByteOrderMarkAndCrlf",
-                   "\xEF\xBB\xBFName,HourlyRate\r\nAda,10\r\n\"B\r\nC\",2\r\n",
+                   "\xEF\xBB\xBFName,HourlyRate,StraightHours\r\nAda,10,40\r\n\"B\r\nC\",2,1\r\n",
                    "Name,",
-                   {{"Ada,", {"HourlyRate=10"}}, {"\"B\r\nC\",", {"HourlyRate=2"}}}},
+                   {{"Ada,", {"HourlyRate=10", "StraightHours=40"}},
+                    {"\"B\r\nC\",", {"HourlyRate=2", "StraightHours=1"}}}},
         RosterCase{"MissingColumnsAndEmptyCellsAreZero",
                    "HourlyRate,OvertimeHours\n10,\n , 5\n",
                    "",
@@ -115,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Dept,Name,Id,",
                    {{"Ops, Ada ,007,", {"HourlyRate=10", "StraightHours=40"}}}},
         RosterCase{"CommentIsNoResult",
-                   "Name,Comment,HourlyRate\nAda,\"night shift, gate 2\",10\n",
+                   "Name,Comment,HourlyRate,StraightHours\nAda,\"night shift, gate 2\",10,40\n",
                    "Name,",
-                   {{"Ada,", {"HourlyRate=10"}}}},
+                   {{"Ada,", {"HourlyRate=10", "StraightHours=40"}}}},
         RosterCase{"EveryInputInEveryNumberForm",
                    "StraightHours,OvertimeHours,HolidayHours,VacationSickHours,HourlyRate,"
                    "ShiftDifferential,FilingStatus,Allowances,NonTaxableDollars,"
@@ -133,11 +150,61 @@ INSTANTIATE_TEST_SUITE_P(
                       "NonTaxablePercent=0.1", "StateTaxPercent=-0", "LocalTaxPercent=1.75",
                       "TaxableDeductions=123456789012345678e-16", "OtherPay=99.99",
                       "DoubleTimeHours=1", "HolidayHoursWorked=4"}}}},
-        RosterCase{"HeaderOnly", "Name,HourlyRate\n", "Name,", {}},
+        RosterCase{"HeaderOnly", "Name,StraightHours,HourlyRate\n", "Name,", {}},
         RosterCase{"EmptyLinesAndNoFinalLineEnd",
-                   "\nName,HourlyRate\n\nAda,10\n\r\nBob,2",
+                   "\nName,HourlyRate,StraightHours\n\nAda,10,1\n\r\nBob,2,1",
                    "Name,",
-                   {{"Ada,", {"HourlyRate=10"}}, {"Bob,", {"HourlyRate=2"}}}}),
+                   {{"Ada,", {"HourlyRate=10", "StraightHours=1"}},
+                    {"Bob,", {"HourlyRate=2", "StraightHours=1"}}}},
+        RosterCase{
+            "BlankRowsAreSkippedLikeEmptyLines",
+            "Name,StraightHours,HourlyRate\nAda,40,10\n,,\n , \t,\n\"\",\" \",\nBob,1,2\n,,\n",
+            "Name,",
+            {{"Ada,", {"StraightHours=40", "HourlyRate=10"}},
+             {"Bob,", {"StraightHours=1", "HourlyRate=2"}}}},
+        RosterCase{"BlankRowsBeforeTheHeader",
+                   ",,\n\n , \nName,StraightHours,HourlyRate\nAda,40,10\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}}},
+        RosterCase{"TrailingEmptyHeaderCellsAreIgnored",
+                   "Name,StraightHours,HourlyRate,, \r\nAda,40,10,,\r\nBob,1,2, ,\t\r\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}},
+                    {"Bob,", {"StraightHours=1", "HourlyRate=2"}}}},
+        RosterCase{"CarriedCellsStayAsTheRosterHasThem",
+                   "Name,StraightHours,HourlyRate,Formula\nAda,40,10,=SUM(A1:A3)\n"
+                   "Bob,1,2,+1\nCy,1,1,-2\nDi,1,1,@cmd\n",
+                   "Name,Formula,",
+                   {{"Ada,=SUM(A1:A3),", {"StraightHours=40", "HourlyRate=10"}},
+                    {"Bob,+1,", {"StraightHours=1", "HourlyRate=2"}},
+                    {"Cy,-2,", {"StraightHours=1", "HourlyRate=1"}},
+                    {"Di,@cmd,", {"StraightHours=1", "HourlyRate=1"}}}},
+        RosterCase{"NamesWithoutWordsOfPayAreCarried",
+                   "Name,Id,Dept,Site,Tax Id,State,Employee No.,StraightHours,HourlyRate\n"
+                   "Ada,007,Ops,North,12-345,CA,1,40,10\n",
+                   "Name,Id,Dept,Site,Tax Id,State,Employee No.,",
+                   {{"Ada,007,Ops,North,12-345,CA,1,", {"StraightHours=40", "HourlyRate=10"}}}},
+        RosterCase{"MappedColumnsFeedTheirInputs",
+                   "Name,Hours,Pay Rate,OT,Notes\nAda,40,10,2,night\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10", "OvertimeHours=2"}}},
+                   {"--map", "Hours=StraightHours", "--map", "Pay Rate=HourlyRate", "--map",
+                    "OT=OvertimeHours", "--map", "Notes=Comment"}},
+        RosterCase{"CarriedColumnsThatLookLikePay",
+                   "Name,Shift,StraightHours,HourlyRate,HourlyRate Source\nAda,Night,40,10,HR\n",
+                   "Name,Shift,HourlyRate Source,",
+                   {{"Ada,Night,HR,", {"StraightHours=40", "HourlyRate=10"}}},
+                   {"--carry", "Shift", "--carry", "HourlyRate Source"}},
+        RosterCase{"ACarriedInputNameFeedsNothing",
+                   "Name,StraightHours,HourlyRate,OvertimeHours\nAda,40,10,2\n",
+                   "Name,OvertimeHours,",
+                   {{"Ada,2,", {"StraightHours=40", "HourlyRate=10"}}},
+                   {"--carry", "OvertimeHours"}},
+        RosterCase{"AColumnNameWithAnEqualsSign",
+                   "Name,a=b,HourlyRate\nAda,40,10\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}},
+                   {"--map", "a=b=StraightHours"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct BadRosterCase {
@@ -145,10 +212,20 @@ struct BadRosterCase {
     std::string Roster;
     std::optional<std::vector<Row>> GoodRows;  // paid before the fault; none: no output at all
     const char* Message;                       // after "quorvel-cli: ROSTER"
+    std::vector<std::string> Options = {};     // after the roster
 };
 
-const std::vector<Row> KOneRow = {{"x,", {"HourlyRate=1"}}};
-const std::vector<Row> KTwoRows = {{"x,", {"HourlyRate=1"}}, {"x,", {"HourlyRate=1"}}};
+// `ascii` as UTF-16 text, little-endian, after its byte-order mark: what
+// spreadsheets save as Unicode text.
+std::string Utf16(const std::string& ascii) {
+    std::string text = "\xFF\xFE";
+    for (const char c : ascii) text += std::string{c, '\0'};
+    return text;
+}
+
+const std::vector<Row> KOneRow = {{"x,", {"StraightHours=1", "HourlyRate=1"}}};
+const std::vector<Row> KTwoRows = {{"x,", {"StraightHours=1", "HourlyRate=1"}},
+                                   {"x,", {"StraightHours=1", "HourlyRate=1"}}};
 const std::vector<Row> KNoRow;
 
 class BadRosters : public BatchTest, public ::testing::WithParamInterface<BadRosterCase> {};
@@ -158,14 +235,16 @@ class BadRosters : public BatchTest, public ::testing::WithParamInterface<BadRos
 TEST_P(BadRosters, StopAtTheFault) {
     const BadRosterCase& c = GetParam();
     const std::string roster = WriteFile("roster.csv", c.Roster);
-    const ProcessResult result = Cli({"batch", roster});
+    const ProcessResult result = Batch(roster, c.Options);
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster + c.Message + "\n");
     EXPECT_EQ(result.Out, c.GoodRows ? Results("Name,", *c.GoodRows) : "");
 
     const std::string results = WriteFile("results.csv", "old results");
     const std::string reports = WriteFile("reports.pdf", "old reports");
-    EXPECT_EQ(Cli({"batch", roster, "-o", results, "--pdf", reports}).ExitStatus, 2);
+    std::vector<std::string> options{"-o", results, "--pdf", reports};
+    options.insert(options.end(), c.Options.begin(), c.Options.end());
+    EXPECT_EQ(Batch(roster, options).ExitStatus, 2);
     EXPECT_EQ(ReadFile(results), "old results");
     EXPECT_EQ(ReadFile(reports), "old reports");
     EXPECT_THAT(Listing(scratch_), ElementsAre("reports.pdf", "results.csv", "roster.csv"));
@@ -174,21 +253,23 @@ TEST_P(BadRosters, StopAtTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, BadRosters,
     ::testing::Values(
-        BadRosterCase{"BadCellAfterGoodRows", "Name,HourlyRate\nx,1\nx,1\nBo,ten\nCy,5\n", KTwoRows,
+        BadRosterCase{"BadCellAfterGoodRows",
+                      "Name,StraightHours,HourlyRate\nx,1,1\nx,1,1\nBo,1,ten\nCy,1,5\n", KTwoRows,
                       ":4: HourlyRate: \"ten\" is not a number"},
-        BadRosterCase{"LineCountsQuotedLineBreaks", "Name,HourlyRate\n\"x\ny\",1\nx,7h\n",
-                      std::vector<Row>{{"\"x\ny\",", {"HourlyRate=1"}}},
+        BadRosterCase{"LineCountsQuotedLineBreaks",
+                      "Name,StraightHours,HourlyRate\n\"x\ny\",1,1\nx,1,7h\n",
+                      std::vector<Row>{{"\"x\ny\",", {"StraightHours=1", "HourlyRate=1"}}},
                       ":4: HourlyRate: \"7h\" is not a number"},
-        BadRosterCase{"TooFewCells", "Name,HourlyRate\nx,1\nBo\n", KOneRow,
-                      ":3: the row has 1 cell, the header 2 columns"},
-        BadRosterCase{"TooManyCells", "Name,HourlyRate\nBo,1,2\n", KNoRow,
-                      ":2: the row has 3 cells, the header 2 columns"},
-        BadRosterCase{"UnclosedQuote", "Name,HourlyRate\nx,1\n\"Bo,5\n", KOneRow,
+        BadRosterCase{"TooFewCells", "Name,StraightHours,HourlyRate\nx,1,1\nBo\n", KOneRow,
+                      ":3: the row has 1 cell, the header 3 columns"},
+        BadRosterCase{"TooManyCells", "Name,StraightHours,HourlyRate\nBo,1,2,3\n", KNoRow,
+                      ":2: the row has 4 cells, the header 3 columns"},
+        BadRosterCase{"UnclosedQuote", "Name,StraightHours,HourlyRate\nx,1,1\n\"Bo,5\n", KOneRow,
                       ":3: a quoted cell has no closing double quote"},
-        BadRosterCase{"QuoteInsideAPlainCell", "Name,HourlyRate\nB\"o,5\n", KNoRow,
+        BadRosterCase{"QuoteInsideAPlainCell", "Name,StraightHours,HourlyRate\nB\"o,1,5\n", KNoRow,
                       ":2: a double quote inside a cell that does not start with one"},
-        BadRosterCase{"TextAfterTheClosingQuote", "Name,HourlyRate\n\"Bo\"x,5\n", KNoRow,
-                      ":2: text after a closing double quote"},
+        BadRosterCase{"TextAfterTheClosingQuote", "Name,StraightHours,HourlyRate\n\"Bo\"x,1,5\n",
+                      KNoRow, ":2: text after a closing double quote"},
         BadRosterCase{"CaseOnlyTypo", "Name,hourlyrate\n", std::nullopt,
                       ":1: the column \"hourlyrate\" is no roster column; did you mean "
                       "\"HourlyRate\"?"},
@@ -212,14 +293,177 @@ INSTANTIATE_TEST_SUITE_P(
         BadRosterCase{"EmptyRoster", "", std::nullopt,
                       ": the roster is empty; its first line must name the columns"},
         BadRosterCase{"OnlyAByteOrderMarkAndLineEnds", "\xEF\xBB\xBF\r\n\n", std::nullopt,
-                      ": the roster is empty; its first line must name the columns"}),
+                      ": the roster is empty; its first line must name the columns"},
+        BadRosterCase{"OnlyBlankRows", ",,\n , \n", std::nullopt,
+                      ": the roster is empty; its first line must name the columns"},
+        BadRosterCase{"SemicolonSeparated", "Name;StraightHours;HourlyRate\nAda;40;18,50\n",
+                      std::nullopt,
+                      ":1: the roster looks separated by ';'; save the roster as CSV, separated "
+                      "by commas"},
+        BadRosterCase{"TabSeparated", "Name\tStraightHours\tHourlyRate\nAda\t40\t18.50\n",
+                      std::nullopt,
+                      ":1: the roster looks separated by tabs; save the roster as CSV, separated "
+                      "by commas"},
+        BadRosterCase{"Utf16TabSeparated",
+                      Utf16("Name\tStraightHours\tHourlyRate\r\nAda\t40\t1\r\n"), std::nullopt,
+                      ":1: the roster is UTF-16 text; save the roster as CSV UTF-8"},
+        BadRosterCase{"Utf16WithQuotes", Utf16("\"Name\",\"HourlyRate\"\r\n"), std::nullopt,
+                      ":1: the roster is UTF-16 text; save the roster as CSV UTF-8"},
+        BadRosterCase{"Utf32", std::string("\xFF\xFE\0\0N\0\0\0\n\0\0\0", 12), std::nullopt,
+                      ":1: the roster is UTF-32 text; save the roster as CSV UTF-8"},
+        BadRosterCase{"Utf16WithoutByteOrderMark", Utf16("HourlyRate,StraightHours\n").substr(2),
+                      std::nullopt, ":1: the header holds NUL bytes; save the roster as CSV UTF-8"},
+        BadRosterCase{"PayFileAsRoster", KWorkedExampleFile, std::nullopt,
+                      ":1: this is a Quorvel pay file, not a roster; a roster's first line names "
+                      "its columns"},
+        BadRosterCase{"NoColumnFeedsAnInput", "Name,Dept,Site,Id\nAda,Ops,North,1\n", std::nullopt,
+                      ":1: no column feeds an input: the header (\"Name\", \"Dept\", \"Site\", "
+                      "...; 4 columns) names none of the 16 inputs; name a column as the input it "
+                      "holds, or give --map COLUMN=INPUT"},
+        BadRosterCase{"OneColumnFeedsNoInput", "Name\nAda\n", std::nullopt,
+                      ":1: no column feeds an input: the header (\"Name\"; 1 column) names none "
+                      "of the 16 inputs; name a column as the input it holds, or give --map "
+                      "COLUMN=INPUT"},
+        BadRosterCase{"OnlyACommentAndCarriedColumns", "Name,Comment\nAda,hi\n", std::nullopt,
+                      ":1: no column feeds an input: the header (\"Name\", \"Comment\"; 2 "
+                      "columns) names none of the 16 inputs; name a column as the input it holds, "
+                      "or give --map COLUMN=INPUT"},
+        BadRosterCase{"OvertimeColumn", "Name,StraightHours,HourlyRate,Overtime\n", std::nullopt,
+                      ":1: the column \"Overtime\" would be carried unpaid, but looks like "
+                      "OvertimeHours; give --map \"Overtime=OvertimeHours\" to pay it, or --carry "
+                      "\"Overtime\" to carry it"},
+        BadRosterCase{"PayRateColumn", "Name,StraightHours,Pay Rate\n", std::nullopt,
+                      ":1: the column \"Pay Rate\" would be carried unpaid, but looks like "
+                      "HourlyRate; give --map \"Pay Rate=HourlyRate\" to pay it, or --carry "
+                      "\"Pay Rate\" to carry it"},
+        BadRosterCase{"StateTaxPercentColumn", "Name,StraightHours,HourlyRate,State Tax %\n",
+                      std::nullopt,
+                      ":1: the column \"State Tax %\" would be carried unpaid, but looks like "
+                      "StateTaxPercent; give --map \"State Tax %=StateTaxPercent\" to pay it, or "
+                      "--carry \"State Tax %\" to carry it"},
+        BadRosterCase{"HoursWithoutARate", "Name,StraightHours,OvertimeHours\nAda,40,2\n",
+                      std::nullopt,
+                      ":1: the roster has no HourlyRate column, so the column \"StraightHours\" "
+                      "would pay nothing"},
+        BadRosterCase{"OtherPayWithoutARate", "Name,OtherPay\nAda,100\n", std::nullopt,
+                      ":1: the roster has no HourlyRate column, so the column \"OtherPay\" would "
+                      "pay nothing"},
+        BadRosterCase{"ARateWithoutHours", "Name,HourlyRate,DoubleTimeHours\nAda,10,2\n",
+                      std::nullopt,
+                      ":1: the column \"HourlyRate\" pays hours, but the roster has no hours "
+                      "column (StraightHours, OvertimeHours, HolidayHours or VacationSickHours)"},
+        BadRosterCase{"MappedRateWithoutHours",
+                      "Name,Rate\nAda,10\n",
+                      std::nullopt,
+                      ":1: the column \"Rate\" pays hours, but the roster has no hours column "
+                      "(StraightHours, OvertimeHours, HolidayHours or VacationSickHours)",
+                      {"--map", "Rate=HourlyRate"}},
+        BadRosterCase{"TwoColumnsFeedOneInput",
+                      "Name,Hours,StraightHours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: the columns \"Hours\" and \"StraightHours\" both feed StraightHours",
+                      {"--map", "Hours=StraightHours"}},
+        BadRosterCase{"MapToNoInput",
+                      "Name,Hours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --map \"Hours=NetPay\": \"NetPay\" is not one of the 16 inputs or "
+                      "Comment",
+                      {"--map", "Hours=NetPay"}},
+        BadRosterCase{"MapOfAColumnTheHeaderLacks",
+                      "Name,StraightHours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --map names the column \"Hrs\", which the header does not have",
+                      {"--map", "Hrs=StraightHours"}},
+        BadRosterCase{"CarryOfAColumnTheHeaderLacks",
+                      "Name,StraightHours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --carry names the column \"Shift\", which the header does not have",
+                      {"--carry", "Shift"}},
+        BadRosterCase{"ColumnMappedTwice",
+                      "Name,Hours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: --map gives the column \"Hours\" twice",
+                      {"--map", "Hours=StraightHours", "--map", "Hours=OvertimeHours"}},
+        BadRosterCase{"ColumnMappedAndCarried",
+                      "Name,Hours,HourlyRate\n",
+                      std::nullopt,
+                      ":1: the column \"Hours\" is given to both --map and --carry",
+                      {"--map", "Hours=StraightHours", "--carry", "Hours"}},
+        BadRosterCase{"MappedColumnNamesItsCell",
+                      "Name,Hours,Rate\nAda,40,ten\n",
+                      KNoRow,
+                      ":2: Rate: \"ten\" is not a number",
+                      {"--map", "Hours=StraightHours", "--map", "Rate=HourlyRate"}},
+        BadRosterCase{"TextUnderAnUnnamedColumn",
+                      "Name,StraightHours,HourlyRate,,\nx,1,1,,\nBo,1,1,,late\n", KOneRow,
+                      ":3: the cell \"late\" stands in column 5, which the header leaves unnamed"},
+        BadRosterCase{"PayBeyondADouble", "Name,StraightHours,HourlyRate\nx,1,1\nBig,1e300,1e300\n",
+                      KOneRow, ":3: the row cannot be paid: StraightPay is not a finite number"},
+        BadRosterCase{"DeductionsBeyondADouble",
+                      "Name,StraightHours,HourlyRate,TaxableDeductions,NonTaxableDollars\n"
+                      "Big,1,1,1e308,1e308\n",
+                      KNoRow, ":2: the row cannot be paid: NetPay is not a finite number"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+struct LookalikeCase {
+    const char* Column;
+    const char* Input;  // the input the message names
+};
+
+class LookalikeColumns : public BatchTest, public ::testing::WithParamInterface<LookalikeCase> {};
+
+// A column whose name's words say it holds pay is never carried unpaid
+// unless --carry says so; --map pays it.
+TEST_P(LookalikeColumns, AreRefusedUnlessMappedOrCarried) {
+    const std::string column = GetParam().Column;
+    const std::string input = GetParam().Input;
+    const std::string roster =
+        WriteFile("roster.csv", "Name,StraightHours,HourlyRate," + column + "\nAda,40,10,1\n");
+    const ProcessResult refused = Cli({"batch", roster});
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_EQ(refused.Err, "quorvel-cli: " + roster + ":1: the column \"" + column +
+                               "\" would be carried unpaid, but looks like " + input +
+                               "; give --map \"" + column + "=" + input +
+                               "\" to pay it, or --carry \"" + column + "\" to carry it\n");
+    EXPECT_EQ(refused.Out, "");
+
+    const ProcessResult carried = Cli({"batch", roster, "--carry", column});
+    EXPECT_EQ(carried.ExitStatus, 0) << carried.Err;
+    EXPECT_EQ(carried.Out,
+              Results("Name," + column + ",", {{"Ada,1,", {"StraightHours=40", "HourlyRate=10"}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, LookalikeColumns,
+    ::testing::Values(
+        LookalikeCase{"Overtime", "OvertimeHours"}, LookalikeCase{"OT Hrs", "OvertimeHours"},
+        LookalikeCase{"OTHours", "OvertimeHours"}, LookalikeCase{"Holiday", "HolidayHours"},
+        LookalikeCase{"Holiday Worked", "HolidayHoursWorked"},
+        LookalikeCase{"Vacation", "VacationSickHours"},
+        LookalikeCase{"VACATION", "VacationSickHours"},
+        LookalikeCase{"sick_hours", "VacationSickHours"}, LookalikeCase{"PTO", "VacationSickHours"},
+        LookalikeCase{"Rate", "HourlyRate"}, LookalikeCase{"Hourly Wage", "HourlyRate"},
+        LookalikeCase{"Shift", "ShiftDifferential"},
+        LookalikeCase{"Shift Rate", "ShiftDifferential"},
+        LookalikeCase{"Differential", "ShiftDifferential"}, LookalikeCase{"Filing", "FilingStatus"},
+        LookalikeCase{"Allowances Claimed", "Allowances"},
+        LookalikeCase{"Deductions", "TaxableDeductions"},
+        LookalikeCase{"Non-Taxable Deductions", "NonTaxableDollars"},
+        LookalikeCase{"Deduction %", "NonTaxablePercent"},
+        LookalikeCase{"Regular Hours", "StraightHours"}, LookalikeCase{"Straight", "StraightHours"},
+        LookalikeCase{"Hrs", "StraightHours"}, LookalikeCase{"Double Time", "DoubleTimeHours"},
+        LookalikeCase{"Doubletime", "DoubleTimeHours"}, LookalikeCase{"Bonus", "OtherPay"},
+        LookalikeCase{"Tips", "OtherPay"}, LookalikeCase{"stateTax", "StateTaxPercent"},
+        LookalikeCase{"Local Tax", "LocalTaxPercent"}, LookalikeCase{"Tax Pct", "StateTaxPercent"},
+        LookalikeCase{"401k %", "NonTaxablePercent"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 class BadCells : public BatchTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadCells, AreNoNumbers) {
     const std::string cell = GetParam();
-    const std::string roster = WriteFile("roster.csv", "HourlyRate\n\"" + cell + "\"\n");
+    const std::string roster =
+        WriteFile("roster.csv", "StraightHours,HourlyRate\n1,\"" + cell + "\"\n");
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err,
@@ -228,11 +472,24 @@ TEST_P(BadCells, AreNoNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Cli, BadCells,
                          ::testing::Values("12,50", "$12", "7h", "ten", "1.2.3", "1e", "1e+", ".",
-                                           "--1", "+-1", "0x10", "inf", "nan", "1 2"),
+                                           "--1", "+-1", "0x10", "inf", "nan", "1 2", "1e309",
+                                           "-1e309", "1E+400"),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Four hundred nines overflow a double as 1e309 does.
+TEST_F(BatchTest, LongOverflowingCellIsNoNumber) {
+    const std::string roster =
+        WriteFile("roster.csv", "StraightHours,HourlyRate\n1,1\n1," + std::string(400, '9') + "\n");
+    const ProcessResult result = Cli({"batch", roster});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_THAT(result.Err, StartsWith("quorvel-cli: " + roster + ":3: HourlyRate: \"999"));
+    EXPECT_THAT(result.Err, EndsWith(" is not a number\n"));
+    EXPECT_EQ(Lines(result.Out).size(), 2u);
+}
+
 TEST_F(BatchTest, ResultsFileHoldsWhatStandardOutputWould) {
-    const std::string roster = WriteFile("roster.csv", "Name,HourlyRate\nAda,10\n");
+    const std::string roster =
+        WriteFile("roster.csv", "Name,StraightHours,HourlyRate\nAda,40,10\n");
     const std::string results = WriteFile("results.csv", std::string(5000, 'x'));
     const ProcessResult toFile = Cli({"batch", roster, "-o", results});
     EXPECT_EQ(toFile.ExitStatus, 0) << toFile.Err;
@@ -240,11 +497,11 @@ TEST_F(BatchTest, ResultsFileHoldsWhatStandardOutputWould) {
     const ProcessResult toOutput = Cli({"batch", roster, "-o", "-"});
     EXPECT_EQ(toOutput.ExitStatus, 0) << toOutput.Err;
     EXPECT_EQ(ReadFile(results), toOutput.Out);
-    EXPECT_EQ(toOutput.Out, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
+    EXPECT_EQ(toOutput.Out, Results("Name,", {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}}));
 }
 
 TEST_F(BatchTest, FilesThatCannotBeUsedNameTheReason) {
-    const std::string roster = WriteFile("roster.csv", "HourlyRate\n1\n");
+    const std::string roster = WriteFile("roster.csv", "StraightHours,HourlyRate\n1,1\n");
     const ProcessResult missing = Cli({"batch", Path("none.csv")});
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_EQ(missing.Err,
@@ -264,20 +521,47 @@ TEST_F(BatchTest, FilesThatCannotBeUsedNameTheReason) {
 // The reader takes the roster 64 KiB at a time: a line end, a doubled
 // quote or a quoted line break cut in two by the read must still count.
 TEST_F(BatchTest, CellsAcrossTheReadBoundary) {
-    const std::string header = "Name,HourlyRate\r\n";
+    const std::string header = "Name,HourlyRate,StraightHours\r\n";
     for (int shift = -4; shift <= 4; ++shift) {
         std::string roster = header;
         const std::size_t fill = 65536 - header.size() - 8 + static_cast<std::size_t>(shift + 4);
-        roster += std::string(fill - 4, 'f') + ",1\r\n";
-        roster += "\"a\"\"b\r\nc\",2\r\nd,3\r\n";
+        roster += std::string(fill - 6, 'f') + ",1,1\r\n";
+        roster += "\"a\"\"b\r\nc\",2,1\r\nd,3,1\r\n";
         const ProcessResult result = Cli({"batch", WriteFile("roster.csv", roster)});
         ASSERT_EQ(result.ExitStatus, 0) << "shift " << shift << ": " << result.Err;
         EXPECT_EQ(result.Out,
-                  Results("Name,", {{std::string(fill - 4, 'f') + ",", {"HourlyRate=1"}},
-                                    {"\"a\"\"b\r\nc\",", {"HourlyRate=2"}},
-                                    {"d,", {"HourlyRate=3"}}}))
+                  Results("Name,",
+                          {{std::string(fill - 6, 'f') + ",", {"HourlyRate=1", "StraightHours=1"}},
+                           {"\"a\"\"b\r\nc\",", {"HourlyRate=2", "StraightHours=1"}},
+                           {"d,", {"HourlyRate=3", "StraightHours=1"}}}))
             << "shift " << shift;
     }
+}
+
+// The names c1, c2, ... of `count` columns, separated by commas.
+std::string NumberedColumns(int count) {
+    std::string names;
+    for (int i = 1; i <= count; ++i) names += (i == 1 ? "c" : ",c") + std::to_string(i);
+    return names;
+}
+
+// A spreadsheet's widest rows: 140,000 columns, their names checked against
+// each other and against the inputs', each row's cells carried through.
+TEST_F(BatchTest, WideHeaderIsReadWhole) {
+    const std::string names = NumberedColumns(139998);
+    std::string row;
+    for (int i = 1; i <= 139998; ++i) row += std::to_string(i % 10) + ",";
+    const std::string roster =
+        WriteFile("roster.csv", names + ",StraightHours,HourlyRate\n" + row + "40,10\n");
+    const ProcessResult result = Cli({"batch", roster});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_EQ(result.Out, Results(names + ",", {{row, {"StraightHours=40", "HourlyRate=10"}}}));
+
+    const std::string twice =
+        WriteFile("twice.csv", NumberedColumns(140000) + ",StraightHours,HourlyRate,c1\n");
+    const ProcessResult named = Cli({"batch", twice});
+    EXPECT_EQ(named.ExitStatus, 2);
+    EXPECT_EQ(named.Err, "quorvel-cli: " + twice + ":1: the column \"c1\" is named twice\n");
 }
 
 // The text of page `page` of a PDF file, as pdftotext lays it out.
@@ -325,7 +609,8 @@ TEST_F(BatchTest, PdfHasEveryRowsReportInOrder) {
 
 TEST_F(BatchTest, PdfCommentMustFitTheReport) {
     const std::string roster =
-        WriteFile("roster.csv", "Name,Comment\nAda,short\nBob," + std::string(180, 'x') + "\n");
+        WriteFile("roster.csv", "Name,Comment,StraightHours,HourlyRate\nAda,short,1,1\nBob," +
+                                    std::string(180, 'x') + ",1,1\n");
     const ProcessResult result = Cli({"batch", roster, "--pdf", Path("reports.pdf")});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster +
@@ -340,21 +625,35 @@ TEST_F(BatchTest, PdfCommentMustFitTheReport) {
 // with its results read back as they come.
 class StreamingBatch {
   public:
-    // With `terminal`, standard error is a terminal, read by TerminalText.
-    explicit StreamingBatch(bool terminal = false) {
+    // Which of its outputs go to a terminal, read by TerminalText (and, for
+    // the results, by Exchange).
+    enum class Terminal { None, StandardError, StandardErrorAndOutput };
+
+    // `options` follow "batch -".
+    explicit StreamingBatch(Terminal terminal = Terminal::None,
+                            const std::vector<std::string>& options = {}) {
+        std::vector<std::string> arguments{QUORVEL_CLI, "batch", "-"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         int input[2];
         int output[2];
         if (pipe(input) != 0 || pipe(output) != 0) return;
         int terminalSide = -1;
-        if (terminal && openpty(&terminal_, &terminalSide, nullptr, nullptr, nullptr) != 0) return;
+        if (terminal != Terminal::None &&
+            openpty(&terminal_, &terminalSide, nullptr, nullptr, nullptr) != 0)
+            return;
+        const bool resultsOnTerminal = terminal == Terminal::StandardErrorAndOutput;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
+            dup2(resultsOnTerminal ? terminalSide : output[1], STDOUT_FILENO);
             if (terminalSide >= 0) dup2(terminalSide, STDERR_FILENO);
             close(input[1]);
             close(output[0]);
-            execl(QUORVEL_CLI, QUORVEL_CLI, "batch", "-", static_cast<char*>(nullptr));
+            execv(QUORVEL_CLI, argv.data());
             _exit(127);
         }
         close(input[0]);
@@ -362,8 +661,12 @@ class StreamingBatch {
         if (terminalSide >= 0) close(terminalSide);
         input_ = input[1];
         output_ = output[0];
+        if (resultsOnTerminal) std::swap(output_, results_);
     }
-    ~StreamingBatch() { Finish(); }
+    ~StreamingBatch() {
+        Finish();
+        if (terminal_ >= 0) close(terminal_);
+    }
     StreamingBatch(const StreamingBatch&) = delete;
     StreamingBatch& operator=(const StreamingBatch&) = delete;
 
@@ -374,7 +677,8 @@ class StreamingBatch {
         std::size_t sent = 0;
         long seen = 0;
         while (seen < lines) {
-            pollfd fds[2] = {{output_, POLLIN, 0}, {sent < rows.size() ? input_ : -1, POLLOUT, 0}};
+            const int source = output_ >= 0 ? output_ : terminal_;
+            pollfd fds[2] = {{source, POLLIN, 0}, {sent < rows.size() ? input_ : -1, POLLOUT, 0}};
             if (poll(fds, 2, 10000) <= 0) break;
             if (fds[1].revents & POLLOUT) {
                 const ssize_t n = write(input_, rows.data() + sent,
@@ -383,13 +687,18 @@ class StreamingBatch {
             }
             if (fds[0].revents & (POLLIN | POLLHUP)) {
                 char chunk[65536];
-                const ssize_t n = read(output_, chunk, sizeof chunk);
+                const ssize_t n = read(source, chunk, sizeof chunk);
                 if (n <= 0) break;
                 seen += std::count(chunk, chunk + n, '\n');
                 results.append(chunk, static_cast<std::size_t>(n));
             }
         }
         return results;
+    }
+
+    // Writes `rows` to the roster, reading nothing.
+    void Send(const std::string& rows) {
+        ASSERT_EQ(write(input_, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
     }
 
     // The most memory the program has held since it started, by the kernel.
@@ -413,12 +722,13 @@ class StreamingBatch {
         return text;
     }
 
-    // Ends the roster; the exit status.
+    // Ends the roster; the exit status. The terminal stays open, for
+    // TerminalText to read what the run wrote last.
     int Finish() {
         if (pid_ <= 0) return -1;
         close(input_);
         close(output_);
-        if (terminal_ >= 0) close(terminal_);
+        close(results_);
         int status = 0;
         const pid_t pid = std::exchange(pid_, -1);
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
@@ -429,31 +739,78 @@ class StreamingBatch {
     pid_t pid_ = -1;
     int input_ = -1;
     int output_ = -1;
+    int results_ = -1;  // the unused end of the results' pipe, when they go to the terminal
     int terminal_ = -1;
 };
 
 // Each row's result comes out before the next row is in.
 TEST_F(BatchTest, ResultsComeAsRowsAreRead) {
     StreamingBatch batch;
-    const std::string firstRow = batch.Exchange("Name,HourlyRate\nAda,10\n", 2);
-    const std::string secondRow = batch.Exchange("Bob,2\n", 1);
+    const std::string firstRow = batch.Exchange("Name,StraightHours,HourlyRate\nAda,40,10\n", 2);
+    const std::string secondRow = batch.Exchange("Bob,1,2\n", 1);
     EXPECT_EQ(batch.Finish(), 0);
-    EXPECT_EQ(firstRow, Results("Name,", {{"Ada,", {"HourlyRate=10"}}}));
-    EXPECT_EQ(secondRow, "Bob," + CalcValues({"HourlyRate=2"}) + "\n");
+    EXPECT_EQ(firstRow, Results("Name,", {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}}));
+    EXPECT_EQ(secondRow, "Bob," + CalcValues({"StraightHours=1", "HourlyRate=2"}) + "\n");
 }
 
-// On a terminal, a run past its first second counts the rows paid; a quick
-// one says nothing.
-TEST_F(BatchTest, TerminalShowsProgressOfALongRun) {
-    std::string rows;
-    for (int i = 0; i < 4096; ++i) rows += "x,1\n";
-    StreamingBatch batch(true);
-    ASSERT_EQ(Lines(batch.Exchange("Name,HourlyRate\n" + rows, 4097)).size(), 4097u);
+// On a terminal, a run past its first second counts the rows paid, redrawn
+// by the clock about four times a second, however few or many rows came in
+// between; a quick run says nothing; the line is cleared at the end.
+TEST_F(BatchTest, TerminalShowsProgressByTime) {
+    using namespace std::chrono;
+    StreamingBatch batch(StreamingBatch::Terminal::StandardError);
+    ASSERT_EQ(Lines(batch.Exchange("Name,StraightHours,HourlyRate\nx,1,1\n", 2)).size(), 2u);
     EXPECT_EQ(batch.TerminalText(), "");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    ASSERT_EQ(Lines(batch.Exchange(rows, 4096)).size(), 4096u);
-    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 8192 rows paid");
+    std::this_thread::sleep_for(milliseconds(1100));
+    ASSERT_EQ(Lines(batch.Exchange("x,1,1\n", 1)).size(), 1u);
+    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 2 rows paid");
+    std::this_thread::sleep_for(milliseconds(300));
+    ASSERT_EQ(Lines(batch.Exchange("x,1,1\n", 1)).size(), 1u);
+    EXPECT_EQ(batch.TerminalText(), "\rquorvel-cli: 3 rows paid");
+
+    std::string rows;
+    for (int i = 0; i < 20000; ++i) rows += "x,1,1\n";
+    const auto start = steady_clock::now();
+    ASSERT_EQ(Lines(batch.Exchange(rows, 20000)).size(), 20000u);
+    const auto took = duration_cast<milliseconds>(steady_clock::now() - start).count();
+    const std::string drawn = batch.TerminalText();
+    EXPECT_LE(std::count(drawn.begin(), drawn.end(), '\r'), took / 250 + 2) << drawn;
+
+    const std::string last =
+        drawn.empty() ? "quorvel-cli: 3 rows paid" : drawn.substr(drawn.rfind('\r') + 1);
     EXPECT_EQ(batch.Finish(), 0);
+    EXPECT_EQ(batch.TerminalText(), "\r" + std::string(last.size(), ' ') + "\r");
+}
+
+// Where the results go to the same terminal, a progress line would stand
+// among them: there is none, however long the run.
+TEST_F(BatchTest, NoProgressAmongResultsOnTheSameTerminal) {
+    StreamingBatch batch(StreamingBatch::Terminal::StandardErrorAndOutput);
+    std::string text = batch.Exchange("Name,StraightHours,HourlyRate\nx,1,1\n", 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    std::string rows;
+    for (int i = 0; i < 8192; ++i) rows += "x,1,1\n";
+    text += batch.Exchange(rows, 8192);
+    EXPECT_EQ(batch.Finish(), 0);
+    text += batch.TerminalText();
+    EXPECT_EQ(Lines(text).size(), 8194u);
+    EXPECT_THAT(text, Not(HasSubstr("rows paid")));
+}
+
+// With -o the results go to their file, not to the terminal, which shows
+// the progress however its standard output is that terminal.
+TEST_F(BatchTest, ProgressBesideResultsWrittenToAFile) {
+    const std::string results = Path("results.csv");
+    StreamingBatch batch(StreamingBatch::Terminal::StandardErrorAndOutput, {"-o", results});
+    batch.Send("Name,StraightHours,HourlyRate\nx,1,1\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    batch.Send("x,1,1\n");
+    std::string text;
+    for (int wait = 0; wait < 50 && text.find("rows paid") == std::string::npos; ++wait)
+        text += batch.TerminalText();
+    EXPECT_EQ(text, "\rquorvel-cli: 2 rows paid");
+    EXPECT_EQ(batch.Finish(), 0);
+    EXPECT_EQ(Lines(ReadFile(results)).size(), 3u);
 }
 
 // Two hundred thousand rows need no more memory than ten: the peak of one

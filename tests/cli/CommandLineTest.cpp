@@ -65,10 +65,11 @@ TEST_F(CliTest, DoubleDashReadsAFileNamedLikeAnOption) {
     EXPECT_EQ(result.Out, named.Out);
 }
 
-TEST_F(CliTest, MapAndCarryLeaveTheRunAsItIs) {
-    const std::string roster =
-        WriteFile("roster.csv", "Name,StraightHours,HourlyRate\nLee,40,10\n");
-    const ProcessResult plain = Cli({"batch", roster});
+// Either spelling of an option's value reaches the run.
+TEST_F(CliTest, MapAndCarryReachTheRunInEitherSpelling) {
+    const ProcessResult plain =
+        Cli({"batch", WriteFile("plain.csv", "Name,StraightHours,HourlyRate\nLee,40,10\n")});
+    const std::string roster = WriteFile("mapped.csv", "Name,StraightHours,Rate\nLee,40,10\n");
     const ProcessResult result = Cli({"batch", roster, "--map", "Rate=HourlyRate", "--carry=Name"});
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_EQ(result.Out, plain.Out);

@@ -90,7 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"TextAfterTheClosingQuote", "ok\n\"a\"x\n",
                              "1:[ok] 2:!text after a closing double quote"},
                     ReadCase{"UnclosedQuote", "ok\n\"a\nb\n",
-                             "1:[ok] 2:!a quoted cell has no closing double quote"}),
+                             "1:[ok] 2:!a quoted cell has no closing double quote"},
+                    ReadCase{"Utf16LittleEndian", std::string("\xFF\xFEN\0a\0,\0b\0\n\0", 12),
+                             "1:!the roster is UTF-16 text; save the roster as CSV UTF-8"},
+                    ReadCase{"Utf16BigEndian", std::string("\xFE\xFF\0N\0\n", 6),
+                             "1:!the roster is UTF-16 text; save the roster as CSV UTF-8"},
+                    ReadCase{"Utf32LittleEndian", std::string("\xFF\xFE\0\0N\0\0\0", 8),
+                             "1:!the roster is UTF-32 text; save the roster as CSV UTF-8"},
+                    ReadCase{"Utf32BigEndian", std::string("\0\0\xFE\xFF\0\0\0N", 8),
+                             "1:!the roster is UTF-32 text; save the roster as CSV UTF-8"},
+                    ReadCase{"NulInTheFirstRecord", std::string("\na\0b,c\nd\n", 8),
+                             "2:!the header holds NUL bytes; save the roster as CSV UTF-8"},
+                    ReadCase{"NulInAQuotedFirstRecord", std::string("\"\0a\0\"\0\n", 7),
+                             "1:!the header holds NUL bytes; save the roster as CSV UTF-8"},
+                    ReadCase{"NulAfterTheFirstRecordIsData", std::string("a\nb\0\n", 5),
+                             std::string("1:[a] 2:[b\0]", 12)},
+                    ReadCase{"ShortTextIsNoByteOrderMark", "\xFF", "1:[\xFF]"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.Name; });
 
 }  // namespace

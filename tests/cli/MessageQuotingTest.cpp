@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, FileNames, ::testing::ValuesIn(KEscapes),
 std::string RosterWithRate(const std::string& cell) {
     std::string quoted;
     for (const char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return "HourlyRate\n\"" + quoted + "x\"\n";
+    return "StraightHours,HourlyRate\n40,\"" + quoted + "x\"\n";
 }
 
 class Cells : public CliTest, public ::testing::WithParamInterface<QuotingCase> {};
@@ -76,7 +76,7 @@ class RosterNames : public CliTest, public ::testing::WithParamInterface<Quoting
 
 // Before ":LINE:" the roster's name has the same escapes, without quotes.
 TEST_P(RosterNames, AreShownEscapedBeforeTheLine) {
-    const std::string roster = WriteFile(GetParam().Text, "HourlyRate\nten\n");
+    const std::string roster = WriteFile(GetParam().Text, "StraightHours,HourlyRate\n40,ten\n");
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + scratch_.string() + "/" + GetParam().Shown +
@@ -101,7 +101,8 @@ struct LengthCase {
 class LongCells : public CliTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(LongCells, AreCutToFortyCharactersWithAnEllipsis) {
-    const std::string roster = WriteFile("roster.csv", "HourlyRate\n" + GetParam().Cell + "\n");
+    const std::string roster =
+        WriteFile("roster.csv", "StraightHours,HourlyRate\n40," + GetParam().Cell + "\n");
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster + ":2: HourlyRate: \"" + GetParam().Shown +

@@ -49,10 +49,10 @@ TEST(ReadNumberTest, EveryNumberFormReadsAsTheParseRuleReadsIt) {
                                  "123456789012345678e-16",
                                  "1234567890123456",
                                  "0.1234567890123456",
-                                 "1e400",
-                                 "-1e400",
                                  "1e-400",
                                  "-1e-400",
+                                 "1.7976931348623157e308",
+                                 "-1.7976931348623157e308",
                                  "00000000000000000012.5"};
     for (const char* text : texts) ExpectReadAsParsed(text);
 }
@@ -95,6 +95,25 @@ TEST(ReadNumberTest, AnyOtherTextIsNoNumber) {
                                  "1 ",   "\t1",
                                  "e5",   ".e5",
                                  "1e.5", std::string("1\0", 2)};
+    for (const std::string& text : texts) {
+        double value = 7;
+        EXPECT_FALSE(ReadNumber(text, value)) << '"' << text << '"';
+        EXPECT_EQ(value, 7) << '"' << text << '"';
+    }
+}
+
+// A number beyond a double's range would be infinity, which is refused
+// as the word "inf" is; the value is left as it was.
+TEST(ReadNumberTest, AnOverflowIsNoNumber) {
+    const std::string texts[] = {"1e309",
+                                 "-1e309",
+                                 "1e400",
+                                 "+1E+400",
+                                 "1.7976931348623159e308",
+                                 std::string(400, '9'),
+                                 "-" + std::string(400, '9'),
+                                 std::string(309, '9') + ".5",
+                                 "0." + std::string(400, '0') + "1e800"};
     for (const std::string& text : texts) {
         double value = 7;
         EXPECT_FALSE(ReadNumber(text, value)) << '"' << text << '"';

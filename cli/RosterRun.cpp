@@ -1,0 +1,50 @@
+#include "cli/RosterRun.h"
+
+#include <utility>
+
+#include "cli/BatchProgress.h"
+#include "cli/ReportPages.h"
+
+RosterRun::RosterRun(int fd, std::function<void()> beforeWaiting, const Invocation& invocation,
+                     bool withComment)
+    : invocation_(invocation),
+      roster_(fd, std::move(beforeWaiting)),
+      row_(columns_, invocation.Comment, withComment) {}
+
+RosterOutcome RosterRun::Fault(CsvReader::Result result) const {
+    if (result == CsvReader::ReadFailed)
+        return {RosterOutcome::ReadFailed, roster_.Line(), {}, roster_.ReadError()};
+    return {RosterOutcome::Bad, roster_.Line(), roster_.Problem(), {}};
+}
+
+RosterOutcome RosterRun::ReadHeader() {
+    CsvReader::Result result = roster_.Next();
+    while (result == CsvReader::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
+    if (result == CsvReader::End) return {RosterOutcome::Empty, 0, {}, {}};
+    if (result != CsvReader::Record) return Fault(result);
+    if (const Problem problem = ReadRosterHeader(roster_.Cells(), invocation_.ColumnMaps,
+                                                 invocation_.CarriedColumns, columns_))
+        return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
+    resultsHeader_ = ::ResultsHeader(roster_.Cells(), columns_);
+    return {};
+}
+
+RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
+                                 BatchProgress* progress) {
+    long rows = 0;
+    for (;;) {
+        const CsvReader::Result result = roster_.Next();
+        if (result == CsvReader::End) return {};
+        if (result != CsvReader::Record) return Fault(result);
+        if (IsBlankRow(roster_.Cells())) continue;
+        if (const Problem problem = row_.Pay(roster_.Cells()))
+            return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
+        row_.WriteResult(out);
+        if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};
+        if (pages) {
+            if (const std::error_code error = pages->AddPage(today, row_.Values(), row_.Comment()))
+                return {RosterOutcome::PagesFailed, roster_.Line(), {}, error};
+        }
+        if (progress) progress->Row(++rows);
+    }
+}

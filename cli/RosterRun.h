@@ -1,0 +1,67 @@
+#pragma once
+// A roster paid from its descriptor into an output buffer, with no file of
+// its own and nothing said: the header read, then every row paid, its
+// results row written and its report drawn. The batch command opens the
+// files around it and says what the outcome means; the fuzz target runs it
+// on bytes alone.
+
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "cli/CsvReader.h"
+#include "cli/OutputBuffer.h"
+#include "cli/RosterColumns.h"
+#include "cli/RosterRow.h"
+#include "report/Report.h"
+
+class BatchProgress;
+class ReportPages;
+
+struct RosterOutcome {
+    enum Kind {
+        Paid,          // every row (or, after ReadHeader, the header) is done
+        Empty,         // the roster has no header
+        Bad,           // a fault at `Line`, `What` saying it
+        ReadFailed,    // the roster could not be read: `Error`
+        OutputFailed,  // the results stopped: the output buffer holds why
+        PagesFailed,   // a report could not be drawn: `Error`
+    };
+    Kind Kind = Paid;
+    long Line = 0;
+    std::string What;
+    std::error_code Error;
+};
+
+class RosterRun {
+  public:
+    // Reads the roster from `fd`, which stays open; `beforeWaiting` runs
+    // before each read that may wait. With `withComment` false no report
+    // is drawn.
+    RosterRun(int fd, std::function<void()> beforeWaiting, const Invocation& invocation,
+              bool withComment);
+
+    // Reads the header, skipping the empty and blank lines before it.
+    RosterOutcome ReadHeader();
+    // After ReadHeader: the results' header line.
+    const std::string& ResultsHeader() const { return resultsHeader_; }
+    const std::vector<RosterColumn>& Columns() const { return columns_; }
+
+    // Pays the rows after the header, blank rows skipped: each results row
+    // to `out`, each report to `pages` when there are pages, dated `today`,
+    // then the count of rows paid to `progress`, if any.
+    RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
+                          BatchProgress* progress);
+
+  private:
+    // The outcome of a Next that found no record.
+    RosterOutcome Fault(CsvReader::Result result) const;
+
+    const Invocation& invocation_;
+    CsvReader roster_;
+    std::vector<RosterColumn> columns_;
+    RosterRow row_;
+    std::string resultsHeader_;
+};
