@@ -6,7 +6,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "cli/RosterColumns.h"
+#include "payrun/RosterColumns.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/ScratchDirectory.h"
 

@@ -1,16 +1,13 @@
 #include "cli/Arguments.h"
 
-#include <charconv>
 #include <cstddef>
-#include <iterator>
 
 #include "cli/CommandLine.h"
-#include "cli/InputValue.h"
 #include "cli/Messages.h"
 #include "engine/ValueTable.h"
-#include "report/CommentBuffer.h"
+#include "payrun/CommentRule.h"
+#include "payrun/InputValue.h"
 #include "text/CharacterClasses.h"
-#include "text/Utf8.h"
 
 namespace {
 enum OptionId {
@@ -268,19 +265,4 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     }
     parsed.Error = Parser(invocation).Read(arguments, tool.Rest + 1);
     return parsed;
-}
-
-Problem CommentError(const std::string& comment) {
-    const int characters = CountUtf8Characters(comment);
-    if (characters < 0) return "the comment is not valid UTF-8 text";
-    if (characters > CommentMaxCharacters) {
-        char digits[16];
-        std::string message = "the comment has ";
-        message.append(digits, std::to_chars(std::begin(digits), std::end(digits), characters).ptr);
-        message += " characters; at most ";
-        message.append(
-            digits, std::to_chars(std::begin(digits), std::end(digits), CommentMaxCharacters).ptr);
-        return message + " fit on the report";
-    }
-    return std::nullopt;
 }

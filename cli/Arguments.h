@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/Problem.h"
+#include "payrun/Problem.h"
+#include "payrun/RunSettings.h"
 
 enum class Command { None, Calc, Show, Diff, Batch, Report };
 
@@ -16,12 +17,6 @@ enum class OutputFormat { Text, Json, Csv };
 struct Assignment {
     int Slot;
     double Value;
-};
-
-// One --map COLUMN=INPUT of batch: the roster's column that feeds the input.
-struct ColumnMap {
-    std::string Column;
-    std::string Input;
 };
 
 struct Invocation {
@@ -50,6 +45,3 @@ struct ParsedArguments {
 // reads them: "--format=json", "-oFILE", "--" before operands that start
 // with "-"; options and operands in any order.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
-
-// Why `comment` cannot be a report's comment, if it cannot.
-Problem CommentError(const std::string& comment);

@@ -10,24 +10,24 @@
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
-#include "cli/OutputBuffer.h"
-#include "cli/Problem.h"
-#include "cli/ReportPages.h"
-#include "cli/RosterRun.h"
 #include "cli/SaveFailure.h"
-#include "cli/SeparateFiles.h"
 #include "cli/StandardOutput.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenForReading.h"
+#include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
+#include "payrun/Problem.h"
+#include "payrun/ReportPages.h"
+#include "payrun/RosterRun.h"
+#include "payrun/SeparateFiles.h"
 #include "report/Report.h"
 
 namespace {
 class Run {
   public:
     Run(const Invocation& invocation, ReportPages* pages)
-        : invocation_(invocation),
+        : settings_{invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns},
           rosterPath_(*invocation.File),
           rosterName_(rosterPath_ == "-" ? "(standard input)" : Escaped(rosterPath_)),
           output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
@@ -52,7 +52,7 @@ class Run {
             return Fail(*problem, ExitUsage);
         // Results on standard output appear as the rows come in.
         RosterRun roster(
-            fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); }, invocation_,
+            fd, output_ ? std::function<void()>() : [] { StandardOutput().Flush(); }, settings_,
             pages_ != nullptr);
         if (const RosterOutcome header = roster.ReadHeader(); header.Kind != RosterOutcome::Paid)
             return Fail(header);
@@ -73,7 +73,8 @@ class Run {
         OutputBuffer& out = file ? *fileOutput : StandardOutput();
         out.Append(roster.ResultsHeader());
 
-        const RosterOutcome outcome = roster.PayRows(out, pages_, today, &progress_);
+        const RosterOutcome outcome =
+            roster.PayRows(out, pages_, today, [this](long rows) { progress_.Row(rows); });
         progress_.Clear();
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
@@ -144,7 +145,7 @@ class Run {
         return status;
     }
 
-    const Invocation& invocation_;
+    const RunSettings settings_;
     std::string rosterPath_;
     std::string rosterName_;
     std::optional<std::string> output_;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/Problem.h"
+#include "payrun/Problem.h"
 
 // An option a command takes: its short letter, its long name, or both.
 struct KnownOption {

@@ -7,10 +7,10 @@
 #include "cli/Messages.h"
 #include "cli/PayFileAccess.h"
 #include "cli/StandardOutput.h"
-#include "cli/ValueViews.h"
 #include "engine/Calc.h"
 #include "engine/ValueTable.h"
 #include "payfile/LfNumber.h"
+#include "payrun/ValueViews.h"
 
 namespace {
 void PrintValues(OutputFormat format, const TValueTable& values) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "cli/Problem.h"
 #include "engine/ValueTable.h"
+#include "payrun/Problem.h"
 
 // Reads `path` into `values`; "-" reads standard input.
 Problem OpenPayFile(const std::string& path, TValueTable& values);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/ExitStatus.h"
-#include "cli/OutputBuffer.h"
+#include "fileio/OutputBuffer.h"
 
 OutputBuffer& StandardOutput();
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/CsvReader.h"
 #include "fileio/FileDescriptor.h"
+#include "payrun/CsvReader.h"
 
 namespace {
 // Every record, its line and its cells, and how the reading ended.

@@ -14,15 +14,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Arguments.h"
-#include "cli/CsvReader.h"
-#include "cli/OutputBuffer.h"
-#include "cli/RosterColumns.h"
-#include "cli/RosterRow.h"
-#include "cli/RosterRun.h"
 #include "engine/ReadNumber.h"
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
+#include "fileio/OutputBuffer.h"
+#include "payrun/CsvReader.h"
+#include "payrun/RosterColumns.h"
+#include "payrun/RosterRow.h"
+#include "payrun/RosterRun.h"
 
 namespace {
 // Far beyond what libFuzzer is given, and short of the reader's longest row
@@ -100,10 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FileDescriptor rosterFile = FileHolding(roster);
     const FileDescriptor resultsFile = FileHolding({});
 
-    Invocation invocation;
-    invocation.Subcommand = Command::Batch;
-    invocation.File = "roster.csv";
-    RosterRun run(rosterFile.Get(), {}, invocation, false);
+    const RunSettings settings;
+    RosterRun run(rosterFile.Get(), {}, settings, false);
     RosterOutcome outcome = run.ReadHeader();
     if (outcome.Kind != RosterOutcome::Paid) {
         Require(outcome.Kind == RosterOutcome::Empty || outcome.Kind == RosterOutcome::Bad);
@@ -112,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         OutputBuffer out(resultsFile.Get());
         out.Append(run.ResultsHeader());
-        outcome = run.PayRows(out, nullptr, TDate{1, 1, 2000}, nullptr);
+        outcome = run.PayRows(out, nullptr, TDate{1, 1, 2000}, {});
         Require(!out.Flush());
     }
     Require(outcome.Kind == RosterOutcome::Paid || outcome.Kind == RosterOutcome::Bad);

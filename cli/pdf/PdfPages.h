@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "cli/ReportPages.h"
 #include "fileio/SafeFile.h"
+#include "payrun/ReportPages.h"
 
 class OffscreenApplication;
 class QIODevice;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "cli/Problem.h"
+#include "payrun/Problem.h"
 
 // Reads `text` into `value`, the input named `name` (a slot's name, or the
 // roster column that feeds it): blanks around the number are ignored, an

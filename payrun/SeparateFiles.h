@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/Problem.h"
+#include "payrun/Problem.h"
 
 // `rosterFd` is the roster open for reading as `rosterPath` ("-": standard
 // input). `results` and `reports` are the outputs' paths, "-" for standard

@@ -1,14 +1,14 @@
-#include "cli/RosterRow.h"
+#include "payrun/RosterRow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "cli/Arguments.h"
-#include "cli/InputValue.h"
-#include "cli/Messages.h"
-#include "cli/ValueViews.h"
 #include "engine/Calc.h"
+#include "payrun/CommentRule.h"
+#include "payrun/InputValue.h"
+#include "payrun/MessageText.h"
+#include "payrun/ValueViews.h"
 
 namespace {
 // The slot of the first value that is not finite, or -1: the pay that

@@ -10,14 +10,13 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/Arguments.h"
-#include "cli/CsvReader.h"
-#include "cli/OutputBuffer.h"
-#include "cli/RosterColumns.h"
-#include "cli/RosterRow.h"
+#include "fileio/OutputBuffer.h"
+#include "payrun/CsvReader.h"
+#include "payrun/RosterColumns.h"
+#include "payrun/RosterRow.h"
+#include "payrun/RunSettings.h"
 #include "report/Report.h"
 
-class BatchProgress;
 class ReportPages;
 
 struct RosterOutcome {
@@ -40,7 +39,7 @@ class RosterRun {
     // Reads the roster from `fd`, which stays open; `beforeWaiting` runs
     // before each read that may wait. With `withComment` false no report
     // is drawn.
-    RosterRun(int fd, std::function<void()> beforeWaiting, const Invocation& invocation,
+    RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
               bool withComment);
 
     // Reads the header, skipping the empty and blank lines before it.
@@ -51,15 +50,15 @@ class RosterRun {
 
     // Pays the rows after the header, blank rows skipped: each results row
     // to `out`, each report to `pages` when there are pages, dated `today`,
-    // then the count of rows paid to `progress`, if any.
+    // then the count of rows paid so far to `rowPaid`, if it is set.
     RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
-                          BatchProgress* progress);
+                          const std::function<void(long)>& rowPaid);
 
   private:
     // The outcome of a Next that found no record.
     RosterOutcome Fault(CsvReader::Result result) const;
 
-    const Invocation& invocation_;
+    const RunSettings& settings_;
     CsvReader roster_;
     std::vector<RosterColumn> columns_;
     RosterRow row_;

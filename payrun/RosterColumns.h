@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Arguments.h"
-#include "cli/Problem.h"
+#include "payrun/Problem.h"
+#include "payrun/RunSettings.h"
 
 struct RosterColumn {
     enum Kind { Input, Comment, Carried, Unnamed };

@@ -1,4 +1,4 @@
-#include "cli/OutputBuffer.h"
+#include "fileio/OutputBuffer.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "cli/CsvReader.h"
 #include "fileio/FileDescriptor.h"
+#include "payrun/CsvReader.h"
 
 namespace {
 

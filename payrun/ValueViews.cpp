@@ -1,4 +1,4 @@
-#include "cli/ValueViews.h"
+#include "payrun/ValueViews.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "cli/RosterColumns.h"
+#include "payrun/RosterColumns.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,10 +6,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "cli/InputLookalike.h"
-#include "cli/Messages.h"
 #include "engine/ValueTable.h"
 #include "payfile/PayFileFormat.h"
+#include "payrun/InputLookalike.h"
+#include "payrun/MessageText.h"
 #include "text/CharacterClasses.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "cli/InputValue.h"
+#include "payrun/InputValue.h"
 
 #include <string>
 
-#include "cli/Messages.h"
 #include "engine/ReadNumber.h"
+#include "payrun/MessageText.h"
 #include "text/CharacterClasses.h"
 
 namespace {

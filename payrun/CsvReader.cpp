@@ -1,4 +1,4 @@
-#include "cli/CsvReader.h"
+#include "payrun/CsvReader.h"
 
 #include <unistd.h>
 

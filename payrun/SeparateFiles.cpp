@@ -1,9 +1,9 @@
-#include "cli/SeparateFiles.h"
+#include "payrun/SeparateFiles.h"
 
 #include <unistd.h>
 
-#include "cli/Messages.h"
 #include "fileio/FileIdentity.h"
+#include "payrun/MessageText.h"
 
 namespace {
 

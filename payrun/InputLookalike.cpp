@@ -1,4 +1,4 @@
-#include "cli/InputLookalike.h"
+#include "payrun/InputLookalike.h"
 
 #include <string>
 

@@ -1,15 +1,14 @@
-#include "cli/RosterRun.h"
+#include "payrun/RosterRun.h"
 
 #include <utility>
 
-#include "cli/BatchProgress.h"
-#include "cli/ReportPages.h"
+#include "payrun/ReportPages.h"
 
-RosterRun::RosterRun(int fd, std::function<void()> beforeWaiting, const Invocation& invocation,
+RosterRun::RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
                      bool withComment)
-    : invocation_(invocation),
+    : settings_(settings),
       roster_(fd, std::move(beforeWaiting)),
-      row_(columns_, invocation.Comment, withComment) {}
+      row_(columns_, settings.Comment, withComment) {}
 
 RosterOutcome RosterRun::Fault(CsvReader::Result result) const {
     if (result == CsvReader::ReadFailed)
@@ -22,15 +21,15 @@ RosterOutcome RosterRun::ReadHeader() {
     while (result == CsvReader::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
     if (result == CsvReader::End) return {RosterOutcome::Empty, 0, {}, {}};
     if (result != CsvReader::Record) return Fault(result);
-    if (const Problem problem = ReadRosterHeader(roster_.Cells(), invocation_.ColumnMaps,
-                                                 invocation_.CarriedColumns, columns_))
+    if (const Problem problem = ReadRosterHeader(roster_.Cells(), settings_.ColumnMaps,
+                                                 settings_.CarriedColumns, columns_))
         return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
     resultsHeader_ = ::ResultsHeader(roster_.Cells(), columns_);
     return {};
 }
 
 RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
-                                 BatchProgress* progress) {
+                                 const std::function<void(long)>& rowPaid) {
     long rows = 0;
     for (;;) {
         const CsvReader::Result result = roster_.Next();
@@ -45,6 +44,6 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
             if (const std::error_code error = pages->AddPage(today, row_.Values(), row_.Comment()))
                 return {RosterOutcome::PagesFailed, roster_.Line(), {}, error};
         }
-        if (progress) progress->Row(++rows);
+        if (rowPaid) rowPaid(++rows);
     }
 }

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/OutputBuffer.h"
-#include "cli/Problem.h"
-#include "cli/RosterColumns.h"
 #include "engine/ValueTable.h"
+#include "fileio/OutputBuffer.h"
+#include "payrun/Problem.h"
+#include "payrun/RosterColumns.h"
 #include "report/CommentBuffer.h"
 
 class RosterRow {
