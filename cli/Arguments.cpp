@@ -7,6 +7,7 @@
 #include "engine/ValueTable.h"
 #include "payrun/CommentRule.h"
 #include "payrun/InputValue.h"
+#include "payrun/PayDate.h"
 #include "text/CharacterClasses.h"
 
 namespace {
@@ -18,7 +19,8 @@ enum OptionId {
     PdfId,
     CommentId,
     MapId,
-    CarryId
+    CarryId,
+    DateId
 };
 
 constexpr KnownOption Help{HelpId, 'h', "help", false};
@@ -29,15 +31,16 @@ constexpr KnownOption Pdf{PdfId, 0, "pdf", true};
 constexpr KnownOption CommentOption{CommentId, 0, "comment", true};
 constexpr KnownOption Map{MapId, 0, "map", true};
 constexpr KnownOption Carry{CarryId, 0, "carry", true};
+constexpr KnownOption DateOption{DateId, 0, "date", true};
 
 const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ToolOptions{Help, Version};
     static const std::vector<KnownOption> CalcOptions{Help, Output, Format};
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
-    static const std::vector<KnownOption> BatchOptions{Help,          Output, Pdf,
-                                                       CommentOption, Map,    Carry};
-    static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf};
+    static const std::vector<KnownOption> BatchOptions{Help, Output, Pdf,       CommentOption,
+                                                       Map,  Carry,  DateOption};
+    static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
             return CalcOptions;
@@ -108,6 +111,8 @@ class Parser {
             case CarryId:
                 invocation_.CarriedColumns.push_back(value);
                 return std::nullopt;
+            case DateId:
+                return DateNamed(value);
             default:
                 break;
         }
@@ -195,6 +200,14 @@ class Parser {
             invocation_.Format = OutputFormat::Csv;
         else
             return "unknown format " + Quoted(name) + " (text, json or csv)";
+        return std::nullopt;
+    }
+
+    Problem DateNamed(const std::string& value) {
+        if (invocation_.Date) return "--date is given twice";
+        TDate date{};
+        if (Problem problem = ReadPayDate(value, date)) return problem;
+        invocation_.Date = date;
         return std::nullopt;
     }
 

@@ -7,6 +7,7 @@
 
 #include "payrun/Problem.h"
 #include "payrun/RunSettings.h"
+#include "report/Report.h"
 
 enum class Command { None, Calc, Show, Diff, Batch, Report };
 
@@ -34,6 +35,7 @@ struct Invocation {
     std::optional<std::string> Pdf;            // report --pdf OUT, batch --pdf REPORTS
     std::vector<ColumnMap> ColumnMaps;         // batch --map, in the order given
     std::vector<std::string> CarriedColumns;   // batch --carry, in the order given
+    std::optional<TDate> Date;                 // report and batch --date; none: today
 };
 
 struct ParsedArguments {

@@ -34,6 +34,7 @@ class Run {
                                                                  : std::nullopt),
           outputGiven_(invocation.Output),
           pdf_(invocation.Pdf),
+          date_(invocation.Date),
           pages_(pdf_ ? pages : nullptr),
           progress_(output_ ? output_->c_str() : nullptr) {}
 
@@ -67,14 +68,14 @@ class Run {
             if (const std::error_code error = pages_->Begin(*pdf_))
                 return FailWriting(*pdf_, error, pages_->Blocker());
         }
-        const TDate today = CurrentLocalDate();
+        const TDate date = date_ ? *date_ : CurrentLocalDate();
         std::optional<OutputBuffer> fileOutput;
         if (file) fileOutput.emplace(*file);
         OutputBuffer& out = file ? *fileOutput : StandardOutput();
         out.Append(roster.ResultsHeader());
 
         const RosterOutcome outcome =
-            roster.PayRows(out, pages_, today, [this](long rows) { progress_.Row(rows); });
+            roster.PayRows(out, pages_, date, [this](long rows) { progress_.Row(rows); });
         progress_.Clear();
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
@@ -151,6 +152,7 @@ class Run {
     std::optional<std::string> output_;
     std::optional<std::string> outputGiven_;  // "-" kept: standard output
     std::optional<std::string> pdf_;
+    std::optional<TDate> date_;
     ReportPages* pages_;
     BatchProgress progress_;
 };

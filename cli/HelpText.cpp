@@ -177,6 +177,8 @@ std::string BatchHelp() {
            "  --map COLUMN=INPUT\n"
            "                  map COLUMN to the input INPUT; may be repeated\n"
            "  --carry COLUMN  carry COLUMN through as it is; may be repeated\n"
+           "  --date DATE     dates the reports DATE, written YYYY-MM-DD (2026-12-18),\n"
+           "                  instead of today\n"
            "  -h, --help      shows this help\n";
 }
 
@@ -184,9 +186,12 @@ std::string ReportHelp() {
     return std::string(KReportUsage) +
            "\n"
            "Composes the pay report of the saved pay file FILE (\"-\": standard input),\n"
-           "dated today, and prints every text it draws, one per line, in drawing order.\n"
+           "dated today or by --date, and prints every text it draws, one per line, in\n"
+           "drawing order.\n"
            "\n"
            "  --comment TEXT  the report's comment, at most 179 characters\n"
+           "  --date DATE     dates the report DATE, written YYYY-MM-DD (2026-12-18),\n"
+           "                  instead of today\n"
            "  --pdf OUT       writes the one-page report to the PDF file OUT instead\n"
            "                  (\"-\": standard output)\n"
            "  -h, --help      shows this help\n";

@@ -72,8 +72,8 @@ int RunReport(const Invocation& invocation) {
     }
     TTransferBuffer comment{};
     StoreComment(comment, invocation.Comment);
-    const TDate today = CurrentLocalDate();
-    if (invocation.Pdf) return WritePdf(*invocation.Pdf, today, values, comment);
-    ListReportTexts(today, values, comment);
+    const TDate date = invocation.Date ? *invocation.Date : CurrentLocalDate();
+    if (invocation.Pdf) return WritePdf(*invocation.Pdf, date, values, comment);
+    ListReportTexts(date, values, comment);
     return ExitSuccess;
 }

@@ -1,0 +1,42 @@
+#include "payrun/PayDate.h"
+
+#include <charconv>
+#include <cstddef>
+
+#include "payrun/MessageText.h"
+#include "text/CharacterClasses.h"
+
+namespace {
+// The number of the `length` digits at `start`, or -1 when any is not a
+// digit: from_chars alone would take a sign or fewer digits.
+int Digits(std::string_view text, std::size_t start, std::size_t length) {
+    for (std::size_t i = start; i < start + length; ++i)
+        if (!IsDigit(text[i])) return -1;
+    int number = 0;
+    std::from_chars(text.data() + start, text.data() + start + length, number);
+    return number;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int month, int year) {
+    constexpr int KDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : KDays[month - 1];
+}
+
+bool ReadDate(std::string_view text, TDate& date) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int day = Digits(text, 8, 2);
+    if (year < 1 || month < 1 || month > 12) return false;
+    if (day < 1 || day > DaysInMonth(month, year)) return false;
+    date = {day, month, year};
+    return true;
+}
+}  // namespace
+
+Problem ReadPayDate(std::string_view text, TDate& date) {
+    if (ReadDate(text, date)) return std::nullopt;
+    return "--date: " + Quoted(text) + " is not a date (YYYY-MM-DD)";
+}
