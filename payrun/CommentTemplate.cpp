@@ -1,0 +1,84 @@
+#include "payrun/CommentTemplate.h"
+
+#include "payrun/MessageText.h"
+#include "text/CharacterClasses.h"
+
+namespace {
+std::string_view TrimmedCell(std::string_view cell) {
+    std::size_t first = 0;
+    while (first < cell.size() && IsBlank(cell[first])) ++first;
+    std::size_t end = cell.size();
+    while (end > first && IsBlank(cell[end - 1])) --end;
+    return cell.substr(first, end - first);
+}
+
+std::string Position(std::size_t index) { return "at byte " + std::to_string(index + 1); }
+}  // namespace
+
+void CommentTemplate::AddLiteral(char c) {
+    if (pieces_.empty() || pieces_.back().Placeholder)
+        pieces_.push_back({literal_.size(), 0, false, 0, false});
+    literal_ += c;
+    ++pieces_.back().Length;
+}
+
+Problem CommentTemplate::Read(std::string_view text) {
+    literal_.clear();
+    names_.clear();
+    pieces_.clear();
+    placeholders_ = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
+            AddLiteral(c);
+            ++i;
+        } else if (c == '}') {
+            return "\"}\" " + Position(i) + " closes no placeholder (\"}}\" is a brace)";
+        } else if (c == '{') {
+            const std::size_t end = text.find_first_of("{}", i + 1);
+            if (end == std::string_view::npos || text[end] == '{')
+                return "\"{\" " + Position(i) +
+                       " opens a placeholder that is not closed (\"{{\" is a brace)";
+            if (end == i + 1) return "\"{}\" " + Position(i) + " names no column";
+            pieces_.push_back({names_.size(), end - i - 1, true, 0, false});
+            names_.append(text.substr(i + 1, end - i - 1));
+            ++placeholders_;
+            i = end;
+        } else {
+            AddLiteral(c);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view CommentTemplate::FirstName() const {
+    for (const Piece& piece : pieces_)
+        if (piece.Placeholder) return std::string_view(names_).substr(piece.Start, piece.Length);
+    return {};
+}
+
+Problem CommentTemplate::Bind(const std::vector<std::string_view>& names,
+                              const std::vector<RosterColumn>& columns) {
+    for (Piece& piece : pieces_) {
+        if (!piece.Placeholder) continue;
+        const std::string_view name = std::string_view(names_).substr(piece.Start, piece.Length);
+        std::size_t column = 0;
+        while (column < names.size() && names[column] != name) ++column;
+        if (column == names.size()) return "the roster has no column " + Quoted(name);
+        piece.Column = column;
+        piece.Trimmed = columns[column].Kind == RosterColumn::Input;
+    }
+    return std::nullopt;
+}
+
+void CommentTemplate::Fill(const std::vector<std::string_view>& cells, std::string& out) const {
+    out.clear();
+    for (const Piece& piece : pieces_) {
+        if (!piece.Placeholder)
+            out.append(literal_, piece.Start, piece.Length);
+        else if (piece.Trimmed)
+            out.append(TrimmedCell(cells[piece.Column]));
+        else
+            out.append(cells[piece.Column]);
+    }
+}
