@@ -6,6 +6,7 @@
 #include "cli/Messages.h"
 #include "engine/ValueTable.h"
 #include "payrun/CommentRule.h"
+#include "payrun/CommentTemplate.h"
 #include "payrun/InputValue.h"
 #include "payrun/PayDate.h"
 #include "text/CharacterClasses.h"
@@ -182,10 +183,22 @@ class Parser {
         return std::nullopt;
     }
 
+    // A batch comment is kept as its template, to be filled row by row;
+    // a report's has no row, so it may hold no placeholder.
     Problem TakeComment() {
         if (!comment_) return std::nullopt;
-        if (Problem problem = CommentError(*comment_)) return problem;
-        invocation_.Comment = *comment_;
+        CommentTemplate rule;
+        if (const Problem problem = rule.Read(*comment_)) return "--comment: " + *problem;
+        if (rule.HasPlaceholders()) {
+            if (invocation_.Subcommand == Command::Report)
+                return "--comment: a pay file has no column " + Quoted(rule.FirstName()) +
+                       " (\"{{\" is a brace)";
+            invocation_.Comment = *comment_;
+            return std::nullopt;
+        }
+        if (Problem problem = CommentError(rule.Literal())) return problem;
+        invocation_.Comment =
+            invocation_.Subcommand == Command::Report ? rule.Literal() : *comment_;
         return std::nullopt;
     }
 

@@ -17,6 +17,7 @@
 
 #include "cli/Arguments.h"
 #include "engine/ValueTable.h"
+#include "payrun/CommentTemplate.h"
 #include "report/CommentBuffer.h"
 #include "text/Utf8.h"
 
@@ -73,7 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         case Command::Calc:
             break;
     }
-    const int characters = CountUtf8Characters(request.Comment);
+    // A batch comment is a template, whose rows fill it and check it.
+    std::string comment = request.Comment;
+    if (request.Subcommand == Command::Batch) {
+        CommentTemplate rule;
+        if (rule.Read(request.Comment)) Fail("comment template that cannot be read");
+        if (rule.HasPlaceholders()) return 0;
+        comment = rule.Literal();
+    }
+    const int characters = CountUtf8Characters(comment);
     if (characters < 0 || characters > CommentMaxCharacters) Fail("comment that does not fit");
     return 0;
 }

@@ -31,13 +31,18 @@ RosterRow::RosterRow(const std::vector<RosterColumn>& columns, std::string comme
                      bool withComment)
     : columns_(columns), defaultComment_(std::move(comment)), withComment_(withComment) {}
 
+Problem RosterRow::ReadCommentTemplate(const std::vector<std::string_view>& names) {
+    if (Problem problem = commentTemplate_.Read(defaultComment_)) return problem;
+    return commentTemplate_.Bind(names, columns_);
+}
+
 Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
     if (cells.size() != columns_.size())
         return "the row has " + Counted(cells.size(), "cell") + ", the header " +
                Counted(columns_.size(), "column");
     values_ = TValueTable{};
     carried_.clear();
-    std::string_view comment = defaultComment_;
+    std::string_view comment;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const RosterColumn& column = columns_[i];
         if (column.Kind == RosterColumn::Carried) {
@@ -54,9 +59,15 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
         }
     }
     if (withComment_) {
-        const std::string text(comment);
-        if (const Problem problem = CommentError(text)) return "Comment: " + *problem;
-        StoreComment(comment_, text);
+        const char* source = "Comment: ";
+        if (comment.empty()) {
+            commentTemplate_.Fill(cells, commentText_);
+            source = "--comment: ";
+        } else {
+            commentText_.assign(comment);
+        }
+        if (const Problem problem = CommentError(commentText_)) return source + *problem;
+        StoreComment(comment_, commentText_);
     }
     Calc(values_);
     // Finite inputs can still multiply past a double's range.

@@ -9,6 +9,7 @@
 
 #include "engine/ValueTable.h"
 #include "fileio/OutputBuffer.h"
+#include "payrun/CommentTemplate.h"
 #include "payrun/Problem.h"
 #include "payrun/RosterColumns.h"
 #include "report/CommentBuffer.h"
@@ -16,9 +17,14 @@
 class RosterRow {
   public:
     // `columns` is the header's, and outlives the row. `comment` is the
-    // report's for rows without a Comment cell of their own; with
-    // `withComment` false no report is drawn, and no comment is kept.
+    // report's for rows without a Comment cell of their own, a template of
+    // the row's cells; with `withComment` false no report is drawn, and no
+    // comment is kept.
     RosterRow(const std::vector<RosterColumn>& columns, std::string comment, bool withComment);
+
+    // Reads the comment's template against the header's `names`, once the
+    // columns are read. Returns why it cannot fill any row, if it cannot.
+    Problem ReadCommentTemplate(const std::vector<std::string_view>& names);
 
     // Pays the row of `cells`, or says why it cannot be paid, in the words
     // that follow "FILE:LINE: ".
@@ -35,7 +41,9 @@ class RosterRow {
   private:
     const std::vector<RosterColumn>& columns_;
     std::string defaultComment_;
+    CommentTemplate commentTemplate_;
     bool withComment_;
+    std::string commentText_;  // the row's comment, kept so that rows reuse its room
     std::string carried_;
     TValueTable values_{};
     TTransferBuffer comment_{};

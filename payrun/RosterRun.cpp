@@ -24,6 +24,8 @@ RosterOutcome RosterRun::ReadHeader() {
     if (const Problem problem = ReadRosterHeader(roster_.Cells(), settings_.ColumnMaps,
                                                  settings_.CarriedColumns, columns_))
         return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
+    if (const Problem problem = row_.ReadCommentTemplate(roster_.Cells()))
+        return {RosterOutcome::Bad, roster_.Line(), "--comment: " + *problem, {}};
     resultsHeader_ = ::ResultsHeader(roster_.Cells(), columns_);
     return {};
 }

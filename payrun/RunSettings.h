@@ -1,7 +1,7 @@
 #pragma once
 // What a roster run is told besides the roster: the comment of rows without
-// one of their own, and how columns are read where their names alone do not
-// say (batch --comment, --map and --carry).
+// one of their own (a template of the row's cells), and how columns are read
+// where their names alone do not say (batch --comment, --map and --carry).
 
 #include <string>
 #include <vector>
