@@ -34,6 +34,9 @@ struct Invocation {
     std::optional<std::string> Pdf;            // report --pdf OUT, batch --pdf REPORTS
     std::vector<ColumnMap> ColumnMaps;         // batch --map, in the order given
     std::vector<std::string> CarriedColumns;   // batch --carry, in the order given
+    bool Check = false;                        // batch --check: list the roster's problems
+    bool Strict = false;                       // batch --strict: warnings fail the check
+    std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
 };
 
 struct ParsedArguments {
