@@ -21,7 +21,10 @@ enum OptionId {
     CommentId,
     MapId,
     CarryId,
-    DateId
+    DateId,
+    CheckId,
+    StrictId,
+    KeyId
 };
 
 constexpr KnownOption Help{HelpId, 'h', "help", false};
@@ -33,14 +36,17 @@ constexpr KnownOption CommentOption{CommentId, 0, "comment", true};
 constexpr KnownOption Map{MapId, 0, "map", true};
 constexpr KnownOption Carry{CarryId, 0, "carry", true};
 constexpr KnownOption DateOption{DateId, 0, "date", true};
+constexpr KnownOption CheckOption{CheckId, 0, "check", false};
+constexpr KnownOption Strict{StrictId, 0, "strict", false};
+constexpr KnownOption Key{KeyId, 0, "key", true};
 
 const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ToolOptions{Help, Version};
     static const std::vector<KnownOption> CalcOptions{Help, Output, Format};
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
-    static const std::vector<KnownOption> BatchOptions{Help, Output, Pdf,       CommentOption,
-                                                       Map,  Carry,  DateOption};
+    static const std::vector<KnownOption> BatchOptions{
+        Help, Output, Pdf, CommentOption, Map, Carry, DateOption, CheckOption, Strict, Key};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -114,6 +120,14 @@ class Parser {
                 return std::nullopt;
             case DateId:
                 return DateNamed(value);
+            case CheckId:
+                invocation_.Check = true;
+                return std::nullopt;
+            case StrictId:
+                invocation_.Strict = true;
+                return std::nullopt;
+            case KeyId:
+                return Once(option, invocation_.Key, value);
             default:
                 break;
         }
@@ -160,6 +174,7 @@ class Parser {
                     (!invocation_.Output || IsStandardStream(invocation_.Output)))
                     return "the results (-o) and the reports (--pdf) cannot both go to "
                            "standard output";
+                if (Problem problem = CheckChoices()) return problem;
                 return TakeComment();
             case Command::Report:
                 if (!invocation_.File) return "report needs a pay FILE";
@@ -167,6 +182,15 @@ class Parser {
             default:
                 return std::nullopt;
         }
+    }
+
+    // --check writes nothing, and only it reads --strict and --key.
+    Problem CheckChoices() const {
+        if (invocation_.Check && (invocation_.Output || invocation_.Pdf))
+            return "--check writes nothing: -o and --pdf cannot go with it";
+        if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";
+        if (!invocation_.Check && invocation_.Key) return "--key needs --check";
+        return std::nullopt;
     }
 
     Problem Assign(const std::string& argument, std::size_t equals) {

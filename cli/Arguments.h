@@ -36,6 +36,9 @@ struct Invocation {
     std::vector<ColumnMap> ColumnMaps;         // batch --map, in the order given
     std::vector<std::string> CarriedColumns;   // batch --carry, in the order given
     std::optional<TDate> Date;                 // report and batch --date; none: today
+    bool Check = false;                        // batch --check: list the roster's problems
+    bool Strict = false;                       // batch --strict: warnings fail the check
+    std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
 };
 
 struct ParsedArguments {

@@ -24,6 +24,8 @@
 #include "report/Report.h"
 
 namespace {
+constexpr const char* CheckHint = "\"quorvel-cli batch --check ROSTER\" lists every problem";
+
 class Run {
   public:
     Run(const Invocation& invocation, ReportPages* pages)
@@ -80,6 +82,7 @@ class Run {
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
+        if (outcome.Kind == RosterOutcome::Bad) return FailRow(outcome);
         if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {
@@ -120,6 +123,13 @@ class Run {
                 break;
         }
         return ExitSuccess;
+    }
+
+    // A run stops at its first bad row; the check goes on to the last.
+    int FailRow(const RosterOutcome& outcome) {
+        const int status = Fail(outcome);
+        SayError(CheckHint);
+        return status;
     }
 
     // Standard output keeps its failure, which the command's end says

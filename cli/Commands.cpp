@@ -40,6 +40,7 @@ int RunCommand(const Invocation& invocation, char** argv) {
         case Command::Diff:
             return FinishStandardOutput(RunDiff(invocation), Trouble);
         case Command::Batch:
+            if (invocation.Check) return FinishStandardOutput(RunCheck(invocation));
             if (invocation.Pdf) return RunDrawingCommand(invocation, argv);
             return FinishStandardOutput(RunBatch(invocation));
         case Command::Report:

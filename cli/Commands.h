@@ -13,6 +13,8 @@ int RunShow(const Invocation& invocation);
 int RunDiff(const Invocation& invocation);
 // With `pages`, each row's report is drawn there too (batch --pdf).
 int RunBatch(const Invocation& invocation, ReportPages* pages = nullptr);
+// batch --check: lists the roster's problems and warnings, writes nothing.
+int RunCheck(const Invocation& invocation);
 int RunReport(const Invocation& invocation);
 
 // The commands that draw with Qt: report, and batch with --pdf. The tool

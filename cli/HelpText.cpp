@@ -11,6 +11,8 @@ constexpr const char* KShowUsage = "usage: quorvel-cli show FILE [--format FORMA
 constexpr const char* KDiffUsage = "usage: quorvel-cli diff A B\n";
 constexpr const char* KBatchUsage =
     "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n";
+constexpr const char* KCheckUsage =
+    "usage: quorvel-cli batch --check ROSTER [--strict] [--key COLUMN]\n";
 constexpr const char* KReportUsage =
     "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]\n";
 
@@ -28,7 +30,7 @@ constexpr const char* KToolHelp =
     "  diff A B    list the values in which two pay files differ\n"
     "  batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n"
     "              pay every employee of a CSV roster, and with --pdf draw\n"
-    "              their reports\n"
+    "              their reports; with --check list every problem of the roster\n"
     "  report FILE [--comment TEXT] [--pdf OUT]\n"
     "              list the texts of the pay report, or write it as a PDF\n"
     "\n"
@@ -113,7 +115,7 @@ std::string DiffHelp() {
 }
 
 std::string BatchHelp() {
-    return std::string(KBatchUsage) +
+    return std::string(KBatchUsage) + KCheckUsage +
            "\n"
            "Pays every employee of ROSTER, a CSV file (\"-\" reads standard input), and\n"
            "writes one results row for each, in roster order, as the rows are read.\n"
@@ -184,7 +186,25 @@ std::string BatchHelp() {
            "  --carry COLUMN  carry COLUMN through as it is; may be repeated\n"
            "  --date DATE     dates the reports DATE, written YYYY-MM-DD (2026-12-18),\n"
            "                  instead of today\n"
-           "  -h, --help      shows this help\n";
+           "  -h, --help      shows this help\n"
+           "\n"
+           "--check reads the whole roster, pays nothing and writes nothing (so -o\n"
+           "and --pdf cannot go with it), and lists on standard output every problem\n"
+           "that would stop a run, in roster order, one line each, in the words of the\n"
+           "run's messages: FILE:LINE: COLUMN: WHAT (every bad cell of a row, and a\n"
+           "Comment too long for --pdf). A problem of the header, or a broken quote,\n"
+           "ends the list, since the columns or the records after it are unknown.\n"
+           "It also lists, as FILE:LINE: warning: WHAT, a week of more than 168 hours\n"
+           "(the four hours inputs together), hours at an HourlyRate of 0 and a\n"
+           "negative NetPay. It exits 0 when there is no problem, 2 when there is one,\n"
+           "1 when the roster cannot be read.\n"
+           "  --strict        warnings count as problems: exit 2 when there is one\n"
+           "  --key COLUMN    warns of rows whose COLUMN cells hold the same text,\n"
+           "                  blanks around it aside (someone paid twice), naming both\n"
+           "                  lines; a COLUMN the header lacks is a usage error\n"
+           "\n"
+           "A run stopped by a bad cell says on its last line that --check lists them\n"
+           "all.\n";
 }
 
 std::string ReportHelp() {

@@ -2,7 +2,8 @@
 // gives a request that the commands can carry out as they assume: a FILE
 // where the command needs one, slots in range and numbers for values, a
 // comment that fits the report, only paths that were given, at most one
-// reader of standard input and one writer of standard output.
+// reader of standard input and one writer of standard output, and a check
+// that writes nothing.
 //
 // Input: the arguments, each ended by a zero byte.
 
@@ -60,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (request.Subcommand == Command::Batch && request.Pdf == "-" &&
         (!request.Output || request.Output == "-"))
         Fail("standard output written twice");
+    if (request.Check && (request.Output || request.Pdf)) Fail("a check that writes");
+    if (!request.Check && (request.Strict || request.Key)) Fail("--strict or --key unchecked");
+    if (!given(request.Key)) Fail("a key that was not given");
     switch (request.Subcommand) {
         case Command::None:
             Fail("no command and no error");

@@ -37,9 +37,19 @@ Problem RosterRow::ReadCommentTemplate(const std::vector<std::string_view>& name
 }
 
 Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
-    if (cells.size() != columns_.size())
-        return "the row has " + Counted(cells.size(), "cell") + ", the header " +
-               Counted(columns_.size(), "column");
+    PayListing(cells, problems_);
+    if (problems_.empty()) return std::nullopt;
+    return std::move(problems_.front());
+}
+
+void RosterRow::PayListing(const std::vector<std::string_view>& cells,
+                           std::vector<std::string>& problems) {
+    problems.clear();
+    if (cells.size() != columns_.size()) {
+        problems.push_back("the row has " + Counted(cells.size(), "cell") + ", the header " +
+                           Counted(columns_.size(), "column"));
+        return;
+    }
     values_ = TValueTable{};
     carried_.clear();
     std::string_view comment;
@@ -52,10 +62,10 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
             if (Problem problem = ReadInputValue(column.Name, cells[i], values_[column.Slot]))
-                return problem;
+                problems.push_back(std::move(*problem));
         } else if (!IsBlankCell(cells[i])) {
-            return "the cell " + ShownCell(cells[i]) + " stands in column " +
-                   std::to_string(i + 1) + ", which the header leaves unnamed";
+            problems.push_back("the cell " + ShownCell(cells[i]) + " stands in column " +
+                               std::to_string(i + 1) + ", which the header leaves unnamed");
         }
     }
     if (withComment_) {
@@ -66,15 +76,18 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
         } else {
             commentText_.assign(comment);
         }
-        if (const Problem problem = CommentError(commentText_)) return source + *problem;
-        StoreComment(comment_, commentText_);
+        if (const Problem problem = CommentError(commentText_))
+            problems.push_back(source + *problem);
+        else
+            StoreComment(comment_, commentText_);
     }
+    // A bad cell leaves its value 0, so the pay would be no row's.
+    if (!problems.empty()) return;
     Calc(values_);
     // Finite inputs can still multiply past a double's range.
     if (const int slot = FirstNotFinite(values_); slot >= 0)
-        return std::string("the row cannot be paid: ") + ValueIndexName(slot) +
-               " is not a finite number";
-    return std::nullopt;
+        problems.push_back(std::string("the row cannot be paid: ") + ValueIndexName(slot) +
+                           " is not a finite number");
 }
 
 bool IsBlankRow(const std::vector<std::string_view>& cells) {

@@ -29,6 +29,10 @@ class RosterRow {
     // Pays the row of `cells`, or says why it cannot be paid, in the words
     // that follow "FILE:LINE: ".
     Problem Pay(const std::vector<std::string_view>& cells);
+    // Pays the row as Pay does but goes on past a bad cell: every reason,
+    // in column order, goes to `problems`, which is cleared first. The row
+    // is paid when none is found.
+    void PayListing(const std::vector<std::string_view>& cells, std::vector<std::string>& problems);
 
     // The row paid last.
     const TValueTable& Values() const { return values_; }
@@ -45,6 +49,7 @@ class RosterRow {
     bool withComment_;
     std::string commentText_;  // the row's comment, kept so that rows reuse its room
     std::string carried_;
+    std::vector<std::string> problems_;
     TValueTable values_{};
     TTransferBuffer comment_{};
 };

@@ -237,7 +237,9 @@ TEST_P(BadRosters, StopAtTheFault) {
     const std::string roster = WriteFile("roster.csv", c.Roster);
     const ProcessResult result = Batch(roster, c.Options);
     EXPECT_EQ(result.ExitStatus, 2);
-    EXPECT_EQ(result.Err, "quorvel-cli: " + roster + c.Message + "\n");
+    // A fault of a row, not of the header, ends with how to list them all.
+    EXPECT_EQ(result.Err,
+              "quorvel-cli: " + roster + c.Message + "\n" + (c.GoodRows ? KCheckHint : ""));
     EXPECT_EQ(result.Out, c.GoodRows ? Results("Name,", *c.GoodRows) : "");
 
     const std::string results = WriteFile("results.csv", "old results");
@@ -466,8 +468,8 @@ TEST_P(BadCells, AreNoNumbers) {
         WriteFile("roster.csv", "StraightHours,HourlyRate\n1,\"" + cell + "\"\n");
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
-    EXPECT_EQ(result.Err,
-              "quorvel-cli: " + roster + ":2: HourlyRate: \"" + cell + "\" is not a number\n");
+    EXPECT_EQ(result.Err, "quorvel-cli: " + roster + ":2: HourlyRate: \"" + cell +
+                              "\" is not a number\n" + KCheckHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, BadCells,
@@ -483,7 +485,7 @@ TEST_F(BatchTest, LongOverflowingCellIsNoNumber) {
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_THAT(result.Err, StartsWith("quorvel-cli: " + roster + ":3: HourlyRate: \"999"));
-    EXPECT_THAT(result.Err, EndsWith(" is not a number\n"));
+    EXPECT_THAT(result.Err, EndsWith(std::string(" is not a number\n") + KCheckHint));
     EXPECT_EQ(Lines(result.Out).size(), 2u);
 }
 
@@ -615,7 +617,8 @@ TEST_F(BatchTest, PdfCommentMustFitTheReport) {
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster +
                               ":3: Comment: the comment has 180 characters; at most 179 fit on "
-                              "the report\n");
+                              "the report\n" +
+                              KCheckHint);
     EXPECT_FALSE(std::filesystem::exists(Path("reports.pdf")));
     // Without a report to print, a comment is only carried past.
     EXPECT_EQ(Cli({"batch", roster}).ExitStatus, 0);

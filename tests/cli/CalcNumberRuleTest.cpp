@@ -40,7 +40,7 @@ TEST_P(NumberRule, IsTheRostersForCalc) {
               "quorvel-cli: " + message +
                   "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]\n");
     EXPECT_EQ(batch.ExitStatus, 2);
-    EXPECT_EQ(batch.Err, "quorvel-cli: " + roster + ":2: " + message);
+    EXPECT_EQ(batch.Err, "quorvel-cli: " + roster + ":2: " + message + KCheckHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,5 +43,8 @@ std::vector<std::string> Lines(const std::string& text);
 // The NAME=VALUE arguments of the worked example of a single filer's week.
 std::vector<std::string> WorkedExampleAssignments();
 
+// The line after the message of a run stopped by a bad row.
+extern const char* const KCheckHint;
+
 // A pay file holding the worked example's inputs, answers and results.
 extern const char* const KWorkedExampleFile;

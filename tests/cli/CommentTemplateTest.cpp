@@ -44,8 +44,10 @@ TEST_F(CliTest, BatchFillsTheCommentFromEachRow) {
 struct TemplateErrorCase {
     const char* Name;
     std::vector<std::string> Arguments;  // after the command and its file
-    bool Usage;                          // the usage line follows the message
-    const char* Message;                 // after "quorvel-cli: ", ROSTER for the roster's name
+    // What follows the message: the usage line after an argument error, the
+    // hint that --check lists every problem after a row's error.
+    enum Then { Nothing, UsageLine, CheckHint } Then;
+    const char* Message;  // after "quorvel-cli: ", ROSTER for the roster's name
 };
 
 class CommentTemplateError : public CliTest,
@@ -67,8 +69,11 @@ TEST_P(CommentTemplateError, StopsTheRunBeforeAnyOutput) {
     if (const std::size_t at = message.find("ROSTER"); at != std::string::npos)
         message.replace(at, 6, file);
     const std::vector<std::string> lines = Lines(result.Err);
-    ASSERT_EQ(lines.size(), c.Usage ? 2u : 1u) << result.Err;
+    ASSERT_EQ(lines.size(), c.Then == TemplateErrorCase::Nothing ? 1u : 2u) << result.Err;
     EXPECT_EQ(lines[0], "quorvel-cli: " + message);
+    if (c.Then == TemplateErrorCase::CheckHint) {
+        EXPECT_EQ(lines[1] + "\n", KCheckHint);
+    }
     EXPECT_FALSE(std::filesystem::exists(Path("out.pdf")));
     EXPECT_FALSE(std::filesystem::exists(Path("out.csv")));
 }
@@ -78,45 +83,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TemplateErrorCase{"UnknownColumn",
                           {"batch", "--comment", "{Name}, employee {Nmae}"},
-                          false,
+                          TemplateErrorCase::Nothing,
                           "ROSTER:1: --comment: the roster has no column \"Nmae\""},
         TemplateErrorCase{"UnknownColumnWithoutReports",
                           {"batch", "--comment=x {Dept}"},
-                          false,
+                          TemplateErrorCase::Nothing,
                           "ROSTER:1: --comment: the roster has no column \"Dept\""},
         TemplateErrorCase{"UnknownColumnEscaped",
                           {"batch", "--comment", "{\x1b[2J}"},
-                          false,
+                          TemplateErrorCase::Nothing,
                           "ROSTER:1: --comment: the roster has no column \"\\x1b[2J\""},
         TemplateErrorCase{"UnclosedBrace",
                           {"batch", "--comment", "{Name"},
-                          true,
+                          TemplateErrorCase::UsageLine,
                           "--comment: \"{\" at byte 1 opens a placeholder that is not closed "
                           "(\"{{\" is a brace)"},
         TemplateErrorCase{"LoneClosingBrace",
                           {"batch", "--comment", "Week 51 :}"},
-                          true,
+                          TemplateErrorCase::UsageLine,
                           "--comment: \"}\" at byte 10 closes no placeholder (\"}}\" is a brace)"},
         TemplateErrorCase{"EmptyPlaceholder",
                           {"batch", "--comment", "{}"},
-                          true,
+                          TemplateErrorCase::UsageLine,
                           "--comment: \"{}\" at byte 1 names no column"},
         TemplateErrorCase{"FilledPastTheLimit",
                           {"batch", "--comment", "{Name}" + std::string(171, 'x')},
-                          false,
+                          TemplateErrorCase::CheckHint,
                           "ROSTER:2: --comment: the comment has 180 characters; at most 179 fit "
                           "on the report"},
         TemplateErrorCase{"PlainTextPastTheLimit",
                           {"batch", "--comment", std::string(360, '{')},
-                          true,
+                          TemplateErrorCase::UsageLine,
                           "the comment has 180 characters; at most 179 fit on the report"},
         TemplateErrorCase{"ReportHasNoColumns",
                           {"report", "--comment", "Week of {Name}"},
-                          true,
+                          TemplateErrorCase::UsageLine,
                           "--comment: a pay file has no column \"Name\" (\"{{\" is a brace)"},
         TemplateErrorCase{"ReportBraceUnclosed",
                           {"report", "--comment", "a {"},
-                          true,
+                          TemplateErrorCase::UsageLine,
                           "--comment: \"{\" at byte 3 opens a placeholder that is not closed "
                           "(\"{{\" is a brace)"}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -66,7 +66,7 @@ TEST_P(Cells, AreShownEscapedAsFileNamesAre) {
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster + ":2: HourlyRate: \"" + GetParam().Shown +
-                              "x\" is not a number\n");
+                              "x\" is not a number\n" + KCheckHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, Cells, ::testing::ValuesIn(KEscapes),
@@ -80,7 +80,7 @@ TEST_P(RosterNames, AreShownEscapedBeforeTheLine) {
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + scratch_.string() + "/" + GetParam().Shown +
-                              ":2: HourlyRate: \"ten\" is not a number\n");
+                              ":2: HourlyRate: \"ten\" is not a number\n" + KCheckHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, RosterNames, ::testing::ValuesIn(KEscapes),
@@ -106,7 +106,7 @@ TEST_P(LongCells, AreCutToFortyCharactersWithAnEllipsis) {
     const ProcessResult result = Cli({"batch", roster});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Err, "quorvel-cli: " + roster + ":2: HourlyRate: \"" + GetParam().Shown +
-                              "\" is not a number\n");
+                              "\" is not a number\n" + KCheckHint);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,85 @@
+#include "payrun/RosterCheck.h"
+
+#include <utility>
+
+#include "payrun/MessageText.h"
+#include "payrun/PayWarnings.h"
+
+namespace {
+std::string_view Trimmed(std::string_view cell) {
+    const std::size_t first = cell.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
+}
+}  // namespace
+
+// Comments are checked as a run with --pdf checks them, so that a check
+// before drawing the reports finds a comment too long for them.
+RosterCheck::RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key)
+    : settings_(settings),
+      key_(std::move(key)),
+      roster_(fd, {}),
+      row_(columns_, settings.Comment, true) {}
+
+RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
+    findings.clear();
+    if (stopped_) return Done;
+    CsvReader::Result result = roster_.Next();
+    while (result == CsvReader::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
+    if (result == CsvReader::ReadFailed) return Unreadable;
+    if (result == CsvReader::Malformed) {
+        stopped_ = true;
+        findings.push_back({roster_.Line(), false, roster_.Problem()});
+        return More;
+    }
+    if (result == CsvReader::End) {
+        stopped_ = true;
+        if (headerRead_) return Done;
+        findings.push_back({0, false, "the roster is empty; its first line must name the columns"});
+        return More;
+    }
+    if (!headerRead_) return CheckHeader(findings);
+    row_.PayListing(roster_.Cells(), texts_);
+    for (std::string& text : texts_) findings.push_back({roster_.Line(), false, std::move(text)});
+    if (texts_.empty()) {
+        AddPayWarnings(row_.Values(), texts_);
+        for (std::string& text : texts_)
+            findings.push_back({roster_.Line(), true, std::move(text)});
+    }
+    CheckKey(findings);
+    return More;
+}
+
+RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
+    headerRead_ = true;
+    const std::vector<std::string_view>& names = roster_.Cells();
+    if (const Problem problem =
+            ReadRosterHeader(names, settings_.ColumnMaps, settings_.CarriedColumns, columns_)) {
+        stopped_ = true;
+        findings.push_back({roster_.Line(), false, *problem});
+        return More;
+    }
+    // A --comment naming no column is a problem of the header, as in a run.
+    if (const Problem problem = row_.ReadCommentTemplate(names)) {
+        stopped_ = true;
+        findings.push_back({roster_.Line(), false, "--comment: " + *problem});
+        return More;
+    }
+    if (!key_) return More;
+    for (keyColumn_ = 0; keyColumn_ < names.size(); ++keyColumn_)
+        if (names[keyColumn_] == *key_) return More;
+    stopped_ = true;
+    return UnknownKey;
+}
+
+void RosterCheck::CheckKey(std::vector<Finding>& findings) {
+    const std::vector<std::string_view>& cells = roster_.Cells();
+    if (!key_ || keyColumn_ >= cells.size()) return;
+    const std::string_view key = Trimmed(cells[keyColumn_]);
+    if (key.empty()) return;
+    const auto [first, added] = keyLines_.try_emplace(std::string(key), roster_.Line());
+    if (added) return;
+    findings.push_back({roster_.Line(), true,
+                        ShownCell(key) + " in the column " + Quoted(*key_) + " is also on line " +
+                            std::to_string(first->second) + ": the same employee paid twice"});
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A roster read whole and paid nowhere, for batch --check: every problem
+// that would stop a run, and the warnings a payroll clerk wants before
+// paying, handed out record by record so that memory stays flat however
+// long the roster is. Only the keys seen are kept, to find a key twice.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+#include "payrun/CsvReader.h"
+#include "payrun/RosterColumns.h"
+#include "payrun/RosterRow.h"
+#include "payrun/RunSettings.h"
+
+struct Finding {
+    long Line = 0;  // 0 when the roster has no line to point at
+    bool Warning = false;
+    std::string What;  // the words after "FILE:LINE: ", or "FILE:LINE: warning: "
+};
+
+class RosterCheck {
+  public:
+    enum Step {
+        More,        // the findings of one record; call again
+        Done,        // nothing more can be found
+        Unreadable,  // the roster could not be read: ReadError()
+        UnknownKey,  // the header has no column named as the key
+    };
+
+    // Reads the roster from `fd`, which stays open. With a `key`, rows whose
+    // cells of that column hold the same text, blanks around it aside, are
+    // warned of; an empty key cell is no key.
+    RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key);
+
+    // Puts the findings of the header, then of each row in turn, into
+    // `findings`, which is cleared first. A fault of the header or of the
+    // CSV itself is the last finding: the columns, or where a record ends,
+    // are unknown after it.
+    Step Next(std::vector<Finding>& findings);
+
+    std::error_code ReadError() const { return roster_.ReadError(); }
+
+  private:
+    Step CheckHeader(std::vector<Finding>& findings);
+    void CheckKey(std::vector<Finding>& findings);
+
+    const RunSettings& settings_;
+    std::optional<std::string> key_;
+    CsvReader roster_;
+    std::vector<RosterColumn> columns_;
+    RosterRow row_;
+    bool headerRead_ = false;
+    bool stopped_ = false;
+    std::size_t keyColumn_ = 0;
+    std::unordered_map<std::string, long> keyLines_;
+    std::vector<std::string> texts_;
+};
