@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "app/QuorvelWindow.h"
@@ -25,13 +26,12 @@ TQuorvelApplication::TQuorvelApplication(const char* lpszName, int nCmdShow, con
 }
 
 void TQuorvelApplication::InitMainWindow() {
-    MainWindow = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
-}
-
-void TQuorvelApplication::InitInstance() {
-    TApplication::InitInstance();
-    if (startFile_.empty() || !MainWindow) return;
-    // Once the window is on screen, which owns the file's messages.
-    auto* window = static_cast<TQuorvelWindow*>(MainWindow.get());
-    QTimer::singleShot(0, window, [this, window] { window->OpenNamed(startFile_); });
+    auto window = std::make_unique<TQuorvelWindow>(nullptr, "QUORVEL 95", nullptr, false);
+    // Opened once the loop runs, so after the window is on screen: the
+    // window owns the file's messages.
+    if (!startFile_.empty()) {
+        QTimer::singleShot(0, window.get(),
+                           [this, shown = window.get()] { shown->OpenNamed(startFile_); });
+    }
+    MainWindow = std::move(window);
 }

@@ -15,7 +15,6 @@ class TQuorvelApplication : public TApplication {
 
   protected:
     void InitMainWindow() override;
-    void InitInstance() override;
 
   private:
     std::string startFile_;

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <csignal>
 #include <optional>
 #include <string>
@@ -10,10 +8,10 @@
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
+#include "cli/RosterInput.h"
 #include "cli/SaveFailure.h"
 #include "cli/StandardOutput.h"
 #include "fileio/FileDescriptor.h"
-#include "fileio/OpenForReading.h"
 #include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
@@ -29,9 +27,9 @@ constexpr const char* CheckHint = "\"quorvel-cli batch --check ROSTER\" lists ev
 class Run {
   public:
     Run(const Invocation& invocation, ReportPages* pages)
-        : settings_{invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns},
+        : settings_(RunSettingsOf(invocation)),
           rosterPath_(*invocation.File),
-          rosterName_(rosterPath_ == "-" ? "(standard input)" : Escaped(rosterPath_)),
+          rosterName_(RosterName(rosterPath_)),
           output_(invocation.Output && *invocation.Output != "-" ? invocation.Output
                                                                  : std::nullopt),
           outputGiven_(invocation.Output),
@@ -45,12 +43,9 @@ class Run {
     // while a stop signal waits. A failure on the way abandons every one.
     int Go() {
         FileDescriptor owned;
-        int fd = STDIN_FILENO;
-        if (rosterPath_ != "-") {
-            if (const std::error_code error = OpenForReading(rosterPath_.c_str(), owned))
-                return Fail(CannotRead(rosterPath_, error));
-            fd = owned.Get();
-        }
+        int fd = -1;
+        if (const std::error_code error = OpenRoster(rosterPath_, owned, fd))
+            return Fail(CannotRead(rosterPath_, error));
         if (const Problem problem = CheckSeparateFiles(fd, rosterPath_, outputGiven_, pdf_))
             return Fail(*problem, ExitUsage);
         // Results on standard output appear as the rows come in.

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <string>
 #include <system_error>
 #include <vector>
@@ -7,9 +5,9 @@
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
+#include "cli/RosterInput.h"
 #include "cli/StandardOutput.h"
 #include "fileio/FileDescriptor.h"
-#include "fileio/OpenForReading.h"
 #include "payrun/RosterCheck.h"
 
 namespace {
@@ -27,17 +25,13 @@ std::string Listed(const std::string& rosterName, const Finding& finding) {
 int RunCheck(const Invocation& invocation) {
     const std::string& path = *invocation.File;
     FileDescriptor owned;
-    int fd = STDIN_FILENO;
-    if (path != "-") {
-        if (const std::error_code error = OpenForReading(path.c_str(), owned)) {
-            SayError(CannotRead(path, error));
-            return ExitFailure;
-        }
-        fd = owned.Get();
+    int fd = -1;
+    if (const std::error_code error = OpenRoster(path, owned, fd)) {
+        SayError(CannotRead(path, error));
+        return ExitFailure;
     }
-    const std::string rosterName = path == "-" ? "(standard input)" : Escaped(path);
-    const RunSettings settings{invocation.Comment, invocation.ColumnMaps,
-                               invocation.CarriedColumns};
+    const std::string rosterName = RosterName(path);
+    const RunSettings settings = RunSettingsOf(invocation);
     RosterCheck check(fd, settings, invocation.Key);
     std::vector<Finding> findings;
     bool problems = false;

@@ -3,19 +3,19 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 #include <utility>
 
 #include "fileio/BackgroundFlush.h"
+#include "fileio/FreshName.h"
 #include "fileio/OpenWithoutBlocking.h"
+#include "fileio/Staging.h"
 #include "fileio/StopSignals.h"
 #include "fileio/SystemError.h"
 #include "fileio/WriteAll.h"
@@ -26,9 +26,6 @@ namespace {
 // The kernel's own limit on nested symbolic links.
 constexpr int MaxLinkDepth = 40;
 
-// The longest name a directory entry may have.
-constexpr size_t NameMax = 255;
-
 // How often the fresh file's name is tried before another save is taken to
 // be holding it.
 constexpr int TemporaryAttempts = 100;
@@ -36,15 +33,6 @@ constexpr int TemporaryAttempts = 100;
 constexpr int WriteFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
 
 constexpr mode_t SetIdBits = S_ISUID | S_ISGID;
-
-constexpr char TemporarySuffix[] = ".quorvel-new";
-
-// The random part of a fresh file's name in a shared folder: 72 bits, as
-// letters and digits.
-constexpr size_t RandomBytes = 9;
-
-// How much of a content staged for writing in place is copied at a time.
-constexpr size_t CopyPiece = size_t{1} << 18;
 
 // A fresh file is flushed to the disk a piece of this size at a time while
 // it is still being written; a shorter one, every pay file, only at Commit.
@@ -101,41 +89,6 @@ std::error_code TrailingSlashError(const std::string& path) {
     return SystemError(EISDIR);
 }
 
-// The fresh file's name for the target `name`: hidden, saying whose it is,
-// and with `tag` (empty, or a random part) before its suffix. A name too long
-// for that keeps its start and gets a hash of the whole in place of the
-// rest, still one name per target and tag.
-std::string TemporaryName(const std::string& name, const std::string& tag) {
-    std::string temporary = "." + name + tag + TemporarySuffix;
-    if (temporary.size() <= NameMax) return temporary;
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-    std::string digest;
-    for (int digit = 0; digit < 16; ++digit, hash >>= 4) digest += "0123456789abcdef"[hash & 15];
-    const size_t kept = NameMax - 1 - 1 - digest.size() - tag.size() - (sizeof TemporarySuffix - 1);
-    return "." + name.substr(0, kept) + "-" + digest + tag + TemporarySuffix;
-}
-
-// A part of a name no other user can foresee: "." and letters and digits.
-std::error_code RandomTag(std::string& tag) {
-    unsigned char bytes[RandomBytes];
-    size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t count = ::getrandom(bytes + got, sizeof bytes - got, 0);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return LastSystemError();
-        got += static_cast<size_t>(count);
-    }
-    static constexpr char Digits[] =
-        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_";
-    tag = ".";
-    for (size_t at = 0; at < sizeof bytes; at += 3) {
-        const unsigned bits = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) tag += Digits[(bits >> shift) & 63];
-    }
-    return {};
-}
-
 // Whether others share the folder: where it is sticky or all may write it,
 // another user may put entries beside ours.
 bool IsShared(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWOTH)) != 0; }
@@ -146,40 +99,6 @@ bool IsShared(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S
 bool IsForeignLink(const struct stat& link, const struct stat& folder) {
     const bool stickyForAll = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
     return stickyForAll && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
-}
-
-// An unnamed file to stage a content in, on the target's file system where
-// its folder allows, else in $TMPDIR or /tmp.
-std::error_code OpenStaging(int directory, FileDescriptor& staged) {
-    constexpr int Flags = O_TMPFILE | O_RDWR | O_CLOEXEC;
-    staged = FileDescriptor(::openat(directory, ".", Flags, 0600));
-    if (staged.IsOpen()) return {};
-    const char* const given = std::getenv("TMPDIR");
-    const std::string folder = given != nullptr && *given != '\0' ? given : "/tmp";
-    staged = FileDescriptor(::open(folder.c_str(), Flags, 0600));
-    if (staged.IsOpen()) return {};
-    std::string name = folder + "/.quorvel-staged-XXXXXX";
-    staged = FileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
-    if (!staged.IsOpen()) return LastSystemError();
-    ::unlink(name.c_str());
-    return {};
-}
-
-// Copies the `length` bytes of `from` to the start of `to`.
-std::error_code CopyStaged(int from, int to, off_t length) {
-    const std::unique_ptr<char[]> piece(new char[CopyPiece]);
-    for (off_t at = 0; at < length;) {
-        const ssize_t count = ::pread(from, piece.get(), CopyPiece, at);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return LastSystemError();
-        if (count == 0) return SystemError(EIO);
-        if (::lseek(to, at, SEEK_SET) < 0) return LastSystemError();
-        if (const std::error_code error =
-                WriteAll(to, std::string_view(piece.get(), static_cast<size_t>(count))))
-            return error;
-        at += count;
-    }
-    return {};
 }
 
 // Whether `fd` is still the file called `name` in `directory`.

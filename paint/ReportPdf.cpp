@@ -47,10 +47,8 @@ QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransf
     return pdf;
 }
 
-std::error_code WriteReportPdf(const std::string& path, const TDate& date,
-                               const TValueTable& values, const TTransferBuffer& comment) {
-    // Opened first, so that a path that cannot be written costs no drawing.
-    SafeFile file(path);
+std::error_code WriteReportPdf(SafeFile& file, const TDate& date, const TValueTable& values,
+                               const TTransferBuffer& comment) {
     if (file.Error()) return file.Error();
     const QByteArray pdf = ReportPdf(date, values, comment);
     if (pdf.isEmpty()) return SystemError(EIO);

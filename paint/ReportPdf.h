@@ -9,6 +9,7 @@
 #include "report/Report.h"
 
 class QPdfWriter;
+class SafeFile;
 
 // Sets up `writer` for the report's pages: Letter, portrait, margins of
 // 0.25 in that leave the report's 8.00 in of width, at 1200 dots per inch,
@@ -19,10 +20,11 @@ void SetUpReportPdf(QPdfWriter& writer);
 // file; empty when the page could not be drawn.
 QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransferBuffer& comment);
 
-// Writes that report to `path`, a path of bytes as the system takes it,
-// as a SafeFile writes (fileio/SafeFile.h): a file that was there stays
-// whole unless every byte was written, and a device or pipe is written in
-// place. Returns the failure that says why not, if any (EIO when the page
-// could not be drawn).
-std::error_code WriteReportPdf(const std::string& path, const TDate& date,
-                               const TValueTable& values, const TTransferBuffer& comment);
+// Writes that report as the new content of `file` and commits it
+// (fileio/SafeFile.h): a file that was there stays whole unless every byte
+// was written, and a device or pipe is written in place. The caller opens
+// the file first, so that a path that cannot be written costs no drawing,
+// and keeps it to say what blocked it. Returns the failure that says why
+// the report was not written, if any (EIO when the page could not be drawn).
+std::error_code WriteReportPdf(SafeFile& file, const TDate& date, const TValueTable& values,
+                               const TTransferBuffer& comment);

@@ -1,17 +1,9 @@
 #include "payrun/CommentTemplate.h"
 
+#include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
-#include "text/CharacterClasses.h"
 
 namespace {
-std::string_view TrimmedCell(std::string_view cell) {
-    std::size_t first = 0;
-    while (first < cell.size() && IsBlank(cell[first])) ++first;
-    std::size_t end = cell.size();
-    while (end > first && IsBlank(cell[end - 1])) --end;
-    return cell.substr(first, end - first);
-}
-
 std::string Position(std::size_t index) { return "at byte " + std::to_string(index + 1); }
 }  // namespace
 

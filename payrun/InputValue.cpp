@@ -6,18 +6,16 @@
 #include "payrun/MessageText.h"
 #include "text/CharacterClasses.h"
 
-namespace {
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedCell(std::string_view cell) {
     // Most cells have no blanks: one test at each end.
-    if (!text.empty() && !IsBlank(text.front()) && !IsBlank(text.back())) return text;
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
+    if (!cell.empty() && !IsBlank(cell.front()) && !IsBlank(cell.back())) return cell;
+    while (!cell.empty() && IsBlank(cell.front())) cell.remove_prefix(1);
+    while (!cell.empty() && IsBlank(cell.back())) cell.remove_suffix(1);
+    return cell;
 }
-}  // namespace
 
 Problem ReadInputValue(std::string_view name, std::string_view text, double& value) {
-    const std::string_view number = Trimmed(text);
+    const std::string_view number = TrimmedCell(text);
     if (number.empty()) {
         value = 0;
         return std::nullopt;

@@ -2,16 +2,9 @@
 
 #include <utility>
 
+#include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
-
-namespace {
-std::string_view Trimmed(std::string_view cell) {
-    const std::size_t first = cell.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
-}
-}  // namespace
 
 // Comments are checked as a run with --pdf checks them, so that a check
 // before drawing the reports finds a comment too long for them.
@@ -75,7 +68,7 @@ RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
 void RosterCheck::CheckKey(std::vector<Finding>& findings) {
     const std::vector<std::string_view>& cells = roster_.Cells();
     if (!key_ || keyColumn_ >= cells.size()) return;
-    const std::string_view key = Trimmed(cells[keyColumn_]);
+    const std::string_view key = TrimmedCell(cells[keyColumn_]);
     if (key.empty()) return;
     const auto [first, added] = keyLines_.try_emplace(std::string(key), roster_.Line());
     if (added) return;

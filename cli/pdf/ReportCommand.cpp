@@ -32,8 +32,7 @@ void ListReportTexts(const TDate& date, const TValueTable& values, const TTransf
     WriteStandardOutput(listing);
 }
 
-// Written as WriteReportPdf writes, with the file at hand to say what
-// blocked it.
+// With the file at hand, to say what blocked it.
 int WritePdf(const std::string& path, const TDate& date, const TValueTable& values,
              const TTransferBuffer& comment) {
     const OffscreenApplication application;
@@ -48,16 +47,7 @@ int WritePdf(const std::string& path, const TDate& date, const TValueTable& valu
         return ExitSuccess;
     }
     SafeFile file(path);
-    std::error_code error = file.Error();
-    if (!error) {
-        const QByteArray pdf = ReportPdf(date, values, comment);
-        if (pdf.isEmpty()) {
-            error = SystemError(EIO);
-        } else {
-            file.Append(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-            error = file.Commit();
-        }
-    }
+    const std::error_code error = WriteReportPdf(file, date, values, comment);
     if (!error) return ExitSuccess;
     SayError(CannotSave(path, error, file.Blocker()));
     return ExitFailure;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/ValueTable.h"
+#include "fileio/SafeFile.h"
 #include "fileio/SystemError.h"
 #include "paint/ReportPdf.h"
 #include "report/CommentBuffer.h"
@@ -45,7 +46,8 @@ class ReportPdfTest : public testing::Test {
     }
 
     std::error_code WritePdf(const std::string& path) const {
-        return WriteReportPdf(path, {5, 9, 1995}, week_, comment_);
+        SafeFile file(path);
+        return WriteReportPdf(file, {5, 9, 1995}, week_, comment_);
     }
 
     QString PathOf(const char* name) const { return directory_.filePath(QString::fromUtf8(name)); }
