@@ -72,7 +72,7 @@ class Run {
         out.Append(roster.ResultsHeader());
 
         const RosterOutcome outcome =
-            roster.PayRows(out, pages_, date, [this](long rows) { progress_.Row(rows); });
+            roster.PayRows(out, pages_, date, {}, [this](long rows) { progress_.Row(rows); });
         progress_.Clear();
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
@@ -115,6 +115,7 @@ class Run {
                 return Fail(CannotWrite(*pdf_, outcome.Error));
             case RosterOutcome::Paid:
             case RosterOutcome::OutputFailed:
+            case RosterOutcome::SinkFailed:
                 break;
         }
         return ExitSuccess;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "payrun/ReportPages.h"
+#include "payrun/RowSink.h"
 
 RosterRun::RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
                      bool withComment)
@@ -31,6 +32,7 @@ RosterOutcome RosterRun::ReadHeader() {
 }
 
 RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
+                                 const std::vector<RowSink*>& sinks,
                                  const std::function<void(long)>& rowPaid) {
     long rows = 0;
     for (;;) {
@@ -45,6 +47,10 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
         if (pages) {
             if (const std::error_code error = pages->AddPage(today, row_.Values(), row_.Comment()))
                 return {RosterOutcome::PagesFailed, roster_.Line(), {}, error};
+        }
+        for (std::size_t i = 0; i < sinks.size(); ++i) {
+            if (const std::error_code error = sinks[i]->Paid(roster_.Line(), roster_.Cells(), row_))
+                return {RosterOutcome::SinkFailed, roster_.Line(), {}, error, i};
         }
         if (rowPaid) rowPaid(++rows);
     }

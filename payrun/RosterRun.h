@@ -5,6 +5,7 @@
 // files around it and says what the outcome means; the fuzz target runs it
 // on bytes alone.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -18,6 +19,7 @@
 #include "report/Report.h"
 
 class ReportPages;
+class RowSink;
 
 struct RosterOutcome {
     enum Kind {
@@ -27,11 +29,13 @@ struct RosterOutcome {
         ReadFailed,    // the roster could not be read: `Error`
         OutputFailed,  // the results stopped: the output buffer holds why
         PagesFailed,   // a report could not be drawn: `Error`
+        SinkFailed,    // the sink at `Sink` failed: `Error`
     };
     Kind Kind = Paid;
     long Line = 0;
     std::string What;
     std::error_code Error;
+    std::size_t Sink = 0;
 };
 
 class RosterRun {
@@ -50,8 +54,10 @@ class RosterRun {
 
     // Pays the rows after the header, blank rows skipped: each results row
     // to `out`, each report to `pages` when there are pages, dated `today`,
-    // then the count of rows paid so far to `rowPaid`, if it is set.
+    // then to each of `sinks` in turn, then the count of rows paid so far
+    // to `rowPaid`, if it is set.
     RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
+                          const std::vector<RowSink*>& sinks,
                           const std::function<void(long)>& rowPaid);
 
   private:
