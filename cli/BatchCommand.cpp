@@ -46,7 +46,7 @@ class Run {
         int fd = -1;
         if (const std::error_code error = OpenRoster(rosterPath_, owned, fd))
             return Fail(CannotRead(rosterPath_, error));
-        if (const Problem problem = CheckSeparateFiles(fd, rosterPath_, outputGiven_, pdf_))
+        if (const Problem problem = CheckSeparateFiles(fd, rosterPath_, Outputs()))
             return Fail(*problem, ExitUsage);
         // Results on standard output appear as the rows come in.
         RosterRun roster(
@@ -99,6 +99,13 @@ class Run {
     }
 
   private:
+    // Results without a path go to standard output.
+    std::vector<RunOutput> Outputs() const {
+        std::vector<RunOutput> outputs{{"the results", outputGiven_.value_or("-")}};
+        if (pdf_) outputs.push_back({"the reports", *pdf_});
+        return outputs;
+    }
+
     // The roster's own faults; the outputs' are said where they happen.
     int Fail(const RosterOutcome& outcome) {
         switch (outcome.Kind) {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "fileio/FileIdentity.h"
 #include "payrun/MessageText.h"
 
@@ -12,10 +14,10 @@ struct RunFile {
     FileIdentity Identity;
 };
 
-RunFile Output(const char* role, const std::string& path) {
-    if (path == "-")
-        return {std::string(role) + " (standard output)", IdentityOfDescriptor(STDOUT_FILENO)};
-    return {std::string(role) + " " + Quoted(path), IdentityOfPath(path)};
+RunFile Output(const RunOutput& output) {
+    if (output.Path == "-")
+        return {output.Role + " (standard output)", IdentityOfDescriptor(STDOUT_FILENO)};
+    return {output.Role + " " + Quoted(output.Path), IdentityOfPath(output.Path)};
 }
 
 std::string Clash(const RunFile& written, const RunFile& other) {
@@ -25,17 +27,15 @@ std::string Clash(const RunFile& written, const RunFile& other) {
 }  // namespace
 
 Problem CheckSeparateFiles(int rosterFd, const std::string& rosterPath,
-                           const std::optional<std::string>& results,
-                           const std::optional<std::string>& reports) {
-    const RunFile roster{
-        rosterPath == "-" ? "the roster (standard input)" : "the roster " + Quoted(rosterPath),
-        IdentityOfDescriptor(rosterFd)};
-    const RunFile resultsFile = Output("the results", results.value_or("-"));
-    if (SameFile(resultsFile.Identity, roster.Identity)) return Clash(resultsFile, roster);
-    if (!reports) return std::nullopt;
-    const RunFile reportsFile = Output("the reports", *reports);
-    if (SameFile(reportsFile.Identity, roster.Identity)) return Clash(reportsFile, roster);
-    if (SameFile(reportsFile.Identity, resultsFile.Identity))
-        return Clash(reportsFile, resultsFile);
+                           const std::vector<RunOutput>& outputs) {
+    std::vector<RunFile> files{
+        {rosterPath == "-" ? "the roster (standard input)" : "the roster " + Quoted(rosterPath),
+         IdentityOfDescriptor(rosterFd)}};
+    for (const RunOutput& output : outputs) {
+        RunFile file = Output(output);
+        for (const RunFile& earlier : files)
+            if (SameFile(file.Identity, earlier.Identity)) return Clash(file, earlier);
+        files.push_back(std::move(file));
+    }
     return std::nullopt;
 }
