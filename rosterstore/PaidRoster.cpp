@@ -72,8 +72,8 @@ std::string_view PaidRoster::UnpaidCell(RowIndex row, std::size_t column) const 
 }
 
 std::size_t PaidRoster::BytesHeld() const {
-    std::size_t bytes = blocks_.capacity() * sizeof(Block) +
-                        findings_.capacity() * sizeof(RosterFinding);
+    std::size_t bytes =
+        blocks_.capacity() * sizeof(Block) + findings_.capacity() * sizeof(RosterFinding);
     for (const Block& block : blocks_)
         bytes += block.Rows.capacity() * sizeof(StoredRow) + block.Text.capacity();
     for (const RosterFinding& finding : findings_) bytes += finding.What.capacity();
@@ -107,7 +107,8 @@ void PaidRoster::AddUnpaidRow(long line, const std::vector<std::string_view>& ce
 void PaidRoster::AddFinding(RosterFinding finding) {
     if (!finding.Warning) ++problems_;
     if (finding.Row != RosterFinding::NoRow) {
-        std::uint32_t& first = blocks_[finding.Row / BlockRows].Rows[finding.Row % BlockRows].FirstFinding;
+        std::uint32_t& first =
+            blocks_[finding.Row / BlockRows].Rows[finding.Row % BlockRows].FirstFinding;
         if (first == NoFinding) first = static_cast<std::uint32_t>(findings_.size());
     }
     findings_.push_back(std::move(finding));

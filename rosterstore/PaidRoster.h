@@ -23,9 +23,9 @@ struct RosterFinding {
 
     long Line = 0;  // as the check lists it; 0 when there is no line
     bool Warning = false;
-    std::string What;       // the check's words after "FILE:LINE: " or "...: warning: "
-    RowIndex Row = NoRow;   // NoRow for a fault of the CSV, which ends the rows
-    int Column = -1;        // the roster's column of the bad cell, -1 for the whole row
+    std::string What;      // the check's words after "FILE:LINE: " or "...: warning: "
+    RowIndex Row = NoRow;  // NoRow for a fault of the CSV, which ends the rows
+    int Column = -1;       // the roster's column of the bad cell, -1 for the whole row
 };
 
 class PaidRoster {

@@ -64,7 +64,8 @@ class Loader {
             if (step != RosterCheck::More) return Failure(CannotRead(path_, check_.ReadError()));
             if (check_.RowRead()) {
                 if (roster->Rows() == RosterFinding::NoRow)
-                    return Failure(Escaped(path_) + ": the roster has more rows than a pay run holds");
+                    return Failure(Escaped(path_) +
+                                   ": the roster has more rows than a pay run holds");
                 AddRow(*roster);
             }
             for (Finding& finding : findings_) AddFinding(*roster, std::move(finding));

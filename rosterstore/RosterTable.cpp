@@ -6,9 +6,9 @@
 
 namespace {
 // The results after the inputs, OtherPay being an input of a roster.
-constexpr int ShownResults[] = {StateTax,  LocalTax,        FicaTax,  IncomeTax, StraightPay,
-                                OvertimePay, HolidayPay,    SickVacationPay, ShiftPay,
-                                GrossPay,  NetPay,          WithholdingWages};
+constexpr int ShownResults[] = {StateTax,    LocalTax,    FicaTax,    IncomeTax,
+                                StraightPay, OvertimePay, HolidayPay, SickVacationPay,
+                                ShiftPay,    GrossPay,    NetPay,     WithholdingWages};
 constexpr int LateInputs[] = {OtherPay, DoubleTimeHours, HolidayHoursWorked};
 }  // namespace
 
@@ -36,11 +36,10 @@ int RosterTable::ShownColumnOf(int rosterColumn) const {
     const RosterColumn& kind = roster_.Columns()[static_cast<std::size_t>(rosterColumn)];
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const ShownColumn& shown = columns_[i];
-        const bool same =
-            shown.Kind == ShownColumn::Value
-                ? kind.Kind == RosterColumn::Input && kind.Slot == shown.Index
-                : roster_.CarriedColumns()[static_cast<std::size_t>(shown.Index)] ==
-                      static_cast<std::size_t>(rosterColumn);
+        const bool same = shown.Kind == ShownColumn::Value
+                              ? kind.Kind == RosterColumn::Input && kind.Slot == shown.Index
+                              : roster_.CarriedColumns()[static_cast<std::size_t>(shown.Index)] ==
+                                    static_cast<std::size_t>(rosterColumn);
         if (same) return static_cast<int>(i);
     }
     return -1;
@@ -58,7 +57,8 @@ std::string_view RosterTable::WrittenText(RowIndex row, std::size_t column) cons
 std::string RosterTable::Text(RowIndex row, std::size_t column) const {
     const ShownColumn& shown = columns_[column];
     if (shown.Kind == ShownColumn::Value && roster_.Paid(row))
-        return ReportValueText(shown.Index, roster_.Values(row)[static_cast<std::size_t>(shown.Index)]);
+        return ReportValueText(shown.Index,
+                               roster_.Values(row)[static_cast<std::size_t>(shown.Index)]);
     return std::string(WrittenText(row, column));
 }
 

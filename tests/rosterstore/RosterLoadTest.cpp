@@ -125,8 +125,10 @@ TEST(RosterLoad, FindsWhatTheCheckListsAndMarksTheCells) {
         }
     };
     std::vector<Mark> marks;
-    for (const RosterFinding& finding : store.Findings()) marks.push_back({finding.Row, finding.Column});
-    EXPECT_EQ(marks, (std::vector<Mark>{{0, 1}, {0, 2}, {1, -1}, {2, -1}, {RosterFinding::NoRow, -1}}));
+    for (const RosterFinding& finding : store.Findings())
+        marks.push_back({finding.Row, finding.Column});
+    EXPECT_EQ(marks,
+              (std::vector<Mark>{{0, 1}, {0, 2}, {1, -1}, {2, -1}, {RosterFinding::NoRow, -1}}));
     EXPECT_EQ(store.ProblemCount(), 4U);
 
     ASSERT_EQ(store.Rows(), 4U);
@@ -150,8 +152,10 @@ class RosterLoadFailures : public ::testing::TestWithParam<FailureCase> {};
 
 // The message batch gives for the same file, without the program's name.
 std::string BatchMessage(const std::string& path, const FailureCase& failure) {
-    if (!failure.Roster) return CannotRead(path, std::make_error_code(std::errc::no_such_file_or_directory));
-    if (std::string(failure.Roster) == "/") return CannotRead(path, std::make_error_code(std::errc::is_a_directory));
+    if (!failure.Roster)
+        return CannotRead(path, std::make_error_code(std::errc::no_such_file_or_directory));
+    if (std::string(failure.Roster) == "/")
+        return CannotRead(path, std::make_error_code(std::errc::is_a_directory));
     const FileDescriptor in = MemoryFile(failure.Roster);
     const RunSettings settings{failure.Comment, {}, {}};
     RosterRun run(in.Get(), {}, settings, true);
