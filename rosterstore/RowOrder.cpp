@@ -8,9 +8,14 @@
 namespace {
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Texts compared with ASCII letters folded, then byte for byte. Cells of a
+// column often share a long start: it is skipped as bytes, not letters.
 int CompareTexts(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
+        i = static_cast<std::size_t>(
+            std::mismatch(a.begin() + i, a.begin() + common, b.begin() + i).first - a.begin());
+        if (i == common) break;
         const auto x = static_cast<unsigned char>(Folded(a[i]));
         const auto y = static_cast<unsigned char>(Folded(b[i]));
         if (x != y) return x < y ? -1 : 1;
@@ -19,26 +24,28 @@ int CompareTexts(std::string_view a, std::string_view b) {
     return a.compare(b);
 }
 
-// A cell's place in the order, worked out once per row.
+// A cell's place in the order, worked out once per row: its text is
+// looked up once, not at every comparison.
 struct SortKey {
-    enum Rank : std::uint8_t { Number, Text, Empty };
+    enum Rank : std::uint8_t { Number, Words, Empty };
     double Value;
+    std::string_view Text;
     RowIndex Row;
     Rank Rank;
 };
 
 SortKey KeyOf(const RosterTable& table, RowIndex row, std::size_t column) {
     double value = 0;
-    if (table.CellNumber(row, column, value)) return {value, row, SortKey::Number};
-    return {0, row, table.WrittenText(row, column).empty() ? SortKey::Empty : SortKey::Text};
+    if (table.CellNumber(row, column, value)) return {value, {}, row, SortKey::Number};
+    const std::string_view text = table.WrittenText(row, column);
+    return {0, text, row, text.empty() ? SortKey::Empty : SortKey::Words};
 }
 
 // `a` against `b` in ascending order, rows aside.
-int Compare(const RosterTable& table, std::size_t column, const SortKey& a, const SortKey& b) {
+int Compare(const SortKey& a, const SortKey& b) {
     if (a.Rank != b.Rank) return a.Rank < b.Rank ? -1 : 1;
     if (a.Rank == SortKey::Number) return a.Value < b.Value ? -1 : (b.Value < a.Value ? 1 : 0);
-    if (a.Rank == SortKey::Empty) return 0;
-    return CompareTexts(table.WrittenText(a.Row, column), table.WrittenText(b.Row, column));
+    return CompareTexts(a.Text, b.Text);
 }
 
 bool Contains(std::string_view cell, std::string_view foldedText) {
@@ -64,8 +71,8 @@ std::vector<RowIndex> SortedRows(const RosterTable& table, std::size_t column, b
     std::vector<SortKey> keys;
     keys.reserve(count);
     for (RowIndex row = 0; row < count; ++row) keys.push_back(KeyOf(table, row, column));
-    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-        const int order = Compare(table, column, a, b);
+    std::sort(keys.begin(), keys.end(), [descending](const SortKey& a, const SortKey& b) {
+        const int order = Compare(a, b);
         if (order != 0) return descending ? order > 0 : order < 0;
         return a.Row < b.Row;
     });
