@@ -48,20 +48,20 @@ int main(int argc, char** argv) {
     const std::vector<RowIndex> order = SortedRows(table, netPay, true);
     const long long sorted = PeakBytes();
 
-    const auto perRow = [&](long long bytes) {
-        return static_cast<double>(bytes) / static_cast<double>(rows);
-    };
-    const double budget =
-        static_cast<double>(rosterBytes) + BudgetPerRow * static_cast<double>(rows);
-    std::printf("rows %ld, roster %.1f MB (%.1f bytes a row)\n", rows, rosterBytes / 1e6,
-                perRow(static_cast<long long>(rosterBytes)));
+    const auto count = static_cast<double>(rows);
+    const auto roster = static_cast<double>(rosterBytes);
+    const auto loadedAbove = static_cast<double>(loaded - before);
+    const auto sortedAbove = static_cast<double>(sorted - before);
+    const double budget = roster + BudgetPerRow * count;
+    std::printf("rows %ld, roster %.1f MB (%.1f bytes a row)\n", rows, roster / 1e6,
+                roster / count);
     std::printf("store's own count: %.1f bytes a row\n",
-                perRow(static_cast<long long>(load.Roster->BytesHeld())));
+                static_cast<double>(load.Roster->BytesHeld()) / count);
     std::printf("VmHWM above the program's own, loaded: %.1f MB (%.1f bytes a row)\n",
-                (loaded - before) / 1e6, perRow(loaded - before));
+                loadedAbove / 1e6, loadedAbove / count);
     std::printf("VmHWM above the program's own, sorted: %.1f MB (%.1f bytes a row)\n",
-                (sorted - before) / 1e6, perRow(sorted - before));
+                sortedAbove / 1e6, sortedAbove / count);
     std::printf("budget (roster + %.0f bytes a row): %.1f MB, %s\n", BudgetPerRow, budget / 1e6,
-                static_cast<double>(sorted - before) <= budget ? "kept" : "exceeded");
+                sortedAbove <= budget ? "kept" : "exceeded");
     return order.size() == static_cast<std::size_t>(rows) ? 0 : 1;
 }

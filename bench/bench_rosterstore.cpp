@@ -34,8 +34,8 @@ class Rosters {
 };
 
 Rosters& TheRosters() {
-    static Rosters Shared;
-    return Shared;
+    static Rosters rosters;
+    return rosters;
 }
 
 std::shared_ptr<const PaidRoster> Load(const std::string& path) {

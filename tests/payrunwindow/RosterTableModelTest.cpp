@@ -46,15 +46,15 @@ int ColumnNamed(const RosterTableModel& model, const QString& name) {
     return -1;
 }
 
-QStringList testerWarnings;
+QStringList TesterWarnings;
 
 void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) testerWarnings.push_back(message);
+    if (type != QtDebugMsg && type != QtInfoMsg) TesterWarnings.push_back(message);
 }
 
 TEST(RosterTableModel, IsSoundThroughLoadingSortingAndFiltering) {
     QtTestApplication<QApplication>();
-    testerWarnings.clear();
+    TesterWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(KeepWarnings);
     {
         RosterTableModel model;
@@ -77,7 +77,7 @@ TEST(RosterTableModel, IsSoundThroughLoadingSortingAndFiltering) {
         EXPECT_EQ(model.columnCount(), 0);
     }
     qInstallMessageHandler(previous);
-    EXPECT_TRUE(testerWarnings.isEmpty()) << testerWarnings.join('\n').toStdString();
+    EXPECT_TRUE(TesterWarnings.isEmpty()) << TesterWarnings.join('\n').toStdString();
 }
 
 struct CellCase {

@@ -231,6 +231,7 @@ TEST(RosterLoad, RunsOnSeveralThreadsAtOnce) {
     const std::string roster = LongRoster(3000) + "x,4O,20\n";
     std::vector<RosterLoad> loads(4);
     std::vector<std::thread> threads;
+    threads.reserve(loads.size());
     for (RosterLoad& load : loads) threads.emplace_back([&] { load = LoadedRoster(roster); });
     for (std::thread& thread : threads) thread.join();
     for (const RosterLoad& load : loads) {
