@@ -97,22 +97,16 @@ std::size_t ColumnNamed(const RosterTable& table, std::string_view name) {
     return column;
 }
 
-void BM_SortByNetPay(benchmark::State& state) {
+// By net pay, descending, as a clerk looks for the largest; by name, a
+// carried column of texts compared without case.
+void BM_SortBy(benchmark::State& state, std::string_view column, bool descending) {
     const RosterTable table(MillionRows());
-    const std::size_t netPay = ColumnNamed(table, "NetPay");
-    for (auto _ : state) benchmark::DoNotOptimize(SortedRows(table, netPay, true));
+    const std::size_t sorted = ColumnNamed(table, column);
+    for (auto _ : state) benchmark::DoNotOptimize(SortedRows(table, sorted, descending));
     state.SetItemsProcessed(state.iterations() * MillionRows().Rows());
 }
-BENCHMARK(BM_SortByNetPay)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// A carried column of texts: names, compared without case.
-void BM_SortByName(benchmark::State& state) {
-    const RosterTable table(MillionRows());
-    const std::size_t name = ColumnNamed(table, "Name");
-    for (auto _ : state) benchmark::DoNotOptimize(SortedRows(table, name, false));
-    state.SetItemsProcessed(state.iterations() * MillionRows().Rows());
-}
-BENCHMARK(BM_SortByName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SortBy, NetPay, "NetPay", true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SortBy, Name, "Name", false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A filter that most rows fail, so that every carried cell is searched.
 void BM_FilterRows(benchmark::State& state) {
