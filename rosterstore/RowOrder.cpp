@@ -5,6 +5,8 @@
 #include <numeric>
 #include <string>
 
+#include "payrun/RosterColumns.h"
+
 namespace {
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -38,7 +40,7 @@ SortKey KeyOf(const RosterTable& table, RowIndex row, std::size_t column) {
     double value = 0;
     if (table.CellNumber(row, column, value)) return {value, {}, row, SortKey::Number};
     const std::string_view text = table.WrittenText(row, column);
-    return {0, text, row, text.empty() ? SortKey::Empty : SortKey::Words};
+    return {0, text, row, IsBlankCell(text) ? SortKey::Empty : SortKey::Words};
 }
 
 // `a` against `b` in ascending order, rows aside.

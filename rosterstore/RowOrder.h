@@ -6,8 +6,9 @@
 // Order: numbers come first, in numeric order (a paid row's values, and
 // written cells that read as numbers: "9" before "10"), then texts, compared
 // with ASCII letters folded to lower case and then byte for byte, then empty
-// cells. Descending is that order reversed. Rows that compare equal keep
-// roster order either way, so a sort is stable.
+// cells (blanks alone count as empty, as a spreadsheet shows them).
+// Descending is that order reversed. Rows that compare equal keep roster
+// order either way, so a sort is stable.
 //
 // Filter: a row matches when one of its carried cells holds the text, ASCII
 // letters matched without case, every other byte as it is.

@@ -11,12 +11,13 @@
 #include "tests/rosterstore/LoadedRoster.h"
 
 namespace {
-// Rows 0, 3, 5 and 7 are paid alike; row 8 is not paid, its hours unread.
+// Rows 0, 3, 5 and 7 are paid alike; row 2's code is blank; row 8 is not
+// paid, its hours unread.
 const char* const Mixed =
     "Code,Name,StraightHours,HourlyRate\n"
     "10,Ann,40,20\n"
     "9,bob,40,10\n"
-    ",Cy,40,30\n"
+    "  ,Cy,40,30\n"
     "abc,Dee,40,20\n"
     "Abc,Eve,10,20\n"
     " 2 ,Fay,40,20\n"
