@@ -45,9 +45,10 @@ class RosterCheck {
     std::error_code ReadError() const { return roster_.ReadError(); }
 
     // After a More that read a row, not the header or a fault, RowRead() is
-    // true: Row() is the row as paid (its values are the row's own only when
-    // no problem of it was found), Cells() its cells as read, valid until
-    // the next call, and Line() where it starts.
+    // true and Row() is the row as paid: its values are the row's own only
+    // when no problem of it was found. Cells() are the cells of the record
+    // read last (after the header, its names), valid until the next call,
+    // and Line() is where that record starts.
     bool RowRead() const { return rowRead_; }
     const RosterRow& Row() const { return row_; }
     const std::vector<std::string_view>& Cells() const { return roster_.Cells(); }
