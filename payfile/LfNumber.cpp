@@ -293,6 +293,30 @@ char* FormatLfListTo(char* out, const double* values, std::size_t count, char se
     return out;
 }
 
+bool LfMillionths(double value, std::int64_t& millionths) {
+    const Binary binary(value);
+    if (binary.BiasedExponent == 0x7FF) return false;
+    const int shift = binary.Shift;
+    unsigned __int128 whole = 0;
+    std::uint64_t part = 0;
+    if (shift <= 0) {
+        // Beyond 2^63 the millionths cannot fit; the shift stays inside 128 bits.
+        if (shift < -10) return false;
+        whole = static_cast<unsigned __int128>(binary.Significand) << -shift;
+    } else if (shift < 64) {
+        whole = binary.Significand >> shift;
+        part = Millionths(binary.Significand & ((std::uint64_t{1} << shift) - 1), shift);
+    } else if (shift < 75) {
+        part = Millionths(binary.Significand, shift);
+    }
+    const unsigned __int128 total = whole * 1000000u + part;
+    if (total > static_cast<unsigned __int128>(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    const auto magnitude = static_cast<std::int64_t>(total);
+    millionths = binary.Negative() ? -magnitude : magnitude;
+    return true;
+}
+
 std::string FormatLf(double value) {
     std::array<char, LfMaxLength> text;
     return std::string(text.data(), FormatLfTo(text.data(), value));

@@ -4,6 +4,7 @@
 // process locale.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The most characters FormatLfTo writes: a sign, 309 integer digits, the
@@ -24,6 +25,12 @@ char* FormatLfTo(char* out, double value);
 // `out`, which has room for count * (LfMaxLength + 1) characters; returns
 // the end. A row of values in one call, each formatted in line.
 char* FormatLfListTo(char* out, const double* values, std::size_t count, char separator);
+
+// The whole millionths FormatLf's text stands for ("-2.500000": -2500000),
+// computed from the value's bits without the text, so that a total of many
+// values is exact. False for a value that is not finite or whose millionths
+// a 64-bit integer cannot hold (beyond about 9.2 * 10^12).
+bool LfMillionths(double value, std::int64_t& millionths);
 
 // FormatLfTo by std::to_chars alone: the reference the fast path must match.
 char* FormatLfByToChars(char* out, double value);
