@@ -155,7 +155,9 @@ TEST(LfMillionths, AreTheDigitsOfTheText) {
         const bool held = LfMillionths(value, millionths);
         const std::optional<std::int64_t> expected = MillionthsOfText(FormatLf(value));
         ASSERT_EQ(held, expected.has_value()) << "bits of " << std::hexfloat << value;
-        if (held) ASSERT_EQ(millionths, *expected) << "bits of " << std::hexfloat << value;
+        if (held) {
+            ASSERT_EQ(millionths, *expected) << "bits of " << std::hexfloat << value;
+        }
     }
 }
 
