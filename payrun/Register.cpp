@@ -7,8 +7,12 @@
 #include "payrun/ValueViews.h"
 
 namespace {
-bool Add(std::int64_t& total, std::int64_t amount) {
-    return !__builtin_add_overflow(total, amount, &total);
+// Adds the amounts of the summed slot at `index`; false when a sum overflows.
+bool Add(RegisterTotals& totals, std::size_t index, std::int64_t cents, std::int64_t millionths) {
+    return !__builtin_add_overflow(totals.PrintedCents[index], cents,
+                                   &totals.PrintedCents[index]) &&
+           !__builtin_add_overflow(totals.ExactMillionths[index], millionths,
+                                   &totals.ExactMillionths[index]);
 }
 
 // `amount` in hundredths or millionths as a decimal with `decimals` digits
@@ -55,41 +59,25 @@ RegisterTotals& Register::GroupOf(std::string_view cell) {
 
 std::error_code Register::Paid(long /*line*/, const std::vector<std::string_view>& cells,
                                const RosterRow& row) {
-    const TValueTable& values = row.Values();
-    Amounts cents{};
-    Amounts millionths{};
-    for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
-        const double value = values[static_cast<std::size_t>(RegisterSlots[i])];
-        const std::optional<std::int64_t> printed = PrintedCents(value);
-        if (!printed || !LfMillionths(value, millionths[i])) return Failed(i);
-        cents[i] = *printed;
-    }
-    if (!AddRow(total_, cents, millionths)) return Failed(failedIndex_);
     // A row shorter than the header has an empty cell there, as a missing
     // input's is 0.
-    if (groupColumn_) {
-        RegisterTotals& group =
-            GroupOf(*groupColumn_ < cells.size() ? cells[*groupColumn_] : std::string_view());
-        if (!AddRow(group, cents, millionths)) return Failed(failedIndex_);
-    }
-    return {};
-}
-
-bool Register::AddRow(RegisterTotals& totals, const Amounts& cents, const Amounts& millionths) {
+    RegisterTotals* group = nullptr;
+    if (groupColumn_)
+        group = &GroupOf(*groupColumn_ < cells.size() ? cells[*groupColumn_] : std::string_view());
+    const TValueTable& values = row.Values();
     for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
-        if (!Add(totals.PrintedCents[i], cents[i]) ||
-            !Add(totals.ExactMillionths[i], millionths[i])) {
-            failedIndex_ = i;
-            return false;
+        const double value = values[static_cast<std::size_t>(RegisterSlots[i])];
+        std::int64_t cents = 0;
+        std::int64_t millionths = 0;
+        if (!PrintedCents(value, cents) || !LfMillionths(value, millionths) ||
+            !Add(total_, i, cents, millionths) || (group && !Add(*group, i, cents, millionths))) {
+            failedSlot_ = RegisterSlots[i];
+            return std::make_error_code(std::errc::value_too_large);
         }
     }
-    ++totals.Employees;
-    return true;
-}
-
-std::error_code Register::Failed(std::size_t index) {
-    failedSlot_ = RegisterSlots[index];
-    return std::make_error_code(std::errc::value_too_large);
+    ++total_.Employees;
+    if (group) ++group->Employees;
+    return {};
 }
 
 std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,

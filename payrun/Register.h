@@ -60,13 +60,7 @@ class Register final : public RowSink {
     int FailedSlot() const { return failedSlot_; }
 
   private:
-    using Amounts = std::array<std::int64_t, RegisterSlots.size()>;
-
     RegisterTotals& GroupOf(std::string_view cell);
-    // Adds one row's amounts to `totals`; false, with failedIndex_ set, when a
-    // sum overflows.
-    bool AddRow(RegisterTotals& totals, const Amounts& cents, const Amounts& millionths);
-    std::error_code Failed(std::size_t index);
 
     std::optional<std::size_t> groupColumn_;
     std::vector<RegisterTotals> groups_;
@@ -74,7 +68,6 @@ class Register final : public RowSink {
     std::size_t lastGroup_ = 0;  // rows of one group often come together
     std::string key_;            // the lookup's key, kept for its room
     RegisterTotals total_;
-    std::size_t failedIndex_ = 0;
     int failedSlot_ = -1;
 };
 

@@ -149,14 +149,18 @@ TEST(LfMillionths, AreTheDigitsOfTheText) {
     for (int i = 0; i < 20000; ++i) {
         values.push_back(static_cast<double>(random() % 1000000000000) / 1e6 - 500000);
         values.push_back(std::ldexp(static_cast<double>(random() >> 11), i % 110 - 95));
+        values.push_back((2.0 * static_cast<double>(random() % (1 << 30)) + 1) / 128);
+        values.push_back(static_cast<double>(random() % 8000000) + 0.0000005);
     }
     for (double value : values) {
-        std::int64_t millionths = 0;
-        const bool held = LfMillionths(value, millionths);
         const std::optional<std::int64_t> expected = MillionthsOfText(FormatLf(value));
-        ASSERT_EQ(held, expected.has_value()) << "bits of " << std::hexfloat << value;
-        if (held) {
-            ASSERT_EQ(millionths, *expected) << "bits of " << std::hexfloat << value;
+        for (const auto way : {LfMillionths, LfMillionthsByBits}) {
+            std::int64_t millionths = 0;
+            const bool held = way(value, millionths);
+            ASSERT_EQ(held, expected.has_value()) << "bits of " << std::hexfloat << value;
+            if (held) {
+                ASSERT_EQ(millionths, *expected) << "bits of " << std::hexfloat << value;
+            }
         }
     }
 }
@@ -164,8 +168,10 @@ TEST(LfMillionths, AreTheDigitsOfTheText) {
 TEST(LfMillionths, RefuseWhatIsNotFinite) {
     std::int64_t millionths = 7;
     for (double value : {std::numeric_limits<double>::infinity(),
-                         -std::numeric_limits<double>::infinity(), std::nan("")})
+                         -std::numeric_limits<double>::infinity(), std::nan("")}) {
         EXPECT_FALSE(LfMillionths(value, millionths)) << value;
+        EXPECT_FALSE(LfMillionthsByBits(value, millionths)) << value;
+    }
     EXPECT_EQ(millionths, 7);
 }
 

@@ -45,13 +45,14 @@ std::optional<std::int64_t> CentsByText(double value) {
 
 // The arithmetic must give what the text gives, most of all where they part
 // easily: just below and above a cent's edge by about half the eighth
-// significant digit (the rounding's reach), exact edges, ties of that digit,
+// significant digit (the rounding's reach) and by the bounds the arithmetic
+// takes for it, exact edges, ties of that digit,
 // powers of ten, and amounts as a pay week has them.
 TEST(PrintedCents, AgreeWithTheReportsText) {
     std::vector<double> values = {0.0, -0.0, 0.001, 0.0099999999, 0.00999999999, 0.099999999,
                                   0.0999999999, 1.2399996, 1.23999995, 9.9999999, 99.9999999,
                                   518.775654, 748.6764, 999998.995, 999999.995, 1e6, 12345678.5,
-                                  1e300, -1e300, std::numeric_limits<double>::denorm_min()};
+                                  1e15, -1e15, std::numeric_limits<double>::denorm_min()};
     std::mt19937_64 random(17);
     for (int i = 0; i < 200000; ++i) {
         const double cents = static_cast<double>(random() % 100000000);
@@ -60,18 +61,28 @@ TEST(PrintedCents, AgreeWithTheReportsText) {
         const double edge = cents / 100;
         for (const double value : {edge, edge - reach, std::nextafter(edge - reach, 0.0),
                                    std::nextafter(edge - reach, 1e9), edge - reach * 1.0000001,
-                                   edge - reach * 0.9999999, -(edge - reach)})
+                                   edge - reach * 0.9999999, edge - edge * 5e-8,
+                                   edge - edge * 5e-9, -(edge - reach)})
             values.push_back(value);
         values.push_back(static_cast<double>(random() % 1000000000000) / 1e6 - 500000);
         values.push_back(std::ldexp(static_cast<double>(random() >> 11), i % 90 - 80));
     }
-    for (const double value : values)
-        ASSERT_EQ(PrintedCents(value), CentsByText(value))
-            << std::hexfloat << value << " printed as " << ReportValueText(NetPay, value);
+    for (const double value : values) {
+        std::int64_t cents = 0;
+        const bool held = PrintedCents(value, cents);
+        const std::optional<std::int64_t> expected = CentsByText(value);
+        ASSERT_EQ(held, expected.has_value()) << std::hexfloat << value;
+        if (held) {
+            ASSERT_EQ(cents, *expected)
+                << std::hexfloat << value << " printed as " << ReportValueText(NetPay, value);
+        }
+    }
 }
 
 TEST(PrintedCents, RefuseWhatIsNotANumber) {
-    EXPECT_EQ(PrintedCents(std::nan("")), std::nullopt);
-    EXPECT_EQ(PrintedCents(-std::numeric_limits<double>::infinity()), std::nullopt);
+    std::int64_t cents = 0;
+    EXPECT_FALSE(PrintedCents(std::nan(""), cents));
+    EXPECT_FALSE(PrintedCents(-std::numeric_limits<double>::infinity(), cents));
+    EXPECT_FALSE(PrintedCents(1e300, cents));
 }
 }  // namespace
