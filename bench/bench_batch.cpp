@@ -28,13 +28,14 @@ class Roster {
             "LocalTaxPercent,TaxableDeductions,DoubleTimeHours\n";
         for (int row = 0; row < RosterRows; ++row) {
             const std::string cents = std::to_string(row % 100 + 100).substr(1);
-            text += "Employee " + std::to_string(row) + "," + std::to_string(100000 + row) + ",Dept " +
-                    std::to_string(row * 7 % 12) + "," + std::to_string(32 + row % 9) + "." + cents.substr(0, 1) + "," +
-                    std::to_string(row % 7) + "," + std::to_string(row % 3 * 8) + "," +
-                    std::to_string(11 + row % 29) + "." + cents + "," + std::to_string(row % 11) +
-                    "," + std::to_string(1 + row % 2) + "," + std::to_string(row % 5) + "," +
-                    std::to_string(row % 40) + ".50,5.75,1.25," + std::to_string(row % 30) + "," +
-                    std::to_string(row % 2) + "\n";
+            text += "Employee " + std::to_string(row) + "," + std::to_string(100000 + row) +
+                    ",Dept " + std::to_string(row * 7 % 12) + "," + std::to_string(32 + row % 9) +
+                    "." + cents.substr(0, 1) + "," + std::to_string(row % 7) + "," +
+                    std::to_string(row % 3 * 8) + "," + std::to_string(11 + row % 29) + "." +
+                    cents + "," + std::to_string(row % 11) + "," + std::to_string(1 + row % 2) +
+                    "," + std::to_string(row % 5) + "," + std::to_string(row % 40) +
+                    ".50,5.75,1.25," + std::to_string(row % 30) + "," + std::to_string(row % 2) +
+                    "\n";
         }
         WriteBytes(Path(), text);
         bytes_ = text.size();

@@ -15,8 +15,7 @@ bool MultiplyAdd(std::int64_t& number, std::int64_t factor, std::int64_t added) 
 
 bool PrintedCentsByText(double value, std::int64_t& cents) {
     // Every summed amount prints by the same rule as NetPay.
-    const std::optional<std::int64_t> printed =
-        CentsOfPrintedText(ReportValueText(NetPay, value));
+    const std::optional<std::int64_t> printed = CentsOfPrintedText(ReportValueText(NetPay, value));
     if (printed) cents = *printed;
     return printed.has_value();
 }

@@ -18,9 +18,9 @@ bool Add(RegisterTotals& totals, std::size_t index, std::int64_t cents, std::int
 // `amount` in hundredths or millionths as a decimal with `decimals` digits
 // after the point.
 void AppendFixed(std::string& line, std::int64_t amount, std::uint64_t scale, int decimals) {
-    const std::uint64_t magnitude =
-        amount < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(amount)
-                   : static_cast<std::uint64_t>(amount);
+    const std::uint64_t magnitude = amount < 0
+                                        ? std::uint64_t{0} - static_cast<std::uint64_t>(amount)
+                                        : static_cast<std::uint64_t>(amount);
     if (amount < 0) line += '-';
     line += std::to_string(magnitude / scale);
     line += '.';
@@ -89,8 +89,7 @@ std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
 
 Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t index,
                            std::string_view name) {
-    if (index < columns.size() && columns[index].Kind == RosterColumn::Carried)
-        return std::nullopt;
+    if (index < columns.size() && columns[index].Kind == RosterColumn::Carried) return std::nullopt;
     return "--group-by " + Quoted(name) +
            " is not a carried column: the register is grouped by a column carried through, "
            "not by an input or the Comment";

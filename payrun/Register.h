@@ -25,10 +25,10 @@
 // the pay calculation's questions in hours, and the withholding wages; not
 // the rates, percentages, filing status or allowances.
 constexpr std::array<int, 21> RegisterSlots{
-    StraightHours, OvertimeHours, HolidayHours,    VacationSickHours, NonTaxableDollars,
-    TaxableDeductions, StateTax,  LocalTax,        FicaTax,           IncomeTax,
-    StraightPay,   OvertimePay,   HolidayPay,      SickVacationPay,   ShiftPay,
-    OtherPay,      GrossPay,      NetPay,          DoubleTimeHours,   HolidayHoursWorked,
+    StraightHours,     OvertimeHours, HolidayHours, VacationSickHours, NonTaxableDollars,
+    TaxableDeductions, StateTax,      LocalTax,     FicaTax,           IncomeTax,
+    StraightPay,       OvertimePay,   HolidayPay,   SickVacationPay,   ShiftPay,
+    OtherPay,          GrossPay,      NetPay,       DoubleTimeHours,   HolidayHoursWorked,
     WithholdingWages};
 
 // The totals of one group of rows, or of the whole run.

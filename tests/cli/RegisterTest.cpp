@@ -49,8 +49,8 @@ std::vector<std::string> Picked(const std::string& text, const std::vector<std::
     const std::vector<std::string> header = Cells(lines.at(0));
     std::vector<std::size_t> at;
     for (const std::string& column : columns)
-        at.push_back(static_cast<std::size_t>(
-            std::find(header.begin(), header.end(), column) - header.begin()));
+        at.push_back(static_cast<std::size_t>(std::find(header.begin(), header.end(), column) -
+                                              header.begin()));
     std::vector<std::string> picked;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> cells = Cells(lines[i]);
@@ -76,8 +76,8 @@ class Registers : public CliTest, public ::testing::WithParamInterface<RegisterC
 
 TEST_P(Registers, HoldTheTotalsAddedByHand) {
     const std::string roster = WriteFile("roster.csv", GetParam().Roster);
-    std::vector<std::string> arguments{"batch", roster, "-o", Path("results.csv"), "--register",
-                                       Path("register.csv")};
+    std::vector<std::string> arguments{
+        "batch", roster, "-o", Path("results.csv"), "--register", Path("register.csv")};
     arguments.insert(arguments.end(), GetParam().Options.begin(), GetParam().Options.end());
     const ProcessResult result = Cli(arguments);
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
@@ -106,15 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {"Run", "OtherPay", "OtherPay exact", "GrossPay", "GrossPay exact"},
                      {"Total|1.49|1.480000|1.49|1.480000"}},
-        RegisterCase{"GroupsInTheOrderFirstSeen",
-                     "Name,Dept,StraightHours,HourlyRate\n"
-                     "Ada,North,1,10\nBo,,2,10\nCy,\"East, upper\",4,10\nDi,North,8,10\n"
-                     "Ed,,16,10\nFay,North ,32,10\n",
-                     {"--group-by", "Dept"},
-                     {"Dept", "Employees", "StraightHours", "StraightPay exact"},
-                     {"North|2|9.00|90.000000", "|2|18.00|180.000000",
-                      "East, upper|1|4.00|40.000000", "North |1|32.00|320.000000",
-                      "Total|6|63.00|630.000000"}},
+        RegisterCase{
+            "GroupsInTheOrderFirstSeen",
+            "Name,Dept,StraightHours,HourlyRate\n"
+            "Ada,North,1,10\nBo,,2,10\nCy,\"East, upper\",4,10\nDi,North,8,10\n"
+            "Ed,,16,10\nFay,North ,32,10\n",
+            {"--group-by", "Dept"},
+            {"Dept", "Employees", "StraightHours", "StraightPay exact"},
+            {"North|2|9.00|90.000000", "|2|18.00|180.000000", "East, upper|1|4.00|40.000000",
+             "North |1|32.00|320.000000", "Total|6|63.00|630.000000"}},
         RegisterCase{"AGroupByAColumnCarriedOnPurpose",
                      "Name,Shift,StraightHours,HourlyRate\nAda,night,1,10\nBo,day,2,10\n",
                      {"--carry", "Shift", "--group-by=Shift"},
@@ -133,18 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CliTest, RegisterHeaderNamesEachSummedSlotTwice) {
-    const std::string roster = WriteFile("roster.csv", "Name,StraightHours,HourlyRate\nAda,40,10\n");
+    const std::string roster =
+        WriteFile("roster.csv", "Name,StraightHours,HourlyRate\nAda,40,10\n");
     const ProcessResult result =
         Cli({"batch", roster, "-o", Path("results.csv"), "--register", "-"});
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), 2U);
     std::vector<std::string> summed;
-    for (const char* slot :
-         {"StraightHours", "OvertimeHours", "HolidayHours", "VacationSickHours",
-          "NonTaxableDollars", "TaxableDeductions", "StateTax", "LocalTax", "FicaTax", "IncomeTax",
-          "StraightPay", "OvertimePay", "HolidayPay", "SickVacationPay", "ShiftPay", "OtherPay",
-          "GrossPay", "NetPay", "DoubleTimeHours", "HolidayHoursWorked", "WithholdingWages"}) {
+    for (const char* slot : {"StraightHours",     "OvertimeHours",      "HolidayHours",
+                             "VacationSickHours", "NonTaxableDollars",  "TaxableDeductions",
+                             "StateTax",          "LocalTax",           "FicaTax",
+                             "IncomeTax",         "StraightPay",        "OvertimePay",
+                             "HolidayPay",        "SickVacationPay",    "ShiftPay",
+                             "OtherPay",          "GrossPay",           "NetPay",
+                             "DoubleTimeHours",   "HolidayHoursWorked", "WithholdingWages"}) {
         summed.push_back(slot);
         summed.push_back(std::string(slot) + " exact");
     }
@@ -166,8 +169,8 @@ class RefusedRegisters : public CliTest, public ::testing::WithParamInterface<Re
 
 // Refused before any output: the old register stays and nothing is added.
 TEST_P(RefusedRegisters, WriteNothing) {
-    const std::string roster = WriteFile(
-        "roster.csv", "Name,Dept,StraightHours,HourlyRate,Comment\nAda,North,40,10,hi\n");
+    const std::string roster =
+        WriteFile("roster.csv", "Name,Dept,StraightHours,HourlyRate,Comment\nAda,North,40,10,hi\n");
     const std::string old = WriteFile("old.csv", "old register");
     std::vector<std::string> arguments;
     for (const std::string& argument : GetParam().Arguments)
@@ -205,20 +208,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"batch", "ROSTER", "-o", "OLD", "--pdf", "-", "--register", "-"},
                     "the reports (--pdf) and the register (--register) cannot both go to "
                     "standard output"},
-        RefusedCase{"AGroupColumnTheHeaderLacks",
-                    {"batch", "ROSTER", "-o", "/dev/null", "--register", "OLD", "--group-by",
-                     "Department"},
-                    "--group-by \"Department\" names no column of the roster \"ROSTER\""},
-        RefusedCase{"GroupedByAnInput",
-                    {"batch", "ROSTER", "-o", "/dev/null", "--register", "OLD", "--group-by",
-                     "HourlyRate"},
-                    "--group-by \"HourlyRate\" is not a carried column: the register is grouped "
-                    "by a column carried through, not by an input or the Comment"},
-        RefusedCase{"GroupedByTheComment",
-                    {"batch", "ROSTER", "-o", "/dev/null", "--register", "OLD", "--group-by",
-                     "Comment"},
-                    "--group-by \"Comment\" is not a carried column: the register is grouped by "
-                    "a column carried through, not by an input or the Comment"},
+        RefusedCase{
+            "AGroupColumnTheHeaderLacks",
+            {"batch", "ROSTER", "-o", "/dev/null", "--register", "OLD", "--group-by", "Department"},
+            "--group-by \"Department\" names no column of the roster \"ROSTER\""},
+        RefusedCase{
+            "GroupedByAnInput",
+            {"batch", "ROSTER", "-o", "/dev/null", "--register", "OLD", "--group-by", "HourlyRate"},
+            "--group-by \"HourlyRate\" is not a carried column: the register is grouped "
+            "by a column carried through, not by an input or the Comment"},
+        RefusedCase{
+            "GroupedByTheComment",
+            {"batch", "ROSTER", "-o", "/dev/null", "--register", "OLD", "--group-by", "Comment"},
+            "--group-by \"Comment\" is not a carried column: the register is grouped by "
+            "a column carried through, not by an input or the Comment"},
         RefusedCase{"RegisterOverTheRoster",
                     {"batch", "ROSTER", "-o", "/dev/null", "--register", "ROSTER"},
                     "cannot write the register \"ROSTER\": it is also the roster \"ROSTER\""},
@@ -258,7 +261,8 @@ TEST_F(CliTest, FailedRunKeepsTheOldRegister) {
 TEST_F(CliTest, UnwritableRegisterKeepsTheOldResults) {
     const FullDevice full(scratch_);
     if (!full.Available()) GTEST_SKIP() << "no full device here";
-    const std::string roster = WriteFile("roster.csv", "Name,StraightHours,HourlyRate\nAda,40,10\n");
+    const std::string roster =
+        WriteFile("roster.csv", "Name,StraightHours,HourlyRate\nAda,40,10\n");
     const std::string results = WriteFile("results.csv", "old results");
     const ProcessResult result = Cli({"batch", roster, "-o", results, "--register", full.Path()});
     EXPECT_EQ(result.ExitStatus, 1);
@@ -272,8 +276,8 @@ std::int64_t CentsOf(const std::string& text) {
     const std::size_t point = text.find('.');
     const bool negative = text[0] == '-';
     const std::string whole = text.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
-    const std::int64_t cents = (whole.empty() ? 0 : std::stoll(whole)) * 100 +
-                               std::stoll(text.substr(point + 1, 2));
+    const std::int64_t cents =
+        (whole.empty() ? 0 : std::stoll(whole)) * 100 + std::stoll(text.substr(point + 1, 2));
     return negative ? -cents : cents;
 }
 
@@ -299,17 +303,18 @@ std::string Fixed(std::int64_t amount, int decimals) {
 // the amounts its stubs print (read back from the PDF) and, to the
 // millionth, the column sums of its results file.
 TEST_F(CliTest, RegisterOfALongRosterEqualsItsStubsAndItsResults) {
-    std::string text = "Name,StraightHours,OvertimeHours,HourlyRate,ShiftDifferential,"
-                       "FilingStatus,Allowances,NonTaxableDollars,StateTaxPercent,"
-                       "LocalTaxPercent,TaxableDeductions,OtherPay\n";
+    std::string text =
+        "Name,StraightHours,OvertimeHours,HourlyRate,ShiftDifferential,"
+        "FilingStatus,Allowances,NonTaxableDollars,StateTaxPercent,"
+        "LocalTaxPercent,TaxableDeductions,OtherPay\n";
     for (int i = 0; i < 300; ++i) {
         const auto part = [i](int step, int range) { return std::to_string(i * step % range); };
         text += "E" + std::to_string(i) + "," + part(7, 41) + "." + part(13, 100) + "," +
                 part(3, 9) + "." + part(37, 1000) + "," + "1" + part(11, 30) + "." +
                 part(29, 1000) + "," + part(5, 12) + "," + std::to_string(1 + i % 2) + "," +
                 part(1, 5) + "," + part(17, 25) + "." + part(31, 100) + ",4.25,1.5," +
-                part(19, 40) + "." + part(41, 100) + "," + part(23, 90) + "." +
-                part(43, 10000) + "\n";
+                part(19, 40) + "." + part(41, 100) + "," + part(23, 90) + "." + part(43, 10000) +
+                "\n";
     }
     const std::string roster = WriteFile("roster.csv", text);
     const ProcessResult run = Cli({"batch", roster, "-o", Path("results.csv"), "--pdf",
@@ -326,12 +331,12 @@ TEST_F(CliTest, RegisterOfALongRosterEqualsItsStubsAndItsResults) {
     // The report's numbered lines and the slot each prints; item 9 is
     // "dollars / percent".
     const std::map<int, std::string> printed{
-        {1, "StraightHours"},      {2, "OvertimeHours"}, {3, "HolidayHours"},
-        {4, "VacationSickHours"},  {9, "NonTaxableDollars"}, {11, "TaxableDeductions"},
-        {12, "StateTax"},          {13, "LocalTax"},     {14, "FicaTax"},
-        {15, "IncomeTax"},         {16, "StraightPay"},  {17, "OvertimePay"},
-        {18, "HolidayPay"},        {19, "SickVacationPay"}, {20, "ShiftPay"},
-        {21, "OtherPay"},          {22, "GrossPay"},     {23, "NetPay"}};
+        {1, "StraightHours"},     {2, "OvertimeHours"},     {3, "HolidayHours"},
+        {4, "VacationSickHours"}, {9, "NonTaxableDollars"}, {11, "TaxableDeductions"},
+        {12, "StateTax"},         {13, "LocalTax"},         {14, "FicaTax"},
+        {15, "IncomeTax"},        {16, "StraightPay"},      {17, "OvertimePay"},
+        {18, "HolidayPay"},       {19, "SickVacationPay"},  {20, "ShiftPay"},
+        {21, "OtherPay"},         {22, "GrossPay"},         {23, "NetPay"}};
     const ProcessResult stubs = RunProcess({"pdftotext", "-raw", Path("stubs.pdf"), "-"});
     ASSERT_EQ(stubs.ExitStatus, 0) << stubs.Err;
     std::map<std::string, std::int64_t> stubCents;
