@@ -48,6 +48,7 @@ std::vector<std::string> Picked(const std::string& text, const std::vector<std::
     const std::vector<std::string> lines = Lines(text);
     const std::vector<std::string> header = Cells(lines.at(0));
     std::vector<std::size_t> at;
+    at.reserve(columns.size());
     for (const std::string& column : columns)
         at.push_back(static_cast<std::size_t>(std::find(header.begin(), header.end(), column) -
                                               header.begin()));
@@ -55,9 +56,9 @@ std::vector<std::string> Picked(const std::string& text, const std::vector<std::
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> cells = Cells(lines[i]);
         std::string line;
-        for (const std::size_t index : at) {
-            if (!line.empty() || index != at.front()) line += '|';
-            line += index < cells.size() ? cells[index] : "?";
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            if (k > 0) line += '|';
+            line += at[k] < cells.size() ? cells[at[k]] : "?";
         }
         picked.push_back(line);
     }
