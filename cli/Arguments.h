@@ -39,6 +39,8 @@ struct Invocation {
     bool Check = false;                        // batch --check: list the roster's problems
     bool Strict = false;                       // batch --strict: warnings fail the check
     std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
+    std::optional<std::string> Register;       // batch --register FILE: the run's totals
+    std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
 };
 
 struct ParsedArguments {
