@@ -24,7 +24,9 @@ enum OptionId {
     DateId,
     CheckId,
     StrictId,
-    KeyId
+    KeyId,
+    PdfEachId,
+    PayFileEachId
 };
 
 constexpr KnownOption Help{HelpId, 'h', "help", false};
@@ -39,14 +41,17 @@ constexpr KnownOption DateOption{DateId, 0, "date", true};
 constexpr KnownOption CheckOption{CheckId, 0, "check", false};
 constexpr KnownOption Strict{StrictId, 0, "strict", false};
 constexpr KnownOption Key{KeyId, 0, "key", true};
+constexpr KnownOption PdfEach{PdfEachId, 0, "pdf-each", true};
+constexpr KnownOption PayFileEach{PayFileEachId, 0, "payfile-each", true};
 
 const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ToolOptions{Help, Version};
     static const std::vector<KnownOption> CalcOptions{Help, Output, Format};
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
-    static const std::vector<KnownOption> BatchOptions{
-        Help, Output, Pdf, CommentOption, Map, Carry, DateOption, CheckOption, Strict, Key};
+    static const std::vector<KnownOption> BatchOptions{Help,   Output, Pdf,        CommentOption,
+                                                       Map,    Carry,  DateOption, CheckOption,
+                                                       Strict, Key,    PdfEach,    PayFileEach};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -128,6 +133,10 @@ class Parser {
                 return std::nullopt;
             case KeyId:
                 return Once(option, invocation_.Key, value);
+            case PdfEachId:
+                return Once(option, invocation_.PdfEach, value);
+            case PayFileEachId:
+                return Once(option, invocation_.PayFileEach, value);
             default:
                 break;
         }
@@ -188,6 +197,8 @@ class Parser {
     Problem CheckChoices() const {
         if (invocation_.Check && (invocation_.Output || invocation_.Pdf))
             return "--check writes nothing: -o and --pdf cannot go with it";
+        if (invocation_.Check && (invocation_.PdfEach || invocation_.PayFileEach))
+            return "--check writes nothing: --pdf-each and --payfile-each cannot go with it";
         if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";
         if (!invocation_.Check && invocation_.Key) return "--key needs --check";
         return std::nullopt;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -11,14 +13,19 @@
 #include "cli/RosterInput.h"
 #include "cli/SaveFailure.h"
 #include "cli/StandardOutput.h"
+#include "fileio/FileBatch.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
+#include "payfile/PayFileFormat.h"
+#include "payrun/EmployeeFiles.h"
 #include "payrun/Problem.h"
 #include "payrun/ReportPages.h"
 #include "payrun/RosterRun.h"
+#include "payrun/RowSink.h"
 #include "payrun/SeparateFiles.h"
+#include "report/CommentBuffer.h"
 #include "report/Report.h"
 
 namespace {
@@ -35,7 +42,8 @@ class Run {
           outputGiven_(invocation.Output),
           pdf_(invocation.Pdf),
           date_(invocation.Date),
-          pages_(pdf_ ? pages : nullptr),
+          pages_(pdf_ || invocation.PdfEach ? pages : nullptr),
+          employeeFiles_(EmployeeFileKinds(invocation)),
           progress_(output_ ? output_->c_str() : nullptr) {}
 
     // Every output is all or nothing, and all of them together: each is
@@ -54,6 +62,11 @@ class Run {
             pages_ != nullptr);
         if (const RosterOutcome header = roster.ReadHeader(); header.Kind != RosterOutcome::Paid)
             return Fail(header);
+        if (const Problem problem =
+                employeeFiles_.ReadTemplates(roster.HeaderCells(), roster.Columns()))
+            return Fail(AtLine(roster.HeaderLine(), *problem), ExitUsage);
+        std::vector<RowSink*> sinks;
+        if (WritesEmployeeFiles()) sinks.push_back(&employeeFiles_);
 
         std::optional<SafeFile> file;
         if (output_) {
@@ -61,9 +74,10 @@ class Run {
             if (const std::error_code error = file->Error())
                 return FailWriting(*output_, error, file->Blocker());
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Begin(*pdf_))
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        ReportPages* const pdfPages = pdf_ ? pages_ : nullptr;
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Begin(*pdf_))
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
         }
         const TDate date = date_ ? *date_ : CurrentLocalDate();
         std::optional<OutputBuffer> fileOutput;
@@ -72,33 +86,124 @@ class Run {
         out.Append(roster.ResultsHeader());
 
         const RosterOutcome outcome =
-            roster.PayRows(out, pages_, date, {}, [this](long rows) { progress_.Row(rows); });
+            roster.PayRows(out, pdfPages, date, sinks, [this](long rows) { progress_.Row(rows); });
         progress_.Clear();
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
         if (outcome.Kind == RosterOutcome::Bad) return FailRow(outcome);
+        if (outcome.Kind == RosterOutcome::SinkFailed)
+            return Fail(AtLine(outcome.Line, employeeFiles_.Failure()), ExitUsage);
         if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {
             if (const std::error_code error = file->Prepare()) return FailResults(error, file);
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Finish())
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Finish())
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
+        }
+        std::optional<FileBatch> batch;
+        if (WritesEmployeeFiles()) {
+            if (const Problem problem =
+                    CheckSeparateFiles(fd, rosterPath_, Outputs(), EmployeeOutputs()))
+                return Fail(*problem, ExitUsage);
+            batch.emplace(employeeFiles_.FileCount());
+            if (const int status = WriteEmployeeFiles(*batch, date)) return status;
         }
         const StopSignalsHeld held;
         if (file) {
             if (const std::error_code error = file->Commit()) return FailResults(error, file);
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Commit())
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Commit())
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
+        }
+        if (batch) {
+            if (const std::error_code error = batch->Commit())
+                return FailWriting(batch->FailedPath(), error, batch->Blocker());
         }
         return ExitSuccess;
     }
 
   private:
+    static std::optional<EmployeeFileKind> Kind(const char* option,
+                                                const std::optional<std::string>& text) {
+        if (!text) return std::nullopt;
+        return EmployeeFileKind{option, *text};
+    }
+
+    static EmployeeFiles EmployeeFileKinds(const Invocation& invocation) {
+        const std::optional<EmployeeFileKind> kinds[EmployeeFiles::KindCount] = {
+            Kind("--pdf-each", invocation.PdfEach), Kind("--payfile-each", invocation.PayFileEach)};
+        return EmployeeFiles(kinds);
+    }
+
+    bool WritesEmployeeFiles() const {
+        return employeeFiles_.Writes(EmployeeFiles::Report) ||
+               employeeFiles_.Writes(EmployeeFiles::PayFile);
+    }
+
+    std::vector<RunOutputGroup> EmployeeOutputs() const {
+        std::vector<RunOutputGroup> groups;
+        const char* const roles[EmployeeFiles::KindCount] = {"the report", "the pay file"};
+        for (int kind = 0; kind < EmployeeFiles::KindCount; ++kind) {
+            if (!employeeFiles_.Writes(static_cast<EmployeeFiles::Kind>(kind))) continue;
+            RunOutputGroup group{roles[kind], {}};
+            group.Paths.reserve(employeeFiles_.Rows().size());
+            for (const EmployeeFiles::Row& row : employeeFiles_.Rows())
+                group.Paths.emplace_back(*row.Names[kind]);
+            groups.push_back(std::move(group));
+        }
+        return groups;
+    }
+
+    // Each row's files, each finished and on the disk, none committed. The
+    // reports are drawn a few hundred at a time, side by side.
+    int WriteEmployeeFiles(FileBatch& batch, const TDate& date) {
+        constexpr std::size_t DocumentsAtOnce = 256;
+        const std::vector<EmployeeFiles::Row>& rows = employeeFiles_.Rows();
+        std::vector<TTransferBuffer> comments;
+        std::vector<ReportRequest> requests;
+        std::vector<std::string> pdfs;
+        for (std::size_t first = 0; first < rows.size(); first += DocumentsAtOnce) {
+            const std::size_t end = std::min(rows.size(), first + DocumentsAtOnce);
+            if (employeeFiles_.Writes(EmployeeFiles::Report)) {
+                comments.resize(end - first);
+                requests.clear();
+                for (std::size_t i = first; i < end; ++i) {
+                    StoreComment(comments[i - first], rows[i].Comment);
+                    requests.push_back({&rows[i].Values, &comments[i - first]});
+                }
+                if (const std::error_code error = pages_->Documents(date, requests, pdfs))
+                    return Fail(CannotWrite(*rows[first].Names[EmployeeFiles::Report], error));
+            }
+            for (std::size_t i = first; i < end; ++i) {
+                if (const int status = AddFiles(batch, rows[i], pdfs, i - first)) return status;
+            }
+        }
+        if (const std::error_code error = batch.Prepare())
+            return Fail(CannotWrite(batch.FailedPath(), error));
+        return ExitSuccess;
+    }
+
+    int AddFiles(FileBatch& batch, const EmployeeFiles::Row& row,
+                 const std::vector<std::string>& pdfs, std::size_t pdf) {
+        if (const std::string* name = row.Names[EmployeeFiles::Report]) {
+            if (const std::error_code error = batch.Add(*name, pdfs[pdf]))
+                return FailWriting(*name, error, batch.Blocker());
+        }
+        if (const std::string* name = row.Names[EmployeeFiles::PayFile]) {
+            if (const std::error_code error = batch.Add(*name, ComposePayFile(row.Values)))
+                return FailWriting(*name, error, batch.Blocker());
+        }
+        return ExitSuccess;
+    }
+
+    std::string AtLine(long line, const std::string& what) const {
+        return rosterName_ + ":" + std::to_string(line) + ": " + what;
+    }
+
     // Results without a path go to standard output.
     std::vector<RunOutput> Outputs() const {
         std::vector<RunOutput> outputs{{"the results", outputGiven_.value_or("-")}};
@@ -167,6 +272,7 @@ class Run {
     std::optional<std::string> pdf_;
     std::optional<TDate> date_;
     ReportPages* pages_;
+    EmployeeFiles employeeFiles_;
     BatchProgress progress_;
 };
 }  // namespace

@@ -61,6 +61,7 @@ std::error_code FileBatch::FolderOf(const std::string& directory, Folder& folder
         if (!opened.IsOpen()) return LastSystemError();
         syncDevices_.push_back(status.st_dev);
         syncFiles_.push_back(std::move(opened));
+        syncFirstFiles_.push_back(targets_.size());
     }
     return {};
 }
@@ -119,9 +120,8 @@ std::error_code FileBatch::CreateFresh(const std::string& directory, const std::
         if (const std::error_code randomError = RandomTag(tag)) return randomError;
         fresh = Joined(directory, TemporaryName(name, tag));
         const StopSignalsHeld held;
-        fd = FileDescriptor(::open(fresh.c_str(),
-                                   O_WRONLY | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW,
-                                   mode));
+        fd = FileDescriptor(::open(
+            fresh.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW, mode));
         if (!fd.IsOpen()) {
             error = LastSystemError();
             if (errno == EEXIST) continue;
@@ -138,8 +138,12 @@ std::error_code FileBatch::CreateFresh(const std::string& directory, const std::
 }
 
 std::error_code FileBatch::SyncAll() {
-    for (const FileDescriptor& file : syncFiles_)
-        if (::syncfs(file.Get()) != 0) return LastSystemError();
+    for (std::size_t i = 0; i < syncFiles_.size(); ++i) {
+        if (::syncfs(syncFiles_[i].Get()) == 0) continue;
+        const std::error_code error = LastSystemError();
+        failedPath_ = targets_[syncFirstFiles_[i]];
+        return error;
+    }
     return {};
 }
 

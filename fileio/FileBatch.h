@@ -28,8 +28,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "fileio/FileDescriptor.h"
@@ -60,8 +60,9 @@ class FileBatch {
     // Removes every fresh file not committed; the old files stay as they were.
     void Abandon();
 
-    // After a failure of Add or Commit: the file's path as given, and what
-    // stopped it when it was not the file itself.
+    // After a failure: the file's path (for Prepare, the first file of the
+    // file system that failed), and what stopped it when it was not the
+    // file itself.
     const std::string& FailedPath() const { return failedPath_; }
     const SafeFile::Obstacle& Blocker() const { return blocker_; }
 
@@ -73,12 +74,12 @@ class FileBatch {
 
     std::error_code Write(const std::string& path, std::string_view bytes);
     std::error_code FolderOf(const std::string& directory, Folder& folder);
-    std::error_code CreateFresh(const std::string& directory, const std::string& name,
-                                mode_t mode, FileDescriptor& fd, std::string& fresh);
+    std::error_code CreateFresh(const std::string& directory, const std::string& name, mode_t mode,
+                                FileDescriptor& fd, std::string& fresh);
     std::error_code SyncAll();
 
     std::size_t capacity_;
-    std::unique_ptr<FreshPath[]> fresh_;  // what a stop signal removes
+    std::unique_ptr<FreshPath[]> fresh_;   // what a stop signal removes
     std::vector<std::string> freshPaths_;  // reserved whole, so that fresh_ may point into it
     std::vector<std::string> targets_;
     std::size_t committed_ = 0;
@@ -86,6 +87,7 @@ class FileBatch {
     std::unordered_map<std::string, Folder> folders_;  // by path
     std::vector<FileDescriptor> syncFiles_;  // one open folder per file system, for syncfs
     std::vector<dev_t> syncDevices_;
+    std::vector<std::size_t> syncFirstFiles_;  // the first file added there, to name
     bool prepared_ = false;
     std::error_code error_;
     std::string failedPath_;

@@ -16,8 +16,8 @@
 #include "fileio/OpenWithoutBlocking.h"
 #include "fileio/Staging.h"
 #include "fileio/StopSignals.h"
-#include "fileio/TargetPath.h"
 #include "fileio/SystemError.h"
+#include "fileio/TargetPath.h"
 #include "fileio/WriteAll.h"
 
 namespace {

@@ -86,4 +86,3 @@ std::error_code FollowLinks(std::string& path, int& descriptor, SafeFile::Obstac
     }
     return SystemError(ELOOP);
 }
-

@@ -29,12 +29,14 @@ std::string Clash(const RunFile& written, const RunFile& other) {
 // What a file stands for as one key, equal for two identities exactly when
 // SameFile holds; none for a file that is no other (a terminal).
 std::string Key(const FileIdentity& identity) {
-    if (!identity.Exists) return identity.Resolved.empty() ? std::string() : "/" + identity.Resolved;
+    if (!identity.Exists)
+        return identity.Resolved.empty() ? std::string() : "/" + identity.Resolved;
     if (identity.Type == S_IFCHR) return {};
     return std::to_string(identity.Device) + ":" + std::to_string(identity.Inode);
 }
 
-Problem CheckGroups(const std::vector<RunFile>& singles, const std::vector<RunOutputGroup>& groups) {
+Problem CheckGroups(const std::vector<RunFile>& singles,
+                    const std::vector<RunOutputGroup>& groups) {
     std::unordered_map<std::string, std::string> seen;  // key, shown
     for (const RunOutputGroup& group : groups) {
         for (const std::string_view path : group.Paths) {

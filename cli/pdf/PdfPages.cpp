@@ -3,10 +3,15 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
+#include "cli/pdf/DrawingPool.h"
 #include "cli/pdf/OffscreenApplication.h"
 #include "fileio/SystemError.h"
 #include "paint/PainterSurface.h"
@@ -29,6 +34,14 @@ class SafeFileDevice : public QIODevice {
     SafeFile& file_;
 };
 
+// The threads that draw besides the caller's: as many as there are cores,
+// up to a few, past which the documents' writing is what waits.
+unsigned DrawingThreads() {
+    constexpr unsigned MostThreads = 7;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 1 ? std::min(cores - 1, MostThreads) : 0;
+}
+
 }  // namespace
 
 PdfPages::PdfPages() = default;
@@ -42,7 +55,7 @@ PdfPages::~PdfPages() {
 }
 
 std::error_code PdfPages::Begin(const std::string& path) {
-    application_ = std::make_unique<OffscreenApplication>();
+    if (!application_) application_ = std::make_unique<OffscreenApplication>();
     // The safe writer writes its own standard output through, as it comes.
     file_.emplace(path == "-" ? "/dev/stdout" : path);
     if (const std::error_code error = file_->Error()) return error;
@@ -84,6 +97,22 @@ std::error_code PdfPages::Finish() {
 }
 
 std::error_code PdfPages::Commit() { return file_->Commit(); }
+
+// A fresh document costs far more than a page, most of it embedding its
+// fonts, which Qt does anew for each; so documents are drawn side by side.
+std::error_code PdfPages::Documents(const TDate& date, const std::vector<ReportRequest>& requests,
+                                    std::vector<std::string>& pdfs) {
+    if (!application_) application_ = std::make_unique<OffscreenApplication>();
+    if (!pool_) pool_ = std::make_unique<DrawingPool>(DrawingThreads());
+    pdfs.resize(requests.size());
+    std::atomic<bool> failed{false};
+    pool_->Run(requests.size(), [&](std::size_t i) {
+        const QByteArray drawn = ReportPdf(date, *requests[i].Values, *requests[i].Comment);
+        if (drawn.isEmpty()) failed = true;
+        pdfs[i].assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
+    });
+    return failed ? SystemError(EIO) : std::error_code();
+}
 
 SafeFile::Obstacle PdfPages::Blocker() const {
     return file_ ? file_->Blocker() : SafeFile::Obstacle();
