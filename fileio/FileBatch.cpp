@@ -157,7 +157,11 @@ std::error_code FileBatch::Prepare() {
 
 std::error_code FileBatch::Commit() {
     if (!prepared_ && !error_) Prepare();
-    if (error_) return error_;
+    if (error_) {
+        const std::error_code result = error_;
+        Abandon();
+        return result;
+    }
     for (; committed_ < targets_.size(); ++committed_) {
         const StopSignalsHeld held;
         if (::rename(freshPaths_[committed_].c_str(), targets_[committed_].c_str()) != 0) {
