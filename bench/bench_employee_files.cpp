@@ -49,6 +49,7 @@ bool RunTool(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{QUORVEL_CLI, "batch"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t child = 0;

@@ -102,9 +102,10 @@ std::error_code FileBatch::Write(const std::string& path, std::string_view bytes
     if (!error && exists && (created.st_uid != old.st_uid || created.st_gid != old.st_gid) &&
         ::fchown(fd.Get(), old.st_uid, old.st_gid) != 0)
         error = LastSystemError();
-    // The umask may have narrowed the bits; a file system that cannot keep
-    // them (FAT) refuses this, and the file is written anyway.
-    if (!error && (created.st_mode & 07777) != mode) (void)::fchmod(fd.Get(), mode);
+    // A replaced file's bits are kept, which the umask may have narrowed; a
+    // file system that cannot keep them (FAT) refuses this, and the file is
+    // written anyway. A new file's are the umask's.
+    if (!error && exists && (created.st_mode & 07777) != mode) (void)::fchmod(fd.Get(), mode);
     if (!error) error = WriteAll(fd.Get(), bytes);
     if (!error) error = fd.Close();
     targets_.push_back(std::move(target));

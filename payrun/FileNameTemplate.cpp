@@ -30,7 +30,7 @@ std::string_view ComponentAt(std::string_view name, std::size_t at) {
 }  // namespace
 
 Problem FileNameTemplate::Read(std::string_view text) {
-    if (const Problem problem = template_.Read(text)) return problem;
+    if (Problem problem = template_.Read(text)) return problem;
     if (!template_.HasPlaceholders())
         return "the template has no {Column} placeholder, so every row would get the same name";
     if (text.back() == '/') return "the template ends in \"/\", which names a folder";

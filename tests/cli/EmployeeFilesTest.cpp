@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"NamesFromTheCellsAsRead", "Name,Id,FilingStatus\nAda,7, 1\nBob,7,1\n",
                    "--pdf-each 'stubs/{Id}-{FilingStatus}.pdf'", 2,
                    "r.csv:3: --pdf-each: the name \"stubs/7-1.pdf\" is also line 2's"},
-        RefusedRun{"EmptyCell", "Name,Id,FilingStatus\nAda,7,1\nBob,,1\n", "--pdf-each 'stubs/{Id}.pdf'", 2,
+        RefusedRun{"EmptyCell", "Name,Id,FilingStatus\nAda,7,1\nBob,,1\n",
+                   "--pdf-each 'stubs/{Id}.pdf'", 2,
                    "r.csv:3: --pdf-each: Id: an empty cell cannot name a file"},
         RefusedRun{"CellWithASlash", "Name,Id,FilingStatus\nAda,7,1\nBob,../8,1\n",
                    "--payfile-each 'weeks/{Id}.PT7'", 2,
@@ -84,19 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "--payfile-each '{Id}/weeks/{Name}.PT7'", 2,
                    "r.csv:2: --payfile-each: Id: the name \"../weeks/Ada.PT7\" has \"..\" as a "
                    "folder, which no cell may make"},
-        RefusedRun{"CellMakingTheFolderItself", "Name,Id,FilingStatus\nAda,.,1\n", "--payfile-each '{Id}'", 2,
+        RefusedRun{"CellMakingTheFolderItself", "Name,Id,FilingStatus\nAda,.,1\n",
+                   "--payfile-each '{Id}'", 2,
                    "r.csv:2: --payfile-each: Id: the name \".\" has \".\" as a folder, which no "
                    "cell may make"},
-        RefusedRun{"UnknownColumn", "Name,Id,FilingStatus\nAda,7,1\n", "--pdf-each 'stubs/{ID}.pdf'", 2,
+        RefusedRun{"UnknownColumn", "Name,Id,FilingStatus\nAda,7,1\n",
+                   "--pdf-each 'stubs/{ID}.pdf'", 2,
                    "r.csv:1: --pdf-each: the roster has no column \"ID\""},
-        RefusedRun{"NoPlaceholder", "Name,Id,FilingStatus\nAda,7,1\n", "--payfile-each weeks/all.PT7", 2,
+        RefusedRun{"NoPlaceholder", "Name,Id,FilingStatus\nAda,7,1\n",
+                   "--payfile-each weeks/all.PT7", 2,
                    "r.csv:1: --payfile-each: the template has no {Column} placeholder, so every "
                    "row would get the same name"},
-        RefusedRun{"MissingFolder", "Name,Id,FilingStatus\nAda,7,1\n", "--payfile-each 'new/{Id}.PT7'", 1,
+        RefusedRun{"MissingFolder", "Name,Id,FilingStatus\nAda,7,1\n",
+                   "--payfile-each 'new/{Id}.PT7'", 1,
                    "cannot write \"new/7.PT7\": No such file or directory"},
-        RefusedRun{"NameOfTheRoster", "Name,Id,FilingStatus\nr,7,1\n", "--payfile-each '{Name}.csv'", 2,
+        RefusedRun{"NameOfTheRoster", "Name,Id,FilingStatus\nr,7,1\n",
+                   "--payfile-each '{Name}.csv'", 2,
                    "cannot write the pay file \"r.csv\": it is also the roster \"r.csv\""},
-        RefusedRun{"NameOfTheResults", "Name,Id,FilingStatus\nout,7,1\n", "--pdf-each './{Name}.csv'", 2,
+        RefusedRun{"NameOfTheResults", "Name,Id,FilingStatus\nout,7,1\n",
+                   "--pdf-each './{Name}.csv'", 2,
                    "cannot write the report \"./out.csv\": it is also the results \"out.csv\""},
         RefusedRun{"NameOfTheOtherTemplates", "Name,Id,FilingStatus\nAda,7,1\nBob,8,1\n",
                    "--pdf-each 'stubs/{Id}' --payfile-each 'stubs/{Id}'", 2,
@@ -108,15 +115,6 @@ TEST_F(CliTest, CheckWritesNoFilePerEmployee) {
     const ProcessResult result = Cli({"batch", "--check", roster, "--pdf-each", "{Id}.pdf"});
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_THAT(result.Err, HasSubstr("--check writes nothing"));
-}
-
-// The text of page `page` of a PDF file, as pdftotext lays it out.
-std::string PdfText(const std::string& pdf, int page = 1) {
-    const std::string number = std::to_string(page);
-    const ProcessResult text =
-        RunProcess({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"});
-    EXPECT_EQ(text.ExitStatus, 0) << text.Err;
-    return text.Out;
 }
 
 // Each report is its row's page of --pdf, with the row's comment; each pay
@@ -143,8 +141,9 @@ TEST_F(CliTest, EveryRowGetsItsReportAndItsPayFile) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& name = rows[i][0];
         const std::string report = Path("stubs/" + rows[i][1] + ".pdf");
-        EXPECT_EQ(PdfText(report), PdfText(Path("all.pdf"), static_cast<int>(i) + 1)) << name;
-        EXPECT_THAT(PdfText(report), HasSubstr(name + ", employee " + rows[i][1])) << name;
+        EXPECT_EQ(PdfPageText(report, 1), PdfPageText(Path("all.pdf"), static_cast<int>(i) + 1))
+            << name;
+        EXPECT_THAT(PdfPageText(report, 1), HasSubstr(name + ", employee " + rows[i][1])) << name;
         EXPECT_THAT(RunProcess({"pdfinfo", report}).Out, ContainsRegex("Pages: +1\n")) << name;
 
         const std::string saved = Path(name + "-calc.PT7");
@@ -181,8 +180,7 @@ struct HalfWayFailure {
     const char* Message;   // after "quorvel-cli: "
 };
 
-class FilesFailingHalfWay : public CliTest,
-                            public ::testing::WithParamInterface<HalfWayFailure> {};
+class FilesFailingHalfWay : public CliTest, public ::testing::WithParamInterface<HalfWayFailure> {};
 
 // The first rows' files were ready when the last failed: none is
 // committed, the old ones stay whole, the results too.
@@ -196,9 +194,9 @@ TEST_P(FilesFailingHalfWay, CommitNoFileOfTheRun) {
     WriteFile("out.csv", "old results");
     const std::vector<std::string> before = Listing(scratch_ / "stubs");
 
-    const ProcessResult result = InScratch(
-        scratch_, std::string("\"$0\" batch r.csv -o out.csv --pdf-each '") + GetParam().Template +
-                      "' --payfile-each 'stubs/{Id}.PT7'");
+    const ProcessResult result =
+        InScratch(scratch_, std::string("\"$0\" batch r.csv -o out.csv --pdf-each '") +
+                                GetParam().Template + "' --payfile-each 'stubs/{Id}.PT7'");
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Err, std::string("quorvel-cli: ") + GetParam().Message + "\n");
     EXPECT_THAT(Listing(scratch_ / "stubs"), ElementsAreArray(before));
@@ -209,11 +207,11 @@ TEST_P(FilesFailingHalfWay, CommitNoFileOfTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, FilesFailingHalfWay,
-    ::testing::Values(
-        HalfWayFailure{"TargetIsAFolder", "stubs/{Id}.pdf",
-                       "cannot write \"stubs/blocked.pdf\": Is a directory"},
-        HalfWayFailure{"FolderOfOneRowIsMissing", "{Folder}/{Id}.pdf",
-                       "cannot write \"gone/blocked.pdf\": No such file or directory"}),
+    ::testing::Values(HalfWayFailure{"TargetIsAFolder", "stubs/{Id}.pdf",
+                                     "cannot write \"stubs/blocked.pdf\": Is a directory"},
+                      HalfWayFailure{
+                          "FolderOfOneRowIsMissing", "{Folder}/{Id}.pdf",
+                          "cannot write \"gone/blocked.pdf\": No such file or directory"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

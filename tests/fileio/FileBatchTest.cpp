@@ -32,6 +32,7 @@ class FileBatchTest : public testing::Test {
 TEST_F(FileBatchTest, FilesShowOnlyOnceCommittedAndLeaveNoFreshFile) {
     WriteBytes(Path("b.PT7"), "old b");
     ::chmod(Path("b.PT7").c_str(), 0640);
+    const mode_t umask = ::umask(022);
     FileBatch batch(3);
     ASSERT_EQ(batch.Add(Path("a.PT7"), "new a"), std::error_code());
     ASSERT_EQ(batch.Add(Path("b.PT7"), "new b"), std::error_code());
@@ -40,9 +41,11 @@ TEST_F(FileBatchTest, FilesShowOnlyOnceCommittedAndLeaveNoFreshFile) {
     EXPECT_FALSE(fs::exists(Path("a.PT7")));
 
     ASSERT_EQ(batch.Commit(), std::error_code());
+    ::umask(umask);
     EXPECT_EQ(ReadBytes(Path("a.PT7")), "new a");
     EXPECT_EQ(ReadBytes(Path("b.PT7")), "new b");
     EXPECT_EQ(Permissions(Path("b.PT7")), 0640u);
+    EXPECT_EQ(Permissions(Path("a.PT7")), 0644u) << "the umask's";
     EXPECT_EQ(Listing(scratch_.Path()), (Names{"a.PT7", "b.PT7"}));
 }
 

@@ -37,7 +37,7 @@ class PdfPageSplitTest : public testing::Test {
     }
 
     QString Saved(const std::string& name, const std::string& bytes) const {
-        const QString path = directory_.filePath(QString::fromStdString(name));
+        QString path = directory_.filePath(QString::fromStdString(name));
         WriteBytes(path.toStdString(), bytes);
         return path;
     }
