@@ -40,7 +40,9 @@ Problem CheckGroups(const std::vector<RunFile>& singles,
     std::unordered_map<std::string, std::string> seen;  // key, shown
     for (const RunOutputGroup& group : groups) {
         for (const std::string_view path : group.Paths) {
-            const RunFile file = Output({group.Role, std::string(path)});
+            // A file named "-" is one, not standard output.
+            const std::string named(path);
+            const RunFile file{group.Role + " " + Quoted(named), IdentityOfPath(named)};
             for (const RunFile& single : singles)
                 if (SameFile(file.Identity, single.Identity)) return Clash(file, single);
             std::string key = Key(file.Identity);

@@ -17,7 +17,7 @@ struct RunOutput {
 };
 
 // Many files a run writes, one per employee, all of one role ("the
-// report"); no path is "-".
+// report"); a path "-" is a file of that name.
 struct RunOutputGroup {
     std::string Role;
     std::vector<std::string_view> Paths;
