@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <csignal>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -8,24 +6,21 @@
 
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
+#include "cli/EmployeeFileOutputs.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/RosterInput.h"
 #include "cli/SaveFailure.h"
 #include "cli/StandardOutput.h"
-#include "fileio/FileBatch.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
-#include "payfile/PayFileFormat.h"
-#include "payrun/EmployeeFiles.h"
 #include "payrun/Problem.h"
 #include "payrun/ReportPages.h"
 #include "payrun/RosterRun.h"
 #include "payrun/RowSink.h"
 #include "payrun/SeparateFiles.h"
-#include "report/CommentBuffer.h"
 #include "report/Report.h"
 
 namespace {
@@ -43,7 +38,7 @@ class Run {
           pdf_(invocation.Pdf),
           date_(invocation.Date),
           pages_(pdf_ || invocation.PdfEach ? pages : nullptr),
-          employeeFiles_(EmployeeFileKinds(invocation)),
+          employeeFiles_(invocation),
           progress_(output_ ? output_->c_str() : nullptr) {}
 
     // Every output is all or nothing, and all of them together: each is
@@ -66,7 +61,7 @@ class Run {
                 employeeFiles_.ReadTemplates(roster.HeaderCells(), roster.Columns()))
             return Fail(AtLine(roster.HeaderLine(), *problem), ExitUsage);
         std::vector<RowSink*> sinks;
-        if (WritesEmployeeFiles()) sinks.push_back(&employeeFiles_);
+        if (RowSink* const sink = employeeFiles_.Sink()) sinks.push_back(sink);
 
         std::optional<SafeFile> file;
         if (output_) {
@@ -93,7 +88,7 @@ class Run {
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
         if (outcome.Kind == RosterOutcome::Bad) return FailRow(outcome);
         if (outcome.Kind == RosterOutcome::SinkFailed)
-            return Fail(AtLine(outcome.Line, employeeFiles_.Failure()), ExitUsage);
+            return Fail(AtLine(outcome.Line, employeeFiles_.SinkFailure()), ExitUsage);
         if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {
@@ -103,13 +98,9 @@ class Run {
             if (const std::error_code error = pdfPages->Finish())
                 return FailWriting(*pdf_, error, pdfPages->Blocker());
         }
-        std::optional<FileBatch> batch;
-        if (WritesEmployeeFiles()) {
-            if (const Problem problem =
-                    CheckSeparateFiles(fd, rosterPath_, Outputs(), EmployeeOutputs()))
-                return Fail(*problem, ExitUsage);
-            batch.emplace(employeeFiles_.FileCount());
-            if (const int status = WriteEmployeeFiles(*batch, date)) return status;
+        if (employeeFiles_.Wanted()) {
+            if (const auto refused = employeeFiles_.Write(fd, rosterPath_, Outputs(), pages_, date))
+                return Fail(refused->Message, refused->Status);
         }
         const StopSignalsHeld held;
         if (file) {
@@ -119,87 +110,14 @@ class Run {
             if (const std::error_code error = pdfPages->Commit())
                 return FailWriting(*pdf_, error, pdfPages->Blocker());
         }
-        if (batch) {
-            if (const std::error_code error = batch->Commit())
-                return FailWriting(batch->FailedPath(), error, batch->Blocker());
-        }
+        // The files of one employee each come last: thousands of renames
+        // cannot be one step, and a failure among them leaves those before.
+        if (const auto refused = employeeFiles_.Commit())
+            return Fail(refused->Message, refused->Status);
         return ExitSuccess;
     }
 
   private:
-    static std::optional<EmployeeFileKind> Kind(const char* option,
-                                                const std::optional<std::string>& text) {
-        if (!text) return std::nullopt;
-        return EmployeeFileKind{option, *text};
-    }
-
-    static EmployeeFiles EmployeeFileKinds(const Invocation& invocation) {
-        const std::optional<EmployeeFileKind> kinds[EmployeeFiles::KindCount] = {
-            Kind("--pdf-each", invocation.PdfEach), Kind("--payfile-each", invocation.PayFileEach)};
-        return EmployeeFiles(kinds);
-    }
-
-    bool WritesEmployeeFiles() const {
-        return employeeFiles_.Writes(EmployeeFiles::Report) ||
-               employeeFiles_.Writes(EmployeeFiles::PayFile);
-    }
-
-    std::vector<RunOutputGroup> EmployeeOutputs() const {
-        std::vector<RunOutputGroup> groups;
-        const char* const roles[EmployeeFiles::KindCount] = {"the report", "the pay file"};
-        for (int kind = 0; kind < EmployeeFiles::KindCount; ++kind) {
-            if (!employeeFiles_.Writes(static_cast<EmployeeFiles::Kind>(kind))) continue;
-            RunOutputGroup group{roles[kind], {}};
-            group.Paths.reserve(employeeFiles_.Rows().size());
-            for (const EmployeeFiles::Row& row : employeeFiles_.Rows())
-                group.Paths.emplace_back(*row.Names[kind]);
-            groups.push_back(std::move(group));
-        }
-        return groups;
-    }
-
-    // Each row's files, each finished and on the disk, none committed. The
-    // reports are drawn a few hundred at a time, side by side.
-    int WriteEmployeeFiles(FileBatch& batch, const TDate& date) {
-        constexpr std::size_t DocumentsAtOnce = 256;
-        const std::vector<EmployeeFiles::Row>& rows = employeeFiles_.Rows();
-        std::vector<TTransferBuffer> comments;
-        std::vector<ReportRequest> requests;
-        std::vector<std::string> pdfs;
-        for (std::size_t first = 0; first < rows.size(); first += DocumentsAtOnce) {
-            const std::size_t end = std::min(rows.size(), first + DocumentsAtOnce);
-            if (employeeFiles_.Writes(EmployeeFiles::Report)) {
-                comments.resize(end - first);
-                requests.clear();
-                for (std::size_t i = first; i < end; ++i) {
-                    StoreComment(comments[i - first], rows[i].Comment);
-                    requests.push_back({&rows[i].Values, &comments[i - first]});
-                }
-                if (const std::error_code error = pages_->Documents(date, requests, pdfs))
-                    return Fail(CannotWrite(*rows[first].Names[EmployeeFiles::Report], error));
-            }
-            for (std::size_t i = first; i < end; ++i) {
-                if (const int status = AddFiles(batch, rows[i], pdfs, i - first)) return status;
-            }
-        }
-        if (const std::error_code error = batch.Prepare())
-            return Fail(CannotWrite(batch.FailedPath(), error));
-        return ExitSuccess;
-    }
-
-    int AddFiles(FileBatch& batch, const EmployeeFiles::Row& row,
-                 const std::vector<std::string>& pdfs, std::size_t pdf) {
-        if (const std::string* name = row.Names[EmployeeFiles::Report]) {
-            if (const std::error_code error = batch.Add(*name, pdfs[pdf]))
-                return FailWriting(*name, error, batch.Blocker());
-        }
-        if (const std::string* name = row.Names[EmployeeFiles::PayFile]) {
-            if (const std::error_code error = batch.Add(*name, ComposePayFile(row.Values)))
-                return FailWriting(*name, error, batch.Blocker());
-        }
-        return ExitSuccess;
-    }
-
     std::string AtLine(long line, const std::string& what) const {
         return rosterName_ + ":" + std::to_string(line) + ": " + what;
     }
@@ -272,7 +190,7 @@ class Run {
     std::optional<std::string> pdf_;
     std::optional<TDate> date_;
     ReportPages* pages_;
-    EmployeeFiles employeeFiles_;
+    EmployeeFileOutputs employeeFiles_;
     BatchProgress progress_;
 };
 }  // namespace
