@@ -26,7 +26,9 @@ enum OptionId {
     StrictId,
     KeyId,
     RegisterId,
-    GroupById
+    GroupById,
+    PdfEachId,
+    PayFileEachId
 };
 
 constexpr KnownOption Help{HelpId, 'h', "help", false};
@@ -43,6 +45,8 @@ constexpr KnownOption Strict{StrictId, 0, "strict", false};
 constexpr KnownOption Key{KeyId, 0, "key", true};
 constexpr KnownOption RegisterOption{RegisterId, 0, "register", true};
 constexpr KnownOption GroupBy{GroupById, 0, "group-by", true};
+constexpr KnownOption PdfEach{PdfEachId, 0, "pdf-each", true};
+constexpr KnownOption PayFileEach{PayFileEachId, 0, "payfile-each", true};
 
 const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ToolOptions{Help, Version};
@@ -50,8 +54,8 @@ const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
     static const std::vector<KnownOption> BatchOptions{
-        Help,        Output, Pdf, CommentOption,  Map,    Carry, DateOption,
-        CheckOption, Strict, Key, RegisterOption, GroupBy};
+        Help, Output, Pdf, CommentOption, Map, Carry, DateOption, CheckOption, Strict, Key,
+        RegisterOption, GroupBy, PdfEach, PayFileEach};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -137,6 +141,10 @@ class Parser {
                 return Once(option, invocation_.Register, value);
             case GroupById:
                 return Once(option, invocation_.GroupBy, value);
+            case PdfEachId:
+                return Once(option, invocation_.PdfEach, value);
+            case PayFileEachId:
+                return Once(option, invocation_.PayFileEach, value);
             default:
                 break;
         }
@@ -198,6 +206,8 @@ class Parser {
     Problem CheckChoices() const {
         if (invocation_.Check && (invocation_.Output || invocation_.Pdf))
             return "--check writes nothing: -o and --pdf cannot go with it";
+        if (invocation_.Check && (invocation_.PdfEach || invocation_.PayFileEach))
+            return "--check writes nothing: --pdf-each and --payfile-each cannot go with it";
         if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";
         if (!invocation_.Check && invocation_.Key) return "--key needs --check";
         return std::nullopt;
