@@ -5,8 +5,10 @@
 #include "cli/CommandLine.h"
 #include "cli/Messages.h"
 #include "engine/ValueTable.h"
+#include "payrun/ColumnList.h"
 #include "payrun/CommentRule.h"
 #include "payrun/CommentTemplate.h"
+#include "payrun/Delimiter.h"
 #include "payrun/InputValue.h"
 #include "payrun/PayDate.h"
 #include "text/CharacterClasses.h"
@@ -24,7 +26,10 @@ enum OptionId {
     DateId,
     CheckId,
     StrictId,
-    KeyId
+    KeyId,
+    AmountsId,
+    ColumnsId,
+    DelimiterId
 };
 
 constexpr KnownOption Help{HelpId, 'h', "help", false};
@@ -39,6 +44,9 @@ constexpr KnownOption DateOption{DateId, 0, "date", true};
 constexpr KnownOption CheckOption{CheckId, 0, "check", false};
 constexpr KnownOption Strict{StrictId, 0, "strict", false};
 constexpr KnownOption Key{KeyId, 0, "key", true};
+constexpr KnownOption AmountsOption{AmountsId, 0, "amounts", true};
+constexpr KnownOption Columns{ColumnsId, 0, "columns", true};
+constexpr KnownOption DelimiterOption{DelimiterId, 0, "delimiter", true};
 
 const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ToolOptions{Help, Version};
@@ -46,7 +54,8 @@ const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
     static const std::vector<KnownOption> BatchOptions{
-        Help, Output, Pdf, CommentOption, Map, Carry, DateOption, CheckOption, Strict, Key};
+        Help,   Output, Pdf,    CommentOption,  Map,     Carry,          DateOption,
+        CheckOption, Strict, Key, Format, AmountsOption, Columns, DelimiterOption};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -109,6 +118,12 @@ class Parser {
                 return Once(option, invocation_.Output, value);
             case FormatId:
                 return FormatNamed(value);
+            case AmountsId:
+                return AmountsNamed(value);
+            case ColumnsId:
+                return ColumnsNamed(value);
+            case DelimiterId:
+                return DelimiterNamed(value);
             case PdfId:
                 return Once(option, invocation_.Pdf, value);
             case CommentId:
@@ -188,6 +203,8 @@ class Parser {
     Problem CheckChoices() const {
         if (invocation_.Check && (invocation_.Output || invocation_.Pdf))
             return "--check writes nothing: -o and --pdf cannot go with it";
+        if (invocation_.Check && (formatGiven_ || amountsGiven_ || columnsGiven_))
+            return "--check writes nothing: --format, --amounts and --columns cannot go with it";
         if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";
         if (!invocation_.Check && invocation_.Key) return "--key needs --check";
         return std::nullopt;
@@ -229,6 +246,7 @@ class Parser {
     Problem FormatNamed(const std::string& name) {
         if (formatGiven_) return "--format is given twice";
         formatGiven_ = true;
+        if (invocation_.Subcommand == Command::Batch) return ResultsFormatNamed(name);
         if (name == "text")
             invocation_.Format = OutputFormat::Text;
         else if (name == "json")
@@ -238,6 +256,40 @@ class Parser {
         else
             return "unknown format " + Quoted(name) + " (text, json or csv)";
         return std::nullopt;
+    }
+
+    Problem ResultsFormatNamed(const std::string& name) {
+        if (name == "csv")
+            invocation_.Results.Format = ResultsFormat::Csv;
+        else if (name == "jsonl")
+            invocation_.Results.Format = ResultsFormat::Jsonl;
+        else
+            return "unknown results format " + Quoted(name) + " (csv or jsonl)";
+        return std::nullopt;
+    }
+
+    Problem AmountsNamed(const std::string& name) {
+        if (amountsGiven_) return "--amounts is given twice";
+        amountsGiven_ = true;
+        if (name == "exact")
+            invocation_.Results.Amounts = AmountStyle::Exact;
+        else if (name == "printed")
+            invocation_.Results.Amounts = AmountStyle::Printed;
+        else
+            return "unknown --amounts " + Quoted(name) + " (exact or printed)";
+        return std::nullopt;
+    }
+
+    Problem ColumnsNamed(const std::string& list) {
+        if (columnsGiven_) return "--columns is given twice";
+        columnsGiven_ = true;
+        return ReadColumnList(list, invocation_.Results.Columns);
+    }
+
+    Problem DelimiterNamed(const std::string& text) {
+        if (delimiterGiven_) return "--delimiter is given twice";
+        delimiterGiven_ = true;
+        return ReadDelimiter(text, invocation_.Delimiter);
     }
 
     Problem DateNamed(const std::string& value) {
@@ -277,6 +329,9 @@ class Parser {
     std::optional<std::string> comment_;
     std::vector<std::string> files_;
     bool formatGiven_ = false;
+    bool amountsGiven_ = false;
+    bool columnsGiven_ = false;
+    bool delimiterGiven_ = false;
 };
 
 Command CommandNamed(const std::string& name) {

@@ -39,6 +39,8 @@ struct Invocation {
     bool Check = false;                        // batch --check: list the roster's problems
     bool Strict = false;                       // batch --strict: warnings fail the check
     std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
+    char Delimiter = ',';                      // batch --delimiter: between roster cells
+    ResultsLayout Results;                     // batch --format, --amounts, --columns
 };
 
 struct ParsedArguments {

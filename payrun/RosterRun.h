@@ -14,6 +14,7 @@
 #include "fileio/OutputBuffer.h"
 #include "payrun/CsvReader.h"
 #include "payrun/RosterColumns.h"
+#include "payrun/ResultsWriter.h"
 #include "payrun/RosterRow.h"
 #include "payrun/RunSettings.h"
 #include "report/Report.h"
@@ -40,16 +41,17 @@ struct RosterOutcome {
 
 class RosterRun {
   public:
-    // Reads the roster from `fd`, which stays open; `beforeWaiting` runs
-    // before each read that may wait. With `withComment` false no report
+    // Reads the roster from `fd`, which stays open, with the settings'
+    // delimiter; `beforeWaiting` runs before each read that may wait. With `withComment` false no report
     // is drawn.
     RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
               bool withComment);
 
     // Reads the header, skipping the empty and blank lines before it.
     RosterOutcome ReadHeader();
-    // After ReadHeader: the results' header line.
-    const std::string& ResultsHeader() const { return resultsHeader_; }
+    // After ReadHeader: the results' header line, or empty for a format
+    // without one.
+    const std::string& ResultsHeader() const { return results_.Header(); }
     const std::vector<RosterColumn>& Columns() const { return columns_; }
 
     // Pays the rows after the header, blank rows skipped: each results row
@@ -68,5 +70,5 @@ class RosterRun {
     CsvReader roster_;
     std::vector<RosterColumn> columns_;
     RosterRow row_;
-    std::string resultsHeader_;
+    ResultsWriter results_;
 };

@@ -300,12 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ": the roster is empty; its first line must name the columns"},
         BadRosterCase{"SemicolonSeparated", "Name;StraightHours;HourlyRate\nAda;40;18,50\n",
                       std::nullopt,
-                      ":1: the roster looks separated by ';'; save the roster as CSV, separated "
-                      "by commas"},
+                      ":1: the roster looks separated by ';'; give --delimiter ';', or save the "
+                      "roster as CSV, separated by commas"},
         BadRosterCase{"TabSeparated", "Name\tStraightHours\tHourlyRate\nAda\t40\t18.50\n",
                       std::nullopt,
-                      ":1: the roster looks separated by tabs; save the roster as CSV, separated "
-                      "by commas"},
+                      ":1: the roster looks separated by tabs; give --delimiter tab, or save the "
+                      "roster as CSV, separated by commas"},
         BadRosterCase{"Utf16TabSeparated",
                       Utf16("Name\tStraightHours\tHourlyRate\r\nAda\t40\t1\r\n"), std::nullopt,
                       ":1: the roster is UTF-16 text; save the roster as CSV UTF-8"},
