@@ -61,12 +61,14 @@ void RemoveOldResults(benchmark::State& state, const std::string& results) {
     state.ResumeTiming();
 }
 
-void PayRosterInto(benchmark::State& state, const std::string& results) {
+void PayRosterInto(benchmark::State& state, const std::string& results,
+                   const ResultsLayout& layout = {}) {
     const Roster& roster = TheRoster();
     Invocation invocation;
     invocation.Subcommand = Command::Batch;
     invocation.File = roster.Path();
     invocation.Output = results;
+    invocation.Results = layout;
     for (auto _ : state) {
         RemoveOldResults(state, results);
         if (RunBatch(invocation) != 0) {
@@ -87,6 +89,19 @@ BENCHMARK(BM_PayRoster)->Unit(benchmark::kMillisecond)->UseRealTime();
 // /dev/null.
 void BM_PayRosterWithoutDisk(benchmark::State& state) { PayRosterInto(state, "/dev/null"); }
 BENCHMARK(BM_PayRosterWithoutDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The results of the other layouts, without the disk: JSON Lines with the
+// amounts as the report prints them, and a few columns chosen.
+void BM_PayRosterAsPrintedJsonLines(benchmark::State& state) {
+    PayRosterInto(state, "/dev/null", {ResultsFormat::Jsonl, AmountStyle::Printed, {}});
+}
+BENCHMARK(BM_PayRosterAsPrintedJsonLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PayRosterColumnsChosen(benchmark::State& state) {
+    PayRosterInto(state, "/dev/null",
+                  {ResultsFormat::Csv, AmountStyle::Exact, {"Number", "GrossPay", "NetPay"}});
+}
+BENCHMARK(BM_PayRosterColumnsChosen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same roster copied to a file by the same safe writer.
 void BM_CopyRoster(benchmark::State& state) {

@@ -40,8 +40,9 @@ Problem ReadColumnList(std::string_view text, std::vector<std::string>& names) {
             return "--columns " + Quoted(text) +
                    ": a quoted name must end with a double quote before the comma";
         if (name.empty())
-            return "--columns " + Quoted(text) + " holds an empty name; names are separated by "
-                                                 "single commas";
+            return "--columns " + Quoted(text) +
+                   " holds an empty name; names are separated by "
+                   "single commas";
         if (std::find(names.begin(), names.end(), name) != names.end())
             return "--columns names " + Quoted(name) + " twice";
         names.push_back(name);

@@ -10,7 +10,8 @@
 #include "payrun/ValueViews.h"
 
 namespace {
-constexpr const char* NotUtf8 = " is not UTF-8 text, which JSON needs; save the roster as CSV UTF-8";
+constexpr const char* NotUtf8 =
+    " is not UTF-8 text, which JSON needs; save the roster as CSV UTF-8";
 
 // The column of `names` called `name` and of the kind `kind`, or -1.
 int ColumnNamed(const std::vector<std::string_view>& names,

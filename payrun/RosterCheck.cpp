@@ -46,8 +46,7 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
 RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
     headerRead_ = true;
     const std::vector<std::string_view>& names = roster_.Cells();
-    if (const Problem problem =
-            ReadRosterHeader(names, settings_, columns_)) {
+    if (const Problem problem = ReadRosterHeader(names, settings_, columns_)) {
         stopped_ = true;
         findings.push_back({roster_.Line(), false, *problem});
         return More;

@@ -53,8 +53,8 @@ int TargetNamed(const std::string& name) {
 Problem SeparatorCause(std::string_view name, char delimiter) {
     struct Separator {
         char Character;
-        const char* Shown;     // as the message names it
-        const char* Spelled;   // as --delimiter takes it
+        const char* Shown;    // as the message names it
+        const char* Spelled;  // as --delimiter takes it
     };
     static constexpr Separator Separators[] = {
         {';', "';'", "';'"}, {'\t', "tabs", "tab"}, {',', "commas", "','"}, {'|', "'|'", "'|'"}};

@@ -13,8 +13,8 @@
 
 #include "fileio/OutputBuffer.h"
 #include "payrun/CsvReader.h"
-#include "payrun/RosterColumns.h"
 #include "payrun/ResultsWriter.h"
+#include "payrun/RosterColumns.h"
 #include "payrun/RosterRow.h"
 #include "payrun/RunSettings.h"
 #include "report/Report.h"
@@ -42,8 +42,8 @@ struct RosterOutcome {
 class RosterRun {
   public:
     // Reads the roster from `fd`, which stays open, with the settings'
-    // delimiter; `beforeWaiting` runs before each read that may wait. With `withComment` false no report
-    // is drawn.
+    // delimiter; `beforeWaiting` runs before each read that may wait. With `withComment` false no
+    // report is drawn.
     RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
               bool withComment);
 

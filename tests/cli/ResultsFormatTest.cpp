@@ -108,10 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                    KRoster,
                    {"--amounts", "printed", "--columns", "Name,NetPay,FilingStatus"},
                    {"Name,NetPay,FilingStatus", "\"Smith, J.\",594.74,1", "Lee,695.24,2"}},
-        LayoutCase{"JsonLinesHaveNoHeader",
-                   KRoster,
-                   {"--format", "jsonl", "--columns", "NetPay,Id"},
-                   {R"({"NetPay":594.74665,"Id":"7"})", R"({"NetPay":695.2405000000001,"Id":"8"})"}},
+        LayoutCase{
+            "JsonLinesHaveNoHeader",
+            KRoster,
+            {"--format", "jsonl", "--columns", "NetPay,Id"},
+            {R"({"NetPay":594.74665,"Id":"7"})", R"({"NetPay":695.2405000000001,"Id":"8"})"}},
         LayoutCase{"PrintedJsonLinesAreNumbers",
                    "Name,StraightHours,HourlyRate,OtherPay\nAda,0.5,1,-99\n",
                    {"--format", "jsonl", "--amounts", "printed", "--columns",
@@ -164,16 +165,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "StraightHours"},
                     ":1: --columns names \"StraightHours\", which is both a carried column and "
                     "a value's name"},
-        RefusalCase{"NameTwice", {"--columns", "NetPay,Name,NetPay"},
-                    "--columns names \"NetPay\" twice"},
+        RefusalCase{
+            "NameTwice", {"--columns", "NetPay,Name,NetPay"}, "--columns names \"NetPay\" twice"},
         RefusalCase{"EmptyList", {"--columns="}, "--columns needs at least one column name"},
-        RefusalCase{"ListGivenTwice", {"--columns", "Name", "--columns", "NetPay"},
+        RefusalCase{"ListGivenTwice",
+                    {"--columns", "Name", "--columns", "NetPay"},
                     "--columns is given twice"},
-        RefusalCase{"UnknownFormat", {"--format", "json"},
+        RefusalCase{"UnknownFormat",
+                    {"--format", "json"},
                     "unknown results format \"json\" (csv or jsonl)"},
-        RefusalCase{"UnknownAmounts", {"--amounts", "rounded"},
+        RefusalCase{"UnknownAmounts",
+                    {"--amounts", "rounded"},
                     "unknown --amounts \"rounded\" (exact or printed)"},
-        RefusalCase{"CheckWritesNoResults", {"--check", "--format", "jsonl"},
+        RefusalCase{"CheckWritesNoResults",
+                    {"--check", "--format", "jsonl"},
                     "--check writes nothing: --format, --amounts and --columns cannot go with "
                     "it"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.Name; });
@@ -188,8 +193,9 @@ TEST_F(ResultsFormatTest, PrintedAmountsAreTheReportsTexts) {
         {"StraightHours=40", "HourlyRate=300000.12", "ShiftDifferential=1"},
         {"StraightHours=40", "HourlyRate=3086419.75", "FilingStatus=2", "Allowances=12"},
     };
-    std::string roster = "Week,StraightHours,OvertimeHours,HourlyRate,FilingStatus,Allowances,"
-                         "StateTaxPercent,OtherPay,NonTaxablePercent,ShiftDifferential\n";
+    std::string roster =
+        "Week,StraightHours,OvertimeHours,HourlyRate,FilingStatus,Allowances,"
+        "StateTaxPercent,OtherPay,NonTaxablePercent,ShiftDifferential\n";
     const std::vector<std::string> columns = CsvCells(Lines(roster)[0]);
     for (std::size_t week = 0; week < weeks.size(); ++week) {
         roster += std::to_string(week);
@@ -217,11 +223,11 @@ TEST_F(ResultsFormatTest, PrintedAmountsAreTheReportsTexts) {
 // The report prints no DoubleTimeHours, HolidayHoursWorked or
 // WithholdingWages; they take its rule all the same, cut to cents.
 TEST_F(ResultsFormatTest, UnprintedValuesTakeTheReportsRule) {
-    const ProcessResult result =
-        Batch("StraightHours,DoubleTimeHours,HolidayHoursWorked,HourlyRate,HolidayHours\n"
-              "40,1.005,2.999,18.3333,8\n",
-              {"--amounts", "printed", "--columns",
-               "DoubleTimeHours,HolidayHoursWorked,WithholdingWages"});
+    const ProcessResult result = Batch(
+        "StraightHours,DoubleTimeHours,HolidayHoursWorked,HourlyRate,HolidayHours\n"
+        "40,1.005,2.999,18.3333,8\n",
+        {"--amounts", "printed", "--columns",
+         "DoubleTimeHours,HolidayHoursWorked,WithholdingWages"});
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_THAT(Lines(result.Out), ElementsAre("DoubleTimeHours,HolidayHoursWorked,"
                                                "WithholdingWages",
@@ -265,13 +271,13 @@ TEST_P(JsonCells, AreEscapedStrings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, JsonCells,
-    ::testing::Values(CellCase{"Number", "0042", R"("0042")"},
-                      CellCase{"Empty", "", R"("")"},
+    ::testing::Values(CellCase{"Number", "0042", R"("0042")"}, CellCase{"Empty", "", R"("")"},
                       CellCase{"QuotesAndComma", R"("say ""hi"", J.")", R"("say \"hi\", J.")"},
                       CellCase{"Backslash", R"(C:\pay)", R"("C:\\pay")"},
                       CellCase{"LineBreakInAQuotedCell", "\"l1\r\nl2\"", R"("l1\r\nl2")"},
                       CellCase{"TabAndEscape", "a\tb\x1b[31m", R"("a\tb\u001b[31m")"},
-                      CellCase{"Utf8", "M\xC3\xBCller \xE2\x82\xAC", "\"M\xC3\xBCller \xE2\x82\xAC\""}),
+                      CellCase{"Utf8", "M\xC3\xBCller \xE2\x82\xAC",
+                               "\"M\xC3\xBCller \xE2\x82\xAC\""}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return info.param.Name; });
 
 TEST_F(ResultsFormatTest, JsonLinesRefuseTextThatIsNotUtf8) {
@@ -298,8 +304,7 @@ struct DelimiterCase {
     char Separator;         // what the roster is separated by
 };
 
-class Delimiters : public ResultsFormatTest, public ::testing::WithParamInterface<DelimiterCase> {
-};
+class Delimiters : public ResultsFormatTest, public ::testing::WithParamInterface<DelimiterCase> {};
 
 // The results keep commas, whatever separates the roster's cells.
 TEST_P(Delimiters, ReadTheRosterAsCommasWould) {
@@ -317,16 +322,13 @@ TEST_P(Delimiters, ReadTheRosterAsCommasWould) {
     EXPECT_EQ(result.Out, commas.Out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, Delimiters,
-                         ::testing::Values(DelimiterCase{"Semicolon", ";", ';'},
-                                           DelimiterCase{"TabByName", "tab", '\t'},
-                                           DelimiterCase{"EscapedTab", "\\t", '\t'},
-                                           DelimiterCase{"LiteralTab", "\t", '\t'},
-                                           DelimiterCase{"Pipe", "|", '|'},
-                                           DelimiterCase{"CommaAsTheDefault", ",", ','}),
-                         [](const ::testing::TestParamInfo<DelimiterCase>& info) {
-                             return info.param.Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Delimiters,
+    ::testing::Values(DelimiterCase{"Semicolon", ";", ';'}, DelimiterCase{"TabByName", "tab", '\t'},
+                      DelimiterCase{"EscapedTab", "\\t", '\t'},
+                      DelimiterCase{"LiteralTab", "\t", '\t'}, DelimiterCase{"Pipe", "|", '|'},
+                      DelimiterCase{"CommaAsTheDefault", ",", ','}),
+    [](const ::testing::TestParamInfo<DelimiterCase>& info) { return info.param.Name; });
 
 class DelimiterRefusals : public ResultsFormatTest,
                           public ::testing::WithParamInterface<RefusalCase> {};
@@ -344,17 +346,22 @@ TEST_P(DelimiterRefusals, AreUsageErrors) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, DelimiterRefusals,
     ::testing::Values(
-        RefusalCase{"DoubleQuote", {"--delimiter", "\""},
+        RefusalCase{"DoubleQuote",
+                    {"--delimiter", "\""},
                     "--delimiter \"\\\"\" cannot be the delimiter: it quotes cells"},
-        RefusalCase{"LineFeed", {"--delimiter", "\n"},
+        RefusalCase{"LineFeed",
+                    {"--delimiter", "\n"},
                     "--delimiter \"\\n\" cannot be the delimiter: it ends records"},
-        RefusalCase{"Point", {"--delimiter", "."},
+        RefusalCase{"Point",
+                    {"--delimiter", "."},
                     "--delimiter \".\" cannot be the delimiter: it is part of a number"},
-        RefusalCase{"TwoCharacters", {"--delimiter", ";;"},
+        RefusalCase{"TwoCharacters",
+                    {"--delimiter", ";;"},
                     "--delimiter \";;\" is not one character (a punctuation character, or tab)"},
-        RefusalCase{"GivenTwice", {"--delimiter", ";", "--delimiter", ";"},
-                    "--delimiter is given twice"},
-        RefusalCase{"CommasWhereASemicolonIsGiven", {"--delimiter", ";"},
+        RefusalCase{
+            "GivenTwice", {"--delimiter", ";", "--delimiter", ";"}, "--delimiter is given twice"},
+        RefusalCase{"CommasWhereASemicolonIsGiven",
+                    {"--delimiter", ";"},
                     ":1: the roster looks separated by commas; give --delimiter ','"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.Name; });
 }  // namespace

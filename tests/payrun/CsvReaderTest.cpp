@@ -44,13 +44,16 @@ std::string ReadByteByByte(const std::string& text, char delimiter = ',') {
     const FileDescriptor readEnd(ends[0]);
     FileDescriptor writeEnd(ends[1]);
     std::size_t fed = 0;
-    CsvReader reader(readEnd.Get(), [&] {
-        if (fed < text.size()) {
-            EXPECT_EQ(::write(writeEnd.Get(), &text[fed++], 1), 1);
-        } else {
-            writeEnd.Close();
-        }
-    }, delimiter);
+    CsvReader reader(
+        readEnd.Get(),
+        [&] {
+            if (fed < text.size()) {
+                EXPECT_EQ(::write(writeEnd.Get(), &text[fed++], 1), 1);
+            } else {
+                writeEnd.Close();
+            }
+        },
+        delimiter);
     return Records(reader);
 }
 
@@ -124,15 +127,14 @@ TEST_P(DelimitedReaderTest, SplitsAtTheDelimiterAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DelimitedReaderTest,
-    testing::Values(
-        DelimitedCase{"SemicolonKeepsCommasInCells", ';', "Name;Rate\nSmith, J.;18,5\n",
-                      "1:[Name][Rate] 2:[Smith, J.][18,5]"},
-        DelimitedCase{"QuotedSemicolon", ';', "\"a;b\";\"say \"\"hi\"\"\"\r\nc;\n",
-                      "1:[a;b][say \"hi\"] 2:[c][]"},
-        DelimitedCase{"TabWithBlanksInCells", '\t', "a b\t c\t\n\"x\ty\"\tz\n",
-                      "1:[a b][ c][] 2:[x\ty][z]"},
-        DelimitedCase{"TextAfterTheClosingQuote", ';', "\"a\",b\n",
-                      "1:!text after a closing double quote"}),
+    testing::Values(DelimitedCase{"SemicolonKeepsCommasInCells", ';', "Name;Rate\nSmith, J.;18,5\n",
+                                  "1:[Name][Rate] 2:[Smith, J.][18,5]"},
+                    DelimitedCase{"QuotedSemicolon", ';', "\"a;b\";\"say \"\"hi\"\"\"\r\nc;\n",
+                                  "1:[a;b][say \"hi\"] 2:[c][]"},
+                    DelimitedCase{"TabWithBlanksInCells", '\t', "a b\t c\t\n\"x\ty\"\tz\n",
+                                  "1:[a b][ c][] 2:[x\ty][z]"},
+                    DelimitedCase{"TextAfterTheClosingQuote", ';', "\"a\",b\n",
+                                  "1:!text after a closing double quote"}),
     [](const testing::TestParamInfo<DelimitedCase>& info) { return info.param.Name; });
 
 }  // namespace

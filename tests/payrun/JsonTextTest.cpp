@@ -58,16 +58,14 @@ TEST_P(PrintedNumbers, KeepTheReportsDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PrintedNumbers,
-    testing::Values(PrintedCase{"Cents", "518.77", "518.77"},
-                    PrintedCase{"Zero", "0.00", "0.00"},
+    testing::Values(PrintedCase{"Cents", "518.77", "518.77"}, PrintedCase{"Zero", "0.00", "0.00"},
                     PrintedCase{"Negative", "-12.50", "-12.50"},
                     PrintedCase{"BelowOne", ".50", "0.50"},
                     PrintedCase{"NegativeBelowOne", "-.05", "-0.05"},
                     PrintedCase{"EightWholeDigits", "12345679.", "12345679"},
                     PrintedCase{"Exponent", "1.23456e8", "1.23456e8"},
                     PrintedCase{"ExponentWithoutPoint", "1e100", "1e100"},
-                    PrintedCase{"WholeNumber", "2", "2"},
-                    PrintedCase{"NotANumber", "nan", "null"},
+                    PrintedCase{"WholeNumber", "2", "2"}, PrintedCase{"NotANumber", "nan", "null"},
                     PrintedCase{"NegativeInfinity", "-inf", "null"}),
     [](const testing::TestParamInfo<PrintedCase>& info) { return info.param.Name; });
 }  // namespace
