@@ -104,21 +104,28 @@ Problem ResultsWriter::Write(OutputBuffer& out, const std::vector<std::string_vi
     return std::nullopt;
 }
 
-// The carried cells gathered, then the 28 values formatted straight into
-// the buffer.
+// The whole row straight into the buffer, in one place when it fits there;
+// else cell by cell, a carried cell longer than the buffer through a string.
 void ResultsWriter::WritePlain(OutputBuffer& out, const std::vector<std::string_view>& cells,
                                const TValueTable& values) {
-    line_.clear();
-    for (const std::size_t cell : carriedCells_) {
-        AppendCsvCell(line_, cells[cell]);
-        line_ += ',';
+    std::size_t room = CsvValuesMaxLength + 1;
+    for (const std::size_t cell : carriedCells_) room += CsvCellMaxLength(cells[cell]) + 1;
+    char* place = nullptr;
+    if (room <= OutputBuffer::Capacity) {
+        place = out.Room(room);
+        for (const std::size_t cell : carriedCells_) {
+            place = WriteCsvCell(place, cells[cell]);
+            *place++ = ',';
+        }
+    } else {
+        for (const std::size_t cell : carriedCells_) {
+            line_.clear();
+            AppendCsvCell(line_, cells[cell]);
+            line_ += ',';
+            out.Append(line_);
+        }
+        place = out.Room(CsvValuesMaxLength + 1);
     }
-    if (line_.size() + CsvValuesMaxLength + 1 > OutputBuffer::Capacity) {
-        out.Append(line_);
-        line_.clear();
-    }
-    char* place = out.Room(line_.size() + CsvValuesMaxLength + 1);
-    place = std::copy(line_.begin(), line_.end(), place);
     place = WriteCsvValues(place, values);
     *place++ = '\n';
     out.Advance(place);

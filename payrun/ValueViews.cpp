@@ -54,3 +54,25 @@ void AppendCsvCell(std::string& line, std::string_view text) {
     }
     line += '"';
 }
+
+namespace {
+char* WriteQuotedCell(char* out, std::string_view text) {
+    *out++ = '"';
+    for (const char c : text) {
+        if (c == '"') *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}
+}  // namespace
+
+// Copied as it is checked, in one pass: most cells need no quotes.
+char* WriteCsvCell(char* out, std::string_view text) {
+    char* const start = out;
+    for (const char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return WriteQuotedCell(start, text);
+        *out++ = c;
+    }
+    return out;
+}
