@@ -72,7 +72,8 @@ Problem ResultsWriter::Bind(const std::vector<std::string_view>& names,
     for (const Field& field : fields_) {
         if (field.Cell >= 0) carriedCells_.push_back(static_cast<std::size_t>(field.Cell));
         if (layout_.Format == ResultsFormat::Csv) {
-            if (!header_.empty()) header_ += ',';
+            // A carried column's name may be empty.
+            if (&field != &fields_.front()) header_ += ',';
             AppendCsvCell(header_, field.Name);
         }
     }
