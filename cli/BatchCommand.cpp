@@ -77,7 +77,8 @@ class Run {
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
-        if (outcome.Kind == RosterOutcome::Bad) return FailRow(outcome);
+        if (outcome.Kind == RosterOutcome::Bad)
+            return outcome.Checkable ? FailRow(outcome) : Fail(outcome);
         if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {

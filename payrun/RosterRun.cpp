@@ -44,7 +44,7 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
         if (const Problem problem = row_.Pay(roster_.Cells()))
             return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
         if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))
-            return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
+            return {RosterOutcome::Bad, roster_.Line(), *problem, {}, 0, false};
         if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};
         if (pages) {
             if (const std::error_code error = pages->AddPage(today, row_.Values(), row_.Comment()))

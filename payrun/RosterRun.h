@@ -37,6 +37,9 @@ struct RosterOutcome {
     std::string What;
     std::error_code Error;
     std::size_t Sink = 0;
+    // A Bad row's fault is one that batch --check finds too; a row that the
+    // results' format cannot hold is not.
+    bool Checkable = true;
 };
 
 class RosterRun {
