@@ -27,6 +27,8 @@ enum OptionId {
     CheckId,
     StrictId,
     KeyId,
+    RegisterId,
+    GroupById,
     AmountsId,
     ColumnsId,
     DelimiterId
@@ -44,6 +46,8 @@ constexpr KnownOption DateOption{DateId, 0, "date", true};
 constexpr KnownOption CheckOption{CheckId, 0, "check", false};
 constexpr KnownOption Strict{StrictId, 0, "strict", false};
 constexpr KnownOption Key{KeyId, 0, "key", true};
+constexpr KnownOption RegisterOption{RegisterId, 0, "register", true};
+constexpr KnownOption GroupBy{GroupById, 0, "group-by", true};
 constexpr KnownOption AmountsOption{AmountsId, 0, "amounts", true};
 constexpr KnownOption Columns{ColumnsId, 0, "columns", true};
 constexpr KnownOption DelimiterOption{DelimiterId, 0, "delimiter", true};
@@ -54,8 +58,9 @@ const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
     static const std::vector<KnownOption> BatchOptions{
-        Help,        Output, Pdf, CommentOption, Map,           Carry,   DateOption,
-        CheckOption, Strict, Key, Format,        AmountsOption, Columns, DelimiterOption};
+        Help,        Output,         Pdf, CommentOption,  Map,     Carry,  DateOption,
+        CheckOption, Strict,         Key, RegisterOption, GroupBy, Format, AmountsOption,
+        Columns,     DelimiterOption};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -143,6 +148,10 @@ class Parser {
                 return std::nullopt;
             case KeyId:
                 return Once(option, invocation_.Key, value);
+            case RegisterId:
+                return Once(option, invocation_.Register, value);
+            case GroupById:
+                return Once(option, invocation_.GroupBy, value);
             default:
                 break;
         }
@@ -190,6 +199,7 @@ class Parser {
                     return "the results (-o) and the reports (--pdf) cannot both go to "
                            "standard output";
                 if (Problem problem = CheckChoices()) return problem;
+                if (Problem problem = RegisterChoices()) return problem;
                 return TakeComment();
             case Command::Report:
                 if (!invocation_.File) return "report needs a pay FILE";
@@ -207,6 +217,21 @@ class Parser {
             return "--check writes nothing: --format, --amounts and --columns cannot go with it";
         if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";
         if (!invocation_.Check && invocation_.Key) return "--key needs --check";
+        return std::nullopt;
+    }
+
+    // The register may go to standard output only when nothing else does.
+    Problem RegisterChoices() const {
+        if (invocation_.GroupBy && !invocation_.Register) return "--group-by needs --register";
+        if (!invocation_.Register) return std::nullopt;
+        if (invocation_.Check) return "--check writes nothing: --register cannot go with it";
+        if (IsStandardStream(invocation_.Register) &&
+            (!invocation_.Output || IsStandardStream(invocation_.Output)))
+            return "the results (-o) and the register (--register) cannot both go to "
+                   "standard output";
+        if (IsStandardStream(invocation_.Register) && IsStandardStream(invocation_.Pdf))
+            return "the reports (--pdf) and the register (--register) cannot both go to "
+                   "standard output";
         return std::nullopt;
     }
 

@@ -29,6 +29,7 @@ RosterOutcome RosterRun::ReadHeader() {
         return {RosterOutcome::Bad, roster_.Line(), "--comment: " + *problem, {}};
     if (const Problem problem = results_.Bind(roster_.Cells(), columns_))
         return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
+    names_.assign(roster_.Cells().begin(), roster_.Cells().end());
     return {};
 }
 

@@ -56,6 +56,8 @@ class RosterRun {
     // without one.
     const std::string& ResultsHeader() const { return results_.Header(); }
     const std::vector<RosterColumn>& Columns() const { return columns_; }
+    // After ReadHeader: the header's cells, one per column.
+    const std::vector<std::string>& ColumnNames() const { return names_; }
 
     // Pays the rows after the header, blank rows skipped: each results row
     // to `out`, each report to `pages` when there are pages, dated `today`,
@@ -72,6 +74,7 @@ class RosterRun {
     const RunSettings& settings_;
     CsvReader roster_;
     std::vector<RosterColumn> columns_;
+    std::vector<std::string> names_;
     RosterRow row_;
     ResultsWriter results_;
 };

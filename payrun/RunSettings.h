@@ -29,7 +29,7 @@ struct ResultsLayout {
     AmountStyle Amounts = AmountStyle::Exact;
     // The results' columns by name, in this order; empty: every carried
     // column, then the 28 values.
-    std::vector<std::string> Columns;
+    std::vector<std::string> Columns{};
 };
 
 struct RunSettings {
@@ -37,5 +37,5 @@ struct RunSettings {
     std::vector<ColumnMap> ColumnMaps;        // in the order given
     std::vector<std::string> CarriedColumns;  // in the order given
     char Delimiter = ',';                     // between the roster's cells
-    ResultsLayout Results;
+    ResultsLayout Results{};
 };
