@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,57 @@ TEST_F(ResultsFormatTest, UnprintedValuesTakeTheReportsRule) {
     EXPECT_THAT(Lines(result.Out), ElementsAre("DoubleTimeHours,HolidayHoursWorked,"
                                                "WithholdingWages",
                                                "1.00,2.99,962.47"));
+}
+
+// "541.27", ".50" or "-12.05" in whole cents.
+long CentsOf(const std::string& printed) {
+    const bool negative = !printed.empty() && printed[0] == '-';
+    const std::string digits = printed.substr(negative ? 1 : 0);
+    const std::size_t point = digits.find('.');
+    const long whole = point == 0 ? 0 : std::stol(digits.substr(0, point));
+    const long cents = whole * 100 + std::stol(digits.substr(point + 1));
+    return negative ? -cents : cents;
+}
+
+// The register adds the amounts as the stubs print them; the printed
+// results are those texts, so their column sums are the register's totals,
+// the unprinted values' included.
+TEST_F(ResultsFormatTest, PrintedResultsAddUpToTheRegister) {
+    const std::vector<std::string> slots{"NetPay", "FicaTax", "WithholdingWages", "DoubleTimeHours",
+                                         "HolidayHoursWorked"};
+    std::string roster =
+        "Name,StraightHours,HourlyRate,DoubleTimeHours,HolidayHoursWorked,"
+        "HolidayHours,OtherPay\n";
+    for (int row = 0; row < 60; ++row)
+        roster += "E" + std::to_string(row) + "," + std::to_string(20 + row % 21) + "." +
+                  std::to_string(row % 10) + "," + std::to_string(11 + row % 17) + ".3" +
+                  std::to_string(row % 7) + "7,1.00" + std::to_string(row % 9) + ",2.99" +
+                  std::to_string(row % 4) + ",8," + (row % 5 == 0 ? "-3.335" : "0") + "\n";
+    std::string columns;
+    for (const std::string& slot : slots) columns += (columns.empty() ? "" : ",") + slot;
+    const ProcessResult result =
+        Batch(roster, {"--amounts", "printed", "--columns", columns, "-o", Path("results.csv"),
+                       "--register", Path("register.csv")});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+
+    std::vector<long> sums(slots.size(), 0);
+    const std::vector<std::string> results = Lines(ReadFile(Path("results.csv")));
+    ASSERT_EQ(results.size(), 61U);
+    for (std::size_t line = 1; line < results.size(); ++line) {
+        const std::vector<std::string> cells = CsvCells(results[line]);
+        for (std::size_t i = 0; i < slots.size(); ++i) sums[i] += CentsOf(cells[i]);
+    }
+    const std::vector<std::string> registerLines = Lines(ReadFile(Path("register.csv")));
+    ASSERT_FALSE(registerLines.empty());
+    const std::vector<std::string> header = CsvCells(registerLines.front());
+    const std::vector<std::string> total = CsvCells(registerLines.back());
+    ASSERT_EQ(total.front(), "Total");
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto column = std::find(header.begin(), header.end(), slots[i]);
+        ASSERT_NE(column, header.end()) << slots[i];
+        EXPECT_EQ(CentsOf(total[static_cast<std::size_t>(column - header.begin())]), sums[i])
+            << slots[i];
+    }
 }
 
 TEST_F(ResultsFormatTest, JsonLinesHoldTheValuesOfCalcJson) {
