@@ -29,6 +29,8 @@ enum OptionId {
     KeyId,
     RegisterId,
     GroupById,
+    PdfEachId,
+    PayFileEachId,
     AmountsId,
     ColumnsId,
     DelimiterId
@@ -48,6 +50,8 @@ constexpr KnownOption Strict{StrictId, 0, "strict", false};
 constexpr KnownOption Key{KeyId, 0, "key", true};
 constexpr KnownOption RegisterOption{RegisterId, 0, "register", true};
 constexpr KnownOption GroupBy{GroupById, 0, "group-by", true};
+constexpr KnownOption PdfEach{PdfEachId, 0, "pdf-each", true};
+constexpr KnownOption PayFileEach{PayFileEachId, 0, "payfile-each", true};
 constexpr KnownOption AmountsOption{AmountsId, 0, "amounts", true};
 constexpr KnownOption Columns{ColumnsId, 0, "columns", true};
 constexpr KnownOption DelimiterOption{DelimiterId, 0, "delimiter", true};
@@ -58,9 +62,9 @@ const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
     static const std::vector<KnownOption> BatchOptions{
-        Help,        Output,         Pdf, CommentOption,  Map,     Carry,  DateOption,
-        CheckOption, Strict,         Key, RegisterOption, GroupBy, Format, AmountsOption,
-        Columns,     DelimiterOption};
+        Help,        Output,        Pdf,     CommentOption,  Map,     Carry,   DateOption,
+        CheckOption, Strict,        Key,     RegisterOption, GroupBy, PdfEach, PayFileEach,
+        Format,      AmountsOption, Columns, DelimiterOption};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -152,6 +156,10 @@ class Parser {
                 return Once(option, invocation_.Register, value);
             case GroupById:
                 return Once(option, invocation_.GroupBy, value);
+            case PdfEachId:
+                return Once(option, invocation_.PdfEach, value);
+            case PayFileEachId:
+                return Once(option, invocation_.PayFileEach, value);
             default:
                 break;
         }
@@ -213,6 +221,8 @@ class Parser {
     Problem CheckChoices() const {
         if (invocation_.Check && (invocation_.Output || invocation_.Pdf))
             return "--check writes nothing: -o and --pdf cannot go with it";
+        if (invocation_.Check && (invocation_.PdfEach || invocation_.PayFileEach))
+            return "--check writes nothing: --pdf-each and --payfile-each cannot go with it";
         if (invocation_.Check && (formatGiven_ || amountsGiven_ || columnsGiven_))
             return "--check writes nothing: --format, --amounts and --columns cannot go with it";
         if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";

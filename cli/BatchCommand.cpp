@@ -6,6 +6,7 @@
 
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
+#include "cli/EmployeeFileOutputs.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/RosterInput.h"
@@ -20,6 +21,7 @@
 #include "payrun/Register.h"
 #include "payrun/ReportPages.h"
 #include "payrun/RosterRun.h"
+#include "payrun/RowSink.h"
 #include "payrun/SeparateFiles.h"
 #include "report/Report.h"
 
@@ -39,7 +41,8 @@ class Run {
           register_(invocation.Register),
           groupBy_(invocation.GroupBy),
           date_(invocation.Date),
-          pages_(pdf_ ? pages : nullptr),
+          pages_(pdf_ || invocation.PdfEach ? pages : nullptr),
+          employeeFiles_(invocation),
           progress_(output_ ? output_->c_str() : nullptr) {}
 
     // Every output is all or nothing, and all of them together: each is
@@ -65,6 +68,9 @@ class Run {
                 return Fail(*problem, ExitUsage);
             totals.emplace(groupColumn);
         }
+        if (const Problem problem =
+                employeeFiles_.ReadTemplates(roster.HeaderCells(), roster.Columns()))
+            return Fail(AtLine(roster.HeaderLine(), *problem), ExitUsage);
 
         std::optional<SafeFile> file;
         if (output_) {
@@ -72,9 +78,10 @@ class Run {
             if (const std::error_code error = file->Error())
                 return FailWriting(*output_, error, file->Blocker());
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Begin(*pdf_))
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        ReportPages* const pdfPages = pdf_ ? pages_ : nullptr;
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Begin(*pdf_))
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
         }
         std::optional<SafeFile> registerFile;
         if (register_) {
@@ -90,23 +97,31 @@ class Run {
 
         std::vector<RowSink*> sinks;
         if (totals) sinks.push_back(&*totals);
+        if (RowSink* const sink = employeeFiles_.Sink()) sinks.push_back(sink);
         const RosterOutcome outcome =
-            roster.PayRows(out, pages_, date, sinks, [this](long rows) { progress_.Row(rows); });
+            roster.PayRows(out, pdfPages, date, sinks, [this](long rows) { progress_.Row(rows); });
         progress_.Clear();
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
         if (outcome.Kind == RosterOutcome::Bad)
             return outcome.Checkable ? FailRow(outcome) : Fail(outcome);
-        if (outcome.Kind == RosterOutcome::SinkFailed) return FailTotal(outcome.Line, *totals);
+        if (outcome.Kind == RosterOutcome::SinkFailed) {
+            if (totals && sinks[outcome.Sink] == &*totals) return FailTotal(outcome.Line, *totals);
+            return Fail(AtLine(outcome.Line, employeeFiles_.SinkFailure()), ExitUsage);
+        }
         if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {
             if (const std::error_code error = file->Prepare()) return FailResults(error, file);
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Finish())
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Finish())
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
+        }
+        if (employeeFiles_.Wanted()) {
+            if (const auto refused = employeeFiles_.Write(fd, rosterPath_, Outputs(), pages_, date))
+                return Fail(refused->Message, refused->Status);
         }
         if (registerFile) {
             registerFile->Append(RegisterText(*totals, groupBy_ ? *groupBy_ : "Run"));
@@ -117,18 +132,26 @@ class Run {
         if (file) {
             if (const std::error_code error = file->Commit()) return FailResults(error, file);
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Commit())
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Commit())
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
         }
         if (registerFile) {
             if (const std::error_code error = registerFile->Commit())
                 return FailWriting(*register_, error, registerFile->Blocker());
         }
+        // The files of one employee each come last: thousands of renames
+        // cannot be one step, and a failure among them leaves those before.
+        if (const auto refused = employeeFiles_.Commit())
+            return Fail(refused->Message, refused->Status);
         return ExitSuccess;
     }
 
   private:
+    std::string AtLine(long line, const std::string& what) const {
+        return rosterName_ + ":" + std::to_string(line) + ": " + what;
+    }
+
     // Results without a path go to standard output.
     std::vector<RunOutput> Outputs() const {
         std::vector<RunOutput> outputs{{"the results", outputGiven_.value_or("-")}};
@@ -219,6 +242,7 @@ class Run {
     std::optional<std::string> groupBy_;
     std::optional<TDate> date_;
     ReportPages* pages_;
+    EmployeeFileOutputs employeeFiles_;
     BatchProgress progress_;
 };
 }  // namespace

@@ -58,6 +58,9 @@ class RosterRun {
     const std::vector<RosterColumn>& Columns() const { return columns_; }
     // After ReadHeader: the header's cells, one per column.
     const std::vector<std::string>& ColumnNames() const { return names_; }
+    // After ReadHeader, until PayRows: the header's cells and its line.
+    const std::vector<std::string_view>& HeaderCells() const { return roster_.Cells(); }
+    long HeaderLine() const { return roster_.Line(); }
 
     // Pays the rows after the header, blank rows skipped: each results row
     // to `out`, each report to `pages` when there are pages, dated `today`,
