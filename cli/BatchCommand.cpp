@@ -105,7 +105,8 @@ class Run {
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
-        if (outcome.Kind == RosterOutcome::Bad) return FailRow(outcome);
+        if (outcome.Kind == RosterOutcome::Bad)
+            return outcome.Checkable ? FailRow(outcome) : Fail(outcome);
         if (outcome.Kind == RosterOutcome::SinkFailed) {
             if (totals && sinks[outcome.Sink] == &*totals) return FailTotal(*totals);
             return Fail(AtLine(outcome.Line, employeeFiles_.SinkFailure()), ExitUsage);

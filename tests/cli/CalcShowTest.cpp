@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownToolOption", {"--bogus"}, "unknown option \"--bogus\"", KToolUsage},
         UsageCase{"AmbiguousOption",
                   {"batch", "-", "--c", "x"},
-                  "option \"--c\" is ambiguous (--comment, --carry, --check)",
+                  "option \"--c\" is ambiguous (--comment, --carry, --check, --columns)",
                   KBatchUsage},
         UsageCase{"MapWithoutInput",
                   {"batch", "-", "--map", "Rate"},
