@@ -10,7 +10,7 @@ constexpr const char* KCalcUsage =
 constexpr const char* KShowUsage = "usage: quorvel-cli show FILE [--format FORMAT]\n";
 constexpr const char* KDiffUsage = "usage: quorvel-cli diff A B\n";
 constexpr const char* KBatchUsage =
-    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]\n";
+    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] [OPTION...]\n";
 constexpr const char* KCheckUsage =
     "usage: quorvel-cli batch --check ROSTER [--strict] [--key COLUMN]\n";
 constexpr const char* KReportUsage =
@@ -252,7 +252,15 @@ std::string BatchHelp() {
            "                  lines; a COLUMN the header lacks is a usage error\n"
            "\n"
            "A run stopped by a bad cell says on its last line that --check lists them\n"
-           "all.\n";
+           "all.\n"
+           "\n"
+           "A weekly run: check the roster, then pay it with a stub per employee\n"
+           "that says whose it is, the register by department, and the results:\n"
+           "\n"
+           "  quorvel-cli batch --check --strict --key Id week51.csv\n"
+           "  quorvel-cli batch week51.csv -o results.csv --date 2026-12-18 \\\n"
+           "      --comment \"{Name}, employee {Id}, week ending 18 Dec 2026\" \\\n"
+           "      --pdf-each \"stubs/{Id}.pdf\" --register register.csv --group-by Dept\n";
 }
 
 std::string ReportHelp() {
