@@ -44,6 +44,8 @@ class RegisterAhead final : public RowSink {
     long FailedLine() const { return failedLine_; }
 
   private:
+    static constexpr std::size_t CacheLine = 64;
+
     struct PendingRow {
         long Line = 0;
         TValueTable Values{};
@@ -55,10 +57,13 @@ class RegisterAhead final : public RowSink {
     void Stop();
     void Run();
 
-    Register totals_;
-    std::vector<PendingRow> filling_;  // the run's, rows `filled_` first
+    // What the thread writes for every row and what the run writes for
+    // every row lie on cache lines of their own, so that neither waits for
+    // the other's line.
+    alignas(CacheLine) Register totals_;
+    alignas(CacheLine) std::vector<PendingRow> filling_;  // the run's, rows `filled_` first
     std::size_t filled_ = 0;
-    std::vector<PendingRow> adding_;  // the thread's while `busy_`, rows `handed_` first
+    alignas(CacheLine) std::vector<PendingRow> adding_;  // the thread's while `busy_`, rows `handed_` first
     std::size_t handed_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
