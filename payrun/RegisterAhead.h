@@ -63,7 +63,8 @@ class RegisterAhead final : public RowSink {
     alignas(CacheLine) Register totals_;
     alignas(CacheLine) std::vector<PendingRow> filling_;  // the run's, rows `filled_` first
     std::size_t filled_ = 0;
-    alignas(CacheLine) std::vector<PendingRow> adding_;  // the thread's while `busy_`, rows `handed_` first
+    alignas(CacheLine)
+        std::vector<PendingRow> adding_;  // the thread's while `busy_`, rows `handed_` first
     std::size_t handed_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
