@@ -59,14 +59,7 @@ RegisterTotals& Register::GroupOf(std::string_view cell) {
 
 std::error_code Register::Paid(long /*line*/, const std::vector<std::string_view>& cells,
                                const RosterRow& row) {
-    return AddRow(GroupCell(cells), row.Values());
-}
-
-std::string_view Register::GroupCell(const std::vector<std::string_view>& cells) const {
-    // A row shorter than the header has an empty cell there, as a missing
-    // input's is 0.
-    if (!groupColumn_ || *groupColumn_ >= cells.size()) return {};
-    return cells[*groupColumn_];
+    return AddRow(GroupCell(groupColumn_, cells), row.Values());
 }
 
 std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& values) {
@@ -84,6 +77,14 @@ std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& 
     ++total_.Employees;
     if (group) ++group->Employees;
     return {};
+}
+
+std::string_view GroupCell(const std::optional<std::size_t>& groupColumn,
+                           const std::vector<std::string_view>& cells) {
+    // A row shorter than the header has an empty cell there, as a missing
+    // input's is 0.
+    if (!groupColumn || *groupColumn >= cells.size()) return {};
+    return cells[*groupColumn];
 }
 
 std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,

@@ -52,8 +52,6 @@ class Register final : public RowSink {
     std::error_code Paid(long line, const std::vector<std::string_view>& cells,
                          const RosterRow& row) override;
 
-    // The cell of `cells` that groups the row; empty without a group column.
-    std::string_view GroupCell(const std::vector<std::string_view>& cells) const;
     // Adds up a row of `values` whose group column holds `groupCell`, as
     // Paid does.
     std::error_code AddRow(std::string_view groupCell, const TValueTable& values);
@@ -76,6 +74,11 @@ class Register final : public RowSink {
     RegisterTotals total_;
     int failedSlot_ = -1;
 };
+
+// The cell of `cells` in `groupColumn`, which groups the row; empty
+// without a group column.
+std::string_view GroupCell(const std::optional<std::size_t>& groupColumn,
+                           const std::vector<std::string_view>& cells);
 
 // Where the column named `name` is among the header's `names`, if anywhere.
 std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,

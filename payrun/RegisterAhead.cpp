@@ -10,7 +10,7 @@ constexpr std::size_t BlockRows = 4096;
 }  // namespace
 
 RegisterAhead::RegisterAhead(std::optional<std::size_t> groupColumn)
-    : totals_(groupColumn), filling_(BlockRows), adding_(BlockRows) {
+    : totals_(groupColumn), groupColumn_(groupColumn), filling_(BlockRows), adding_(BlockRows) {
     try {
         thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -27,7 +27,7 @@ std::error_code RegisterAhead::Paid(long line, const std::vector<std::string_vie
     PendingRow& pending = filling_[filled_++];
     pending.Line = line;
     pending.Values = row.Values();
-    pending.Group.assign(totals_.GroupCell(cells));
+    pending.Group.assign(GroupCell(groupColumn_, cells));
     if (!thread_.joinable()) {
         filled_ = 0;
         Add(pending);

@@ -61,7 +61,8 @@ class RegisterAhead final : public RowSink {
     // every row lie on cache lines of their own, so that neither waits for
     // the other's line.
     alignas(CacheLine) Register totals_;
-    alignas(CacheLine) std::vector<PendingRow> filling_;  // the run's, rows `filled_` first
+    alignas(CacheLine) std::optional<std::size_t> groupColumn_;
+    std::vector<PendingRow> filling_;  // the run's, rows `filled_` first
     std::size_t filled_ = 0;
     alignas(CacheLine)
         std::vector<PendingRow> adding_;  // the thread's while `busy_`, rows `handed_` first
