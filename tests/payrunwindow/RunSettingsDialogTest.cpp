@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "PayRunFixture.h"
 #include "payrunwindow/RunSettingsDialog.h"
@@ -29,7 +30,12 @@ Widget* Named(const QWidget& dialog, const QString& name) {
 
 class RunSettingsDialogTest : public PayRunFixture {
   protected:
-    RunSettingsDialog dialog_{Carried, Lookalikes};
+    void SetUp() override {
+        PayRunFixture::SetUp();
+        dialog_ = std::make_unique<RunSettingsDialog>(Carried, Lookalikes);
+    }
+
+    std::unique_ptr<RunSettingsDialog> dialog_;
 };
 
 TEST_F(RunSettingsDialogTest, ChoicesShownComeBackAsTheyWere) {
@@ -39,9 +45,9 @@ TEST_F(RunSettingsDialogTest, ChoicesShownComeBackAsTheyWere) {
     choices.Run.ColumnMaps = {{"Overtime", "DoubleTimeHours"}, {"State Tax %", "LocalTaxPercent"}};
     choices.Run.CarriedColumns = {"Pay Rate"};
     choices.GroupColumn = "Department";
-    dialog_.SetChoices(choices);
+    dialog_->SetChoices(choices);
 
-    const RunChoices back = dialog_.Choices();
+    const RunChoices back = dialog_->Choices();
     EXPECT_EQ(back.PayDate.Day, 18);
     EXPECT_EQ(back.PayDate.Month, 12);
     EXPECT_EQ(back.PayDate.Year, 2026);
@@ -59,8 +65,8 @@ TEST_F(RunSettingsDialogTest, UnchosenLookalikesFeedTheInputTheirNamesSuggest) {
     RunChoices choices;
     choices.PayDate = TDate{1, 1, 2027};
     choices.GroupColumn = "Shift";  // not a column of this roster
-    dialog_.SetChoices(choices);
-    const RunChoices back = dialog_.Choices();
+    dialog_->SetChoices(choices);
+    const RunChoices back = dialog_->Choices();
     ASSERT_EQ(back.Run.ColumnMaps.size(), 3u);
     EXPECT_EQ(back.Run.ColumnMaps[0].Input, "OvertimeHours");
     EXPECT_EQ(back.Run.ColumnMaps[1].Input, "HourlyRate");
@@ -70,14 +76,14 @@ TEST_F(RunSettingsDialogTest, UnchosenLookalikesFeedTheInputTheirNamesSuggest) {
 }
 
 TEST_F(RunSettingsDialogTest, EachLookalikeOffersCarryingAndEveryInputOfARoster) {
-    auto* choice = Named<QComboBox>(dialog_, "How to read the column Overtime");
+    auto* choice = Named<QComboBox>(*dialog_, "How to read the column Overtime");
     ASSERT_NE(choice, nullptr);
     // Carrying, then the 13 form inputs, OtherPay, DoubleTimeHours and
     // HolidayHoursWorked.
     EXPECT_EQ(choice->count(), 1 + 16);
     EXPECT_TRUE(choice->itemData(0).toString().isEmpty());
     choice->setCurrentIndex(0);
-    EXPECT_EQ(dialog_.Choices().Run.CarriedColumns, std::vector<std::string>{"Overtime"});
+    EXPECT_EQ(dialog_->Choices().Run.CarriedColumns, std::vector<std::string>{"Overtime"});
 }
 
 struct CommentCase {
@@ -91,11 +97,11 @@ class CommentCheckTest : public RunSettingsDialogTest,
 
 TEST_P(CommentCheckTest, OkTakesOnlyAReadableComment) {
     const CommentCase& c = GetParam();
-    dialog_.show();
-    Named<QLineEdit>(dialog_, "Comment")->setText(QString::fromUtf8(c.Comment));
-    dialog_.accept();
-    EXPECT_EQ(dialog_.result() == QDialog::Accepted, c.Taken);
-    auto* problem = Named<QLabel>(dialog_, "Comment problem");
+    dialog_->show();
+    Named<QLineEdit>(*dialog_, "Comment")->setText(QString::fromUtf8(c.Comment));
+    dialog_->accept();
+    EXPECT_EQ(dialog_->result() == QDialog::Accepted, c.Taken);
+    auto* problem = Named<QLabel>(*dialog_, "Comment problem");
     ASSERT_NE(problem, nullptr);
     EXPECT_EQ(problem->isVisible(), !c.Taken);
     if (!c.Taken) {
@@ -120,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Comments, CommentCheckTest, ::testing::ValuesIn(Comment
 // combo's own name, on this desktop, is its current text), and the name of
 // each text field; and that Tab reaches each.
 TEST_F(RunSettingsDialogTest, EveryFieldIsNamedForAReaderAndReachedByTab) {
-    dialog_.show();
-    dialog_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
-    QList<QWidget*> all{Named<QDateEdit>(dialog_, "Pay date"), Named<QLineEdit>(dialog_, "Comment")};
-    for (QComboBox* choice : dialog_.findChildren<QComboBox*>()) all << choice;
+    dialog_->show();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    QList<QWidget*> all{Named<QDateEdit>(*dialog_, "Pay date"), Named<QLineEdit>(*dialog_, "Comment")};
+    for (QComboBox* choice : dialog_->findChildren<QComboBox*>()) all << choice;
     QStringList labels;
     for (QWidget* field : all) {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
