@@ -7,5 +7,5 @@
 
 void PreparePayRunApplication();
 
-// The pay run's icon, at every size it is drawn at.
-QIcon PayRunIcon();
+// The pay run's icon at the sizes a window's icon is shown at.
+QIcon PayRunWindowIcon();

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 ReloadBar::ReloadBar(QWidget* parent)
-    : QFrame(parent), message_(new QLabel(this)), reload_(new QPushButton(tr("&Reload"), this)) {
+    : QFrame(parent), message_(new QLabel(this)), reload_(new QPushButton(tr("Re&load"), this)) {
     setObjectName(QStringLiteral("reloadBar"));
     setAccessibleName(tr("Roster changed on disk"));
     setFrameShape(QFrame::StyledPanel);

@@ -86,6 +86,9 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
     payDate_->setAccessibleName(tr("Pay date"));
 
     comment_->setAccessibleName(tr("Comment"));
+    // Room for a comment of a usual length, and for its explanation in a
+    // few lines rather than a column of them.
+    comment_->setMinimumWidth(comment_->fontMetrics().averageCharWidth() * 56);
     comment_->setPlaceholderText(tr("{Name}, employee {Id}"));
     auto* commentHelp = new QLabel(
         tr("The comment on the stub of every row without a Comment cell of its own. "

@@ -190,7 +190,7 @@ TEST_F(PayRunWindowTest, AChangeOnDiskOffersAReloadAndNeverReloadsByItself) {
 
     QPushButton* reload = nullptr;
     for (QPushButton* button : bar->findChildren<QPushButton*>())
-        if (button->text() == "&Reload") reload = button;
+        if (button->text() == "Re&load") reload = button;
     ASSERT_NE(reload, nullptr);
     reload->click();
     EXPECT_FALSE(bar->isVisible());
