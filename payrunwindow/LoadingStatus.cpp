@@ -16,9 +16,9 @@ LoadingStatus::LoadingStatus(QWidget* parent)
     bar_->setRange(0, ProgressSteps);
     bar_->setMaximumWidth(240);
     cancel_->setShortcut(QKeySequence::Cancel);
-    cancel_->setToolTip(tr("Stop loading (%1)")
-                            .arg(QKeySequence(QKeySequence::Cancel)
-                                     .toString(QKeySequence::NativeText)));
+    cancel_->setToolTip(
+        tr("Stop loading (%1)")
+            .arg(QKeySequence(QKeySequence::Cancel).toString(QKeySequence::NativeText)));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar_);

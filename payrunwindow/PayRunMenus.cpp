@@ -57,7 +57,8 @@ void PayRunWindow::AddMenus() {
     QAction* contents =
         help->addAction(tr("Pay Run &Help"), this, [this] { ShowPayRunHelp(this); });
     contents->setShortcuts(KeysWith(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-    QAction* about = help->addAction(tr("&About Quorvel 95 Pay Run"), this, &PayRunWindow::ShowAbout);
+    QAction* about =
+        help->addAction(tr("&About Quorvel 95 Pay Run"), this, &PayRunWindow::ShowAbout);
     about->setMenuRole(QAction::AboutRole);
 }
 
@@ -85,8 +86,7 @@ void PayRunWindow::ChooseRoster() {
     const QString folder =
         shownPath_.isEmpty() ? QDir::homePath() : QFileInfo(shownPath_).absolutePath();
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open a Roster"), folder,
-        tr("Rosters (*.csv *.CSV *.txt);;All files (*)"));
+        this, tr("Open a Roster"), folder, tr("Rosters (*.csv *.CSV *.txt);;All files (*)"));
     if (!path.isEmpty()) Open(path);
 }
 

@@ -98,9 +98,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
 
 void PayRunWindow::SetModel(QAbstractItemModel* model) { table_->setModel(model); }
 
-void PayRunWindow::Open(const QString& path) {
-    StartLoading(QFileInfo(path).absoluteFilePath());
-}
+void PayRunWindow::Open(const QString& path) { StartLoading(QFileInfo(path).absoluteFilePath()); }
 
 void PayRunWindow::Reload() {
     if (!shownPath_.isEmpty()) StartLoading(shownPath_);
@@ -167,7 +165,8 @@ void PayRunWindow::UpdateActions() {
 }
 
 void PayRunWindow::OfferReload() {
-    if (!shownPath_.isEmpty()) reloadBar_->Offer(FileName(shownPath_), QFileInfo::exists(shownPath_));
+    if (!shownPath_.isEmpty())
+        reloadBar_->Offer(FileName(shownPath_), QFileInfo::exists(shownPath_));
 }
 
 void PayRunWindow::EditRunSettings() {

@@ -27,11 +27,10 @@ ReloadBar::ReloadBar(QWidget* parent)
 }
 
 void ReloadBar::Offer(const QString& name, bool fileExists) {
-    message_->setText(fileExists
-                          ? tr("%1 has changed on disk. The table shows it as it was when opened.")
-                                .arg(name)
-                          : tr("%1 is no longer on disk. The table shows it as it was when opened.")
-                                .arg(name));
+    message_->setText(
+        fileExists
+            ? tr("%1 has changed on disk. The table shows it as it was when opened.").arg(name)
+            : tr("%1 is no longer on disk. The table shows it as it was when opened.").arg(name));
     setAccessibleDescription(message_->text());
     reload_->setEnabled(fileExists);
     show();

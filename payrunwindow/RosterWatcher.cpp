@@ -1,8 +1,9 @@
 #include "payrunwindow/RosterWatcher.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 
 RosterWatcher::RosterWatcher(QObject* parent) : QObject(parent) {
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &RosterWatcher::Look);
@@ -22,8 +23,8 @@ RosterWatcher::Stamp RosterWatcher::StampOf(const QString& path) {
     stamp.Device = status.st_dev;
     stamp.Inode = status.st_ino;
     stamp.Size = status.st_size;
-    stamp.ModifiedNs = static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000LL +
-                       status.st_mtim.tv_nsec;
+    stamp.ModifiedNs =
+        static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000LL + status.st_mtim.tv_nsec;
     return stamp;
 }
 

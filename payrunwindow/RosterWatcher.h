@@ -4,10 +4,11 @@
 // fresh file and a rename do. A file replaced so is no longer the one
 // watched, so its folder is watched too, and the name watched again.
 
+#include <sys/types.h>
+
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
-#include <sys/types.h>
 
 class RosterWatcher : public QObject {
     Q_OBJECT

@@ -90,12 +90,12 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
     // few lines rather than a column of them.
     comment_->setMinimumWidth(comment_->fontMetrics().averageCharWidth() * 56);
     comment_->setPlaceholderText(tr("{Name}, employee {Id}"));
-    auto* commentHelp = new QLabel(
-        tr("The comment on the stub of every row without a Comment cell of its own. "
-           "Each {Column} is replaced by that row's cell of the column: "
-           "\"{Name}, week ending 18 Dec\" puts each employee's name on their stub. "
-           "Write {{ and }} for braces."),
-        this);
+    auto* commentHelp =
+        new QLabel(tr("The comment on the stub of every row without a Comment cell of its own. "
+                      "Each {Column} is replaced by that row's cell of the column: "
+                      "\"{Name}, week ending 18 Dec\" puts each employee's name on their stub. "
+                      "Write {{ and }} for braces."),
+                   this);
     commentHelp->setWordWrap(true);
     comment_->setAccessibleDescription(commentHelp->text());
     commentProblem_->setWordWrap(true);
@@ -120,7 +120,8 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    if (!lookalikes_.isEmpty()) layout->addWidget(LookalikeBox(lookalikes_, lookalikeChoices_, this));
+    if (!lookalikes_.isEmpty())
+        layout->addWidget(LookalikeBox(lookalikes_, lookalikeChoices_, this));
     layout->addWidget(buttons);
 }
 

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!named && std::strcmp(argv[i], "--help") == 0) {
             std::fputs(Usage, stdout);
-            std::fputs("Opens the CSV roster FILE in the pay run's window; see quorvel-payrun(1).\n",
-                       stdout);
+            std::fputs(
+                "Opens the CSV roster FILE in the pay run's window; see quorvel-payrun(1).\n",
+                stdout);
             return 0;
         }
         if (!named && std::strcmp(argv[i], "--version") == 0) {
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
     window.show();
     if (file) {
         const QString path = QString::fromLocal8Bit(file);
-        QMetaObject::invokeMethod(&window, [&window, path] { window.Open(path); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&window, path] { window.Open(path); }, Qt::QueuedConnection);
     }
     return QApplication::exec();
 }

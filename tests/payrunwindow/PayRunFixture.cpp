@@ -35,6 +35,6 @@ void WriteInPlace(const QString& path, const QByteArray& content) {
 void ReplaceByRename(const QString& path, const QByteArray& content) {
     const QString fresh = path + QStringLiteral(".new");
     WriteInPlace(fresh, content);
-    ASSERT_EQ(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()),
-              0);
+    ASSERT_EQ(
+        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
 }

@@ -11,7 +11,9 @@
 #include <ostream>
 
 // Failures show a QString as its text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 class PayRunFixture : public ::testing::Test {
   protected:

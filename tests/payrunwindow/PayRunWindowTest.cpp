@@ -243,8 +243,7 @@ TEST_F(PayRunWindowTest, TheTableTheFilterTheBarAndTheStatusFieldsAreNamedForARe
     EXPECT_EQ(nameOf(window.findChild<ReloadBar*>()), "Roster changed on disk");
     QStringList fields;
     for (QLabel* label : window.statusBar()->findChildren<QLabel*>())
-        if (!label->accessibleName().isEmpty())
-            fields << nameOf(label) + ": " + label->text();
+        if (!label->accessibleName().isEmpty()) fields << nameOf(label) + ": " + label->text();
     fields.sort();
     EXPECT_EQ(fields, (QStringList{"Employees: 1 employee", "Problems: 3 problems",
                                    "Roster file: " + PathOf("roster.csv")}));

@@ -129,7 +129,8 @@ TEST_F(RunSettingsDialogTest, EveryFieldIsNamedForAReaderAndReachedByTab) {
     dialog_->show();
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
-    QList<QWidget*> all{Named<QDateEdit>(*dialog_, "Pay date"), Named<QLineEdit>(*dialog_, "Comment")};
+    QList<QWidget*> all{Named<QDateEdit>(*dialog_, "Pay date"),
+                        Named<QLineEdit>(*dialog_, "Comment")};
     for (QComboBox* choice : dialog_->findChildren<QComboBox*>()) all << choice;
     QStringList labels;
     for (QWidget* field : all) {

@@ -36,8 +36,11 @@ void DrawRosterAndPaychecks(QPainter& p, const QFont& dollarFont) {
 }  // namespace
 
 QImage DrawPayRunIcon(int pixels) {
-    if (pixels == 32) return ToIndexed(DrawIconDesign(32, false, DrawRosterAndPaychecks), IconPalette());
+    if (pixels == 32)
+        return ToIndexed(DrawIconDesign(32, false, DrawRosterAndPaychecks), IconPalette());
     return DrawIconDesign(pixels, true, DrawRosterAndPaychecks);
 }
 
-QString PayRunIconFileName(int pixels) { return QStringLiteral("quorvel-payrun-%1.png").arg(pixels); }
+QString PayRunIconFileName(int pixels) {
+    return QStringLiteral("quorvel-payrun-%1.png").arg(pixels);
+}
