@@ -38,3 +38,27 @@ void ReplaceByRename(const QString& path, const QByteArray& content) {
     ASSERT_EQ(
         std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
 }
+
+RunChoices SampleRunChoices() {
+    RunChoices choices;
+    choices.PayDate = TDate{18, 12, 2026};
+    choices.Run.Comment = "{Name}, employee {Id} — {{week 51}}";
+    choices.Run.ColumnMaps = {{"Overtime", "DoubleTimeHours"}, {"State Tax %", "LocalTaxPercent"}};
+    choices.Run.CarriedColumns = {"Pay Rate"};
+    choices.GroupColumn = "Department";
+    return choices;
+}
+
+void ExpectSameChoices(const RunChoices& got, const RunChoices& want) {
+    EXPECT_EQ(got.PayDate.Day, want.PayDate.Day);
+    EXPECT_EQ(got.PayDate.Month, want.PayDate.Month);
+    EXPECT_EQ(got.PayDate.Year, want.PayDate.Year);
+    EXPECT_EQ(got.Run.Comment, want.Run.Comment);
+    ASSERT_EQ(got.Run.ColumnMaps.size(), want.Run.ColumnMaps.size());
+    for (std::size_t i = 0; i < want.Run.ColumnMaps.size(); ++i) {
+        EXPECT_EQ(got.Run.ColumnMaps[i].Column, want.Run.ColumnMaps[i].Column);
+        EXPECT_EQ(got.Run.ColumnMaps[i].Input, want.Run.ColumnMaps[i].Input);
+    }
+    EXPECT_EQ(got.Run.CarriedColumns, want.Run.CarriedColumns);
+    EXPECT_EQ(got.GroupColumn, want.GroupColumn);
+}

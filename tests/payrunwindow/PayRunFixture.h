@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "payrunwindow/RunChoices.h"
+
 // Failures show a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -37,3 +39,10 @@ void WriteInPlace(const QString& path, const QByteArray& content);
 // Replaces the file at `path` by a new one renamed over it, as an editor that
 // saves through a fresh file does.
 void ReplaceByRename(const QString& path, const QByteArray& content);
+
+// Choices that set everything: a date, a comment with placeholders, braces
+// and a character beyond ASCII, the lookalike columns "Overtime" and
+// "State Tax %" fed to inputs other than those their names suggest, "Pay
+// Rate" carried, and the group column "Department".
+RunChoices SampleRunChoices();
+void ExpectSameChoices(const RunChoices& got, const RunChoices& want);

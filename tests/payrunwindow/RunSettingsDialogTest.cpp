@@ -39,26 +39,8 @@ class RunSettingsDialogTest : public PayRunFixture {
 };
 
 TEST_F(RunSettingsDialogTest, ChoicesShownComeBackAsTheyWere) {
-    RunChoices choices;
-    choices.PayDate = TDate{18, 12, 2026};
-    choices.Run.Comment = "{Name}, employee {Id}";
-    choices.Run.ColumnMaps = {{"Overtime", "DoubleTimeHours"}, {"State Tax %", "LocalTaxPercent"}};
-    choices.Run.CarriedColumns = {"Pay Rate"};
-    choices.GroupColumn = "Department";
-    dialog_->SetChoices(choices);
-
-    const RunChoices back = dialog_->Choices();
-    EXPECT_EQ(back.PayDate.Day, 18);
-    EXPECT_EQ(back.PayDate.Month, 12);
-    EXPECT_EQ(back.PayDate.Year, 2026);
-    EXPECT_EQ(back.Run.Comment, "{Name}, employee {Id}");
-    EXPECT_EQ(back.GroupColumn, "Department");
-    ASSERT_EQ(back.Run.ColumnMaps.size(), 2u);
-    EXPECT_EQ(back.Run.ColumnMaps[0].Column, "Overtime");
-    EXPECT_EQ(back.Run.ColumnMaps[0].Input, "DoubleTimeHours");
-    EXPECT_EQ(back.Run.ColumnMaps[1].Column, "State Tax %");
-    EXPECT_EQ(back.Run.ColumnMaps[1].Input, "LocalTaxPercent");
-    EXPECT_EQ(back.Run.CarriedColumns, std::vector<std::string>{"Pay Rate"});
+    dialog_->SetChoices(SampleRunChoices());
+    ExpectSameChoices(dialog_->Choices(), SampleRunChoices());
 }
 
 TEST_F(RunSettingsDialogTest, UnchosenLookalikesFeedTheInputTheirNamesSuggest) {

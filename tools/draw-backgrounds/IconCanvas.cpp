@@ -1,5 +1,6 @@
 #include "tools/draw-backgrounds/IconCanvas.h"
 
+#include "tools/draw-backgrounds/Colours.h"
 #include "tools/draw-backgrounds/PictureFonts.h"
 
 using namespace IconColours;
