@@ -20,7 +20,7 @@ void PayRunFixture::SetUp() {
 QString PayRunFixture::PathOf(const QString& name) const { return files_.filePath(name); }
 
 QString PayRunFixture::WriteFile(const QString& name, const QByteArray& content) const {
-    const QString path = PathOf(name);
+    QString path = PathOf(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     WriteInPlace(path, content);
     return path;
