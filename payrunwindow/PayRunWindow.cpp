@@ -66,7 +66,12 @@ PayRunWindow::PayRunWindow(QWidget* parent)
 
     filter_->setAccessibleName(tr("Filter"));
     filter_->setPlaceholderText(tr("Filter the employees by their carried columns"));
-    filter_->setClearButtonEnabled(true);
+    // The clear button shows only over text, and looking its icon up in the
+    // desktop's theme is a good part of the window's start: it comes with
+    // the first text.
+    connect(
+        filter_, &QLineEdit::textChanged, this, [this] { filter_->setClearButtonEnabled(true); },
+        Qt::SingleShotConnection);
     connect(filter_, &QLineEdit::textChanged, this, &PayRunWindow::FilterChanged);
 
     auto* centre = new QWidget;

@@ -124,6 +124,7 @@ TEST_F(PayRunWindowTest, KeysReachTheFilterTheCopyAndTheHelp) {
     QTest::keyClicks(window.FilterBox(), "Lee");
     ASSERT_FALSE(filtered.isEmpty());
     EXPECT_EQ(filtered.last().first().toString(), "Lee");
+    EXPECT_TRUE(window.FilterBox()->isClearButtonEnabled());
 
     QTest::keyClick(&window, Qt::Key_F1);
     auto* help = window.findChild<QTextBrowser*>();
