@@ -42,11 +42,13 @@ trap cleanup EXIT
 if command -v Xvfb > /dev/null; then
     n=90
     while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+    # Xvfb writes the display's number once it takes connections, which
+    # on a busy machine is a while after its socket appears.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -displayfd 3 3> "$runtime/ready" > /dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=:$n
     for ((i = 0; i < 100; i++)); do
-        [[ -e /tmp/.X11-unix/X$n ]] && break
+        [[ -s $runtime/ready ]] && break
         sleep 0.1
     done
 elif [[ -z ${DISPLAY:-} ]]; then
