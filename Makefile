@@ -54,12 +54,14 @@ tidy: deps
 format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-# The benchmarks, then the program's start against a bare Qt program's
+# The benchmarks, the pay run's peak memory with a million rows open, then
+# the program's start against a bare Qt program's
 # (bench/startup.sh, where Xvfb or a display is present).
 bench: deps
 	@cmake -S . -B build-bench -G Ninja $(WERROR) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
+	build-bench/bench/roster-store-memory
 	bench/startup.sh build-bench
 
 # Each fuzz target in turn (those fuzz/CMakeLists.txt defines, which it lists in

@@ -2,7 +2,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -15,24 +17,25 @@ namespace {
 
 constexpr int RosterRows = 1000000;
 
-// A million employees with a name, a number and twelve inputs each, the
-// amounts varied as a real week varies them.
+// A million employees with a name, a number, one of twelve departments and
+// twelve inputs each, the amounts varied as a real week varies them.
 class Roster {
   public:
     Roster() {
         std::string text =
-            "Employee,Number,StraightHours,OvertimeHours,HolidayHours,HourlyRate,"
+            "Employee,Number,Department,StraightHours,OvertimeHours,HolidayHours,HourlyRate,"
             "ShiftDifferential,FilingStatus,Allowances,NonTaxableDollars,StateTaxPercent,"
             "LocalTaxPercent,TaxableDeductions,DoubleTimeHours\n";
         for (int row = 0; row < RosterRows; ++row) {
             const std::string cents = std::to_string(row % 100 + 100).substr(1);
-            text += "Employee " + std::to_string(row) + "," + std::to_string(100000 + row) + "," +
-                    std::to_string(32 + row % 9) + "." + cents.substr(0, 1) + "," +
-                    std::to_string(row % 7) + "," + std::to_string(row % 3 * 8) + "," +
-                    std::to_string(11 + row % 29) + "." + cents + "," + std::to_string(row % 11) +
-                    "," + std::to_string(1 + row % 2) + "," + std::to_string(row % 5) + "," +
-                    std::to_string(row % 40) + ".50,5.75,1.25," + std::to_string(row % 30) + "," +
-                    std::to_string(row % 2) + "\n";
+            text += "Employee " + std::to_string(row) + "," + std::to_string(100000 + row) +
+                    ",Dept " + std::to_string(row * 7 % 12) + "," + std::to_string(32 + row % 9) +
+                    "." + cents.substr(0, 1) + "," + std::to_string(row % 7) + "," +
+                    std::to_string(row % 3 * 8) + "," + std::to_string(11 + row % 29) + "." +
+                    cents + "," + std::to_string(row % 11) + "," + std::to_string(1 + row % 2) +
+                    "," + std::to_string(row % 5) + "," + std::to_string(row % 40) +
+                    ".50,5.75,1.25," + std::to_string(row % 30) + "," + std::to_string(row % 2) +
+                    "\n";
         }
         WriteBytes(Path(), text);
         bytes_ = text.size();
@@ -40,6 +43,7 @@ class Roster {
 
     std::string Path() const { return directory_ / "roster.csv"; }
     std::string ResultsPath() const { return directory_ / "results.csv"; }
+    std::string RegisterPath() const { return directory_ / "register.csv"; }
     std::size_t Bytes() const { return bytes_; }
 
   private:
@@ -61,12 +65,15 @@ void RemoveOldResults(benchmark::State& state, const std::string& results) {
     state.ResumeTiming();
 }
 
-void PayRosterInto(benchmark::State& state, const std::string& results) {
+void PayRosterInto(benchmark::State& state, const std::string& results,
+                   std::optional<std::string> groupBy = std::nullopt, bool withRegister = false) {
     const Roster& roster = TheRoster();
     Invocation invocation;
     invocation.Subcommand = Command::Batch;
     invocation.File = roster.Path();
     invocation.Output = results;
+    if (withRegister) invocation.Register = roster.RegisterPath();
+    invocation.GroupBy = std::move(groupBy);
     for (auto _ : state) {
         RemoveOldResults(state, results);
         if (RunBatch(invocation) != 0) {
@@ -82,6 +89,19 @@ void PayRosterInto(benchmark::State& state, const std::string& results) {
 // flush to the disk that every saved file gets, which runs beside the work.
 void BM_PayRoster(benchmark::State& state) { PayRosterInto(state, TheRoster().ResultsPath()); }
 BENCHMARK(BM_PayRoster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same run adding up the register's totals, beside the plain run: the
+// register may cost at most a tenth more.
+void BM_PayRosterWithRegister(benchmark::State& state) {
+    PayRosterInto(state, TheRoster().ResultsPath(), std::nullopt, true);
+}
+BENCHMARK(BM_PayRosterWithRegister)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// And by department: each row's cell is looked up among the groups.
+void BM_PayRosterWithRegisterByGroup(benchmark::State& state) {
+    PayRosterInto(state, TheRoster().ResultsPath(), "Department", true);
+}
+BENCHMARK(BM_PayRosterWithRegisterByGroup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same work on one core without the disk: the results are written to
 // /dev/null.

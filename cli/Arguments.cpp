@@ -24,7 +24,11 @@ enum OptionId {
     DateId,
     CheckId,
     StrictId,
-    KeyId
+    KeyId,
+    RegisterId,
+    GroupById,
+    PdfEachId,
+    PayFileEachId
 };
 
 constexpr KnownOption Help{HelpId, 'h', "help", false};
@@ -39,6 +43,10 @@ constexpr KnownOption DateOption{DateId, 0, "date", true};
 constexpr KnownOption CheckOption{CheckId, 0, "check", false};
 constexpr KnownOption Strict{StrictId, 0, "strict", false};
 constexpr KnownOption Key{KeyId, 0, "key", true};
+constexpr KnownOption RegisterOption{RegisterId, 0, "register", true};
+constexpr KnownOption GroupBy{GroupById, 0, "group-by", true};
+constexpr KnownOption PdfEach{PdfEachId, 0, "pdf-each", true};
+constexpr KnownOption PayFileEach{PayFileEachId, 0, "payfile-each", true};
 
 const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ToolOptions{Help, Version};
@@ -46,7 +54,8 @@ const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
     static const std::vector<KnownOption> BatchOptions{
-        Help, Output, Pdf, CommentOption, Map, Carry, DateOption, CheckOption, Strict, Key};
+        Help, Output, Pdf, CommentOption, Map, Carry, DateOption, CheckOption, Strict, Key,
+        RegisterOption, GroupBy, PdfEach, PayFileEach};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -128,6 +137,14 @@ class Parser {
                 return std::nullopt;
             case KeyId:
                 return Once(option, invocation_.Key, value);
+            case RegisterId:
+                return Once(option, invocation_.Register, value);
+            case GroupById:
+                return Once(option, invocation_.GroupBy, value);
+            case PdfEachId:
+                return Once(option, invocation_.PdfEach, value);
+            case PayFileEachId:
+                return Once(option, invocation_.PayFileEach, value);
             default:
                 break;
         }
@@ -175,6 +192,7 @@ class Parser {
                     return "the results (-o) and the reports (--pdf) cannot both go to "
                            "standard output";
                 if (Problem problem = CheckChoices()) return problem;
+                if (Problem problem = RegisterChoices()) return problem;
                 return TakeComment();
             case Command::Report:
                 if (!invocation_.File) return "report needs a pay FILE";
@@ -188,8 +206,25 @@ class Parser {
     Problem CheckChoices() const {
         if (invocation_.Check && (invocation_.Output || invocation_.Pdf))
             return "--check writes nothing: -o and --pdf cannot go with it";
+        if (invocation_.Check && (invocation_.PdfEach || invocation_.PayFileEach))
+            return "--check writes nothing: --pdf-each and --payfile-each cannot go with it";
         if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";
         if (!invocation_.Check && invocation_.Key) return "--key needs --check";
+        return std::nullopt;
+    }
+
+    // The register may go to standard output only when nothing else does.
+    Problem RegisterChoices() const {
+        if (invocation_.GroupBy && !invocation_.Register) return "--group-by needs --register";
+        if (!invocation_.Register) return std::nullopt;
+        if (invocation_.Check) return "--check writes nothing: --register cannot go with it";
+        if (IsStandardStream(invocation_.Register) &&
+            (!invocation_.Output || IsStandardStream(invocation_.Output)))
+            return "the results (-o) and the register (--register) cannot both go to "
+                   "standard output";
+        if (IsStandardStream(invocation_.Register) && IsStandardStream(invocation_.Pdf))
+            return "the reports (--pdf) and the register (--register) cannot both go to "
+                   "standard output";
         return std::nullopt;
     }
 

@@ -33,12 +33,16 @@ struct Invocation {
                                                // standard output
     std::string Comment;                       // report and batch --comment TEXT
     std::optional<std::string> Pdf;            // report --pdf OUT, batch --pdf REPORTS
+    std::optional<std::string> PdfEach;        // batch --pdf-each TEMPLATE: a report per row
+    std::optional<std::string> PayFileEach;    // batch --payfile-each TEMPLATE: a pay file per row
     std::vector<ColumnMap> ColumnMaps;         // batch --map, in the order given
     std::vector<std::string> CarriedColumns;   // batch --carry, in the order given
     std::optional<TDate> Date;                 // report and batch --date; none: today
     bool Check = false;                        // batch --check: list the roster's problems
     bool Strict = false;                       // batch --strict: warnings fail the check
     std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
+    std::optional<std::string> Register;       // batch --register FILE: the run's totals
+    std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
 };
 
 struct ParsedArguments {

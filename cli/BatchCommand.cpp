@@ -6,18 +6,22 @@
 
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
+#include "cli/EmployeeFileOutputs.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/RosterInput.h"
 #include "cli/SaveFailure.h"
 #include "cli/StandardOutput.h"
+#include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
 #include "payrun/Problem.h"
+#include "payrun/Register.h"
 #include "payrun/ReportPages.h"
 #include "payrun/RosterRun.h"
+#include "payrun/RowSink.h"
 #include "payrun/SeparateFiles.h"
 #include "report/Report.h"
 
@@ -34,8 +38,11 @@ class Run {
                                                                  : std::nullopt),
           outputGiven_(invocation.Output),
           pdf_(invocation.Pdf),
+          register_(invocation.Register),
+          groupBy_(invocation.GroupBy),
           date_(invocation.Date),
-          pages_(pdf_ ? pages : nullptr),
+          pages_(pdf_ || invocation.PdfEach ? pages : nullptr),
+          employeeFiles_(invocation),
           progress_(output_ ? output_->c_str() : nullptr) {}
 
     // Every output is all or nothing, and all of them together: each is
@@ -54,6 +61,16 @@ class Run {
             pages_ != nullptr);
         if (const RosterOutcome header = roster.ReadHeader(); header.Kind != RosterOutcome::Paid)
             return Fail(header);
+        std::optional<Register> totals;
+        if (register_) {
+            std::optional<std::size_t> groupColumn;
+            if (const Problem problem = FindGroupColumn(roster, groupColumn))
+                return Fail(*problem, ExitUsage);
+            totals.emplace(groupColumn);
+        }
+        if (const Problem problem =
+                employeeFiles_.ReadTemplates(roster.HeaderCells(), roster.Columns()))
+            return Fail(AtLine(roster.HeaderLine(), *problem), ExitUsage);
 
         std::optional<SafeFile> file;
         if (output_) {
@@ -61,9 +78,16 @@ class Run {
             if (const std::error_code error = file->Error())
                 return FailWriting(*output_, error, file->Blocker());
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Begin(*pdf_))
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        ReportPages* const pdfPages = pdf_ ? pages_ : nullptr;
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Begin(*pdf_))
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
+        }
+        std::optional<SafeFile> registerFile;
+        if (register_) {
+            registerFile.emplace(*register_ == "-" ? "/dev/stdout" : *register_);
+            if (const std::error_code error = registerFile->Error())
+                return FailWriting(*register_, error, registerFile->Blocker());
         }
         const TDate date = date_ ? *date_ : CurrentLocalDate();
         std::optional<OutputBuffer> fileOutput;
@@ -71,39 +95,87 @@ class Run {
         OutputBuffer& out = file ? *fileOutput : StandardOutput();
         out.Append(roster.ResultsHeader());
 
+        std::vector<RowSink*> sinks;
+        if (totals) sinks.push_back(&*totals);
+        if (RowSink* const sink = employeeFiles_.Sink()) sinks.push_back(sink);
         const RosterOutcome outcome =
-            roster.PayRows(out, pages_, date, {}, [this](long rows) { progress_.Row(rows); });
+            roster.PayRows(out, pdfPages, date, sinks, [this](long rows) { progress_.Row(rows); });
         progress_.Clear();
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
         if (outcome.Kind == RosterOutcome::Bad) return FailRow(outcome);
+        if (outcome.Kind == RosterOutcome::SinkFailed) {
+            if (totals && sinks[outcome.Sink] == &*totals) return FailTotal(outcome.Line, *totals);
+            return Fail(AtLine(outcome.Line, employeeFiles_.SinkFailure()), ExitUsage);
+        }
         if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {
             if (const std::error_code error = file->Prepare()) return FailResults(error, file);
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Finish())
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Finish())
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
+        }
+        if (employeeFiles_.Wanted()) {
+            if (const auto refused = employeeFiles_.Write(fd, rosterPath_, Outputs(), pages_, date))
+                return Fail(refused->Message, refused->Status);
+        }
+        if (registerFile) {
+            registerFile->Append(RegisterText(*totals, groupBy_ ? *groupBy_ : "Run"));
+            if (const std::error_code error = registerFile->Prepare())
+                return FailWriting(*register_, error, registerFile->Blocker());
         }
         const StopSignalsHeld held;
         if (file) {
             if (const std::error_code error = file->Commit()) return FailResults(error, file);
         }
-        if (pages_) {
-            if (const std::error_code error = pages_->Commit())
-                return FailWriting(*pdf_, error, pages_->Blocker());
+        if (pdfPages) {
+            if (const std::error_code error = pdfPages->Commit())
+                return FailWriting(*pdf_, error, pdfPages->Blocker());
         }
+        if (registerFile) {
+            if (const std::error_code error = registerFile->Commit())
+                return FailWriting(*register_, error, registerFile->Blocker());
+        }
+        // The files of one employee each come last: thousands of renames
+        // cannot be one step, and a failure among them leaves those before.
+        if (const auto refused = employeeFiles_.Commit())
+            return Fail(refused->Message, refused->Status);
         return ExitSuccess;
     }
 
   private:
+    std::string AtLine(long line, const std::string& what) const {
+        return rosterName_ + ":" + std::to_string(line) + ": " + what;
+    }
+
     // Results without a path go to standard output.
     std::vector<RunOutput> Outputs() const {
         std::vector<RunOutput> outputs{{"the results", outputGiven_.value_or("-")}};
         if (pdf_) outputs.push_back({"the reports", *pdf_});
+        if (register_) outputs.push_back({"the register", *register_});
         return outputs;
+    }
+
+    // The carried column --group-by names, if it is given.
+    Problem FindGroupColumn(const RosterRun& roster, std::optional<std::size_t>& index) const {
+        if (!groupBy_) return std::nullopt;
+        index = ColumnNamed(roster.ColumnNames(), *groupBy_);
+        if (!index)
+            return "--group-by " + Quoted(*groupBy_) + " names no column of the roster " +
+                   (rosterPath_ == "-" ? std::string("on standard input") : Quoted(rosterPath_));
+        return GroupColumnProblem(roster.Columns(), *index, *groupBy_);
+    }
+
+    // An amount of the row at `line` that the register's totals cannot hold.
+    int FailTotal(long line, const Register& totals) {
+        const int slot = totals.FailedSlot();
+        return Fail(rosterName_ + ":" + std::to_string(line) + ": " + ValueIndexName(slot) +
+                        ": too large for the register, whose totals hold at most "
+                        "9223372036854.775807",
+                    ExitUsage);
     }
 
     // The roster's own faults; the outputs' are said where they happen.
@@ -165,8 +237,11 @@ class Run {
     std::optional<std::string> output_;
     std::optional<std::string> outputGiven_;  // "-" kept: standard output
     std::optional<std::string> pdf_;
+    std::optional<std::string> register_;
+    std::optional<std::string> groupBy_;
     std::optional<TDate> date_;
     ReportPages* pages_;
+    EmployeeFileOutputs employeeFiles_;
     BatchProgress progress_;
 };
 }  // namespace

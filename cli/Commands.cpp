@@ -41,7 +41,7 @@ int RunCommand(const Invocation& invocation, char** argv) {
             return FinishStandardOutput(RunDiff(invocation), Trouble);
         case Command::Batch:
             if (invocation.Check) return FinishStandardOutput(RunCheck(invocation));
-            if (invocation.Pdf) return RunDrawingCommand(invocation, argv);
+            if (invocation.Pdf || invocation.PdfEach) return RunDrawingCommand(invocation, argv);
             return FinishStandardOutput(RunBatch(invocation));
         case Command::Report:
             return RunDrawingCommand(invocation, argv);

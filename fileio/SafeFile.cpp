@@ -1,7 +1,6 @@
 #include "fileio/SafeFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,13 +17,10 @@
 #include "fileio/Staging.h"
 #include "fileio/StopSignals.h"
 #include "fileio/SystemError.h"
+#include "fileio/TargetPath.h"
 #include "fileio/WriteAll.h"
-#include "text/CharacterClasses.h"
 
 namespace {
-
-// The kernel's own limit on nested symbolic links.
-constexpr int MaxLinkDepth = 40;
 
 // How often the fresh file's name is tried before another save is taken to
 // be holding it.
@@ -38,67 +34,12 @@ constexpr mode_t SetIdBits = S_ISUID | S_ISGID;
 // it is still being written; a shorter one, every pay file, only at Commit.
 constexpr size_t FlushAheadPiece = size_t{4} << 20;
 
-struct Location {
-    std::string Directory;
-    std::string Name;
-};
-
-Location Split(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-bool ReadLink(const std::string& path, std::string& target) {
-    std::string buffer(256, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
-        if (length < 0) return false;
-        if (static_cast<size_t>(length) < buffer.size()) {
-            target.assign(buffer.data(), static_cast<size_t>(length));
-            return true;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-// The descriptor that `path` names when it is an entry of the process's own
-// descriptor folder, however it was reached (/dev/fd/1, /proc/self/fd/1, or
-// /dev/stdout, whose link leads there); -1 for any other path. The link of
-// such an entry is no path to follow: a pipe's reads "pipe:[1234]".
-int OwnDescriptor(const std::string& path) {
-    const Location location = Split(path);
-    if (location.Name.empty() || location.Name.size() > 9) return -1;
-    int descriptor = 0;
-    for (const char c : location.Name) {
-        if (!IsDigit(c)) return -1;
-        descriptor = descriptor * 10 + (c - '0');
-    }
-    char* const real = ::realpath(location.Directory.c_str(), nullptr);
-    if (real == nullptr) return -1;
-    const bool own = real == "/proc/" + std::to_string(::getpid()) + "/fd";
-    ::free(real);
-    return own ? descriptor : -1;
-}
-
 // A path that ends in a slash names a directory, as open(2) sees it: either
 // one that exists or one that cannot be created as a file.
 std::error_code TrailingSlashError(const std::string& path) {
     struct stat status;
     if (::stat(path.c_str(), &status) != 0 && errno != ENOENT) return LastSystemError();
     return SystemError(EISDIR);
-}
-
-// Whether others share the folder: where it is sticky or all may write it,
-// another user may put entries beside ours.
-bool IsShared(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWOTH)) != 0; }
-
-// Whether the kernel's protected_symlinks would refuse to follow the link
-// `link` of the folder `folder`: a sticky folder all may write, and a link
-// neither the follower's nor the folder owner's.
-bool IsForeignLink(const struct stat& link, const struct stat& folder) {
-    const bool stickyForAll = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return stickyForAll && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
 }
 
 // Whether `fd` is still the file called `name` in `directory`.
@@ -122,39 +63,12 @@ std::error_code Lock(int fd) {
 
 SafeFile::SafeFile(std::string path) : error_(Begin(std::move(path))) {}
 
-// Follows symbolic links in the last component, so that the file a link
-// points to is replaced instead of the link. A missing file is fine: it is
-// the one to create. Stops at an entry of the process's descriptor folder
-// and stores its descriptor in `descriptor`.
-std::error_code SafeFile::FollowLinks(std::string& path, int& descriptor) {
-    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
-        descriptor = OwnDescriptor(path);
-        if (descriptor >= 0) return {};
-        struct stat status;
-        if (::lstat(path.c_str(), &status) != 0)
-            return errno == ENOENT ? std::error_code() : LastSystemError();
-        if (!S_ISLNK(status.st_mode)) return {};
-        const std::string folder = Split(path).Directory;
-        struct stat folderStatus;
-        if (::stat(folder.c_str(), &folderStatus) != 0) return LastSystemError();
-        if (IsForeignLink(status, folderStatus)) {
-            blocker_ = {Obstacle::ForeignLink, path, status.st_uid};
-            return SystemError(EACCES);
-        }
-        std::string target;
-        if (!ReadLink(path, target)) return LastSystemError();
-        if (target[0] != '/') target = std::string(folder).append("/").append(target);
-        path = std::move(target);
-    }
-    return SystemError(ELOOP);
-}
-
 SafeFile::~SafeFile() { Abandon(); }
 
 std::error_code SafeFile::Begin(std::string target) {
     if (target.empty()) return SystemError(ENOENT);
     int descriptor = -1;
-    if (const std::error_code error = FollowLinks(target, descriptor)) return error;
+    if (const std::error_code error = FollowLinks(target, descriptor, blocker_)) return error;
     if (descriptor >= 0) {
         const int flags = ::fcntl(descriptor, F_GETFL);
         if (flags < 0) return LastSystemError();
@@ -166,7 +80,7 @@ std::error_code SafeFile::Begin(std::string target) {
         std::fflush(nullptr);
         return {};
     }
-    const Location location = Split(target);
+    const Location location = SplitPath(target);
     if (location.Name.empty()) return TrailingSlashError(target);
     directory_ =
         FileDescriptor(::open(location.Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

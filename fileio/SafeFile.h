@@ -115,7 +115,6 @@ class SafeFile {
     };
 
     std::error_code Begin(std::string target);
-    std::error_code FollowLinks(std::string& path, int& descriptor);
     std::error_code BeginReplace(const struct stat* old);
     std::error_code BeginInPlace(FileDescriptor inPlace);
     std::error_code CreateTemporary(mode_t mode);

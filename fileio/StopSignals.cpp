@@ -1,5 +1,6 @@
 #include "fileio/StopSignals.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -30,6 +31,18 @@ Entry Table[Entries];
 
 static_assert(std::atomic<int>::is_always_lock_free, "the handler may not take locks");
 
+// More than a run ever writes at once: the files of one employee each of a
+// batch, and a test's.
+constexpr int Lists = 8;
+
+struct PathList {
+    std::atomic<const FreshPath*> Paths{nullptr};
+    std::size_t Count = 0;
+};
+
+PathList ListTable[Lists];
+const FreshPath ClaimedList;  // a list entry being filled in
+
 std::atomic<int> Holds{0};
 std::atomic<int> PendingSignal{0};
 
@@ -37,6 +50,13 @@ void RemoveAll() {
     for (Entry& entry : Table)
         if (entry.State.load(std::memory_order_acquire) == Ready)
             ::unlinkat(entry.Directory, entry.Name, 0);
+    for (const PathList& list : ListTable) {
+        const FreshPath* const paths = list.Paths.load(std::memory_order_acquire);
+        if (paths == nullptr || paths == &ClaimedList) continue;
+        for (std::size_t i = 0; i < list.Count; ++i)
+            if (paths[i].Ready.load(std::memory_order_acquire))
+                ::unlinkat(AT_FDCWD, paths[i].Path, 0);
+    }
 }
 
 void OnStop(int signal) {
@@ -77,6 +97,24 @@ int RememberFreshFile(int directory, const char* name) {
 
 void ForgetFreshFile(int entry) {
     if (entry >= 0 && entry < Entries) Table[entry].State.store(Free, std::memory_order_release);
+}
+
+// A list's entry is claimed, then given its count, then its paths, so the
+// handler reads the count only once it sees the paths.
+int RememberFreshPaths(const FreshPath* paths, std::size_t count) {
+    for (int index = 0; index < Lists; ++index) {
+        const FreshPath* expected = nullptr;
+        if (!ListTable[index].Paths.compare_exchange_strong(expected, &ClaimedList)) continue;
+        ListTable[index].Count = count;
+        ListTable[index].Paths.store(paths, std::memory_order_release);
+        return index;
+    }
+    return -1;
+}
+
+void ForgetFreshPaths(int entry) {
+    if (entry >= 0 && entry < Lists)
+        ListTable[entry].Paths.store(nullptr, std::memory_order_release);
 }
 
 void StopBySignal(int signal) {

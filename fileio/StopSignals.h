@@ -10,6 +10,9 @@
 // are kept here, in a fixed table that the handler reads without allocating
 // or locking, and removes with unlinkat(2) alone.
 
+#include <atomic>
+#include <cstddef>
+
 // Installs the handlers, for the stop signals whose action is the default
 // one: a signal the process was started with ignored (nohup's SIGHUP, a
 // background job's SIGINT) stays ignored. Without this call the table is
@@ -21,6 +24,18 @@ void RemoveFreshFilesOnStop();
 // is full and the file would be left behind.
 int RememberFreshFile(int directory, const char* name);
 void ForgetFreshFile(int entry);
+
+// The fresh files of many saves at once (fileio/FileBatch.h), more than the
+// table holds: an array of paths, each removed while its entry is Ready.
+struct FreshPath {
+    std::atomic<bool> Ready{false};
+    const char* Path = nullptr;  // relative to the working folder, which never changes
+};
+// Puts the `count` entries of `paths` in the table; they must stay valid
+// until ForgetFreshPaths. Returns the list's entry, or -1 when the table is
+// full.
+int RememberFreshPaths(const FreshPath* paths, std::size_t count);
+void ForgetFreshPaths(int entry);
 
 // Removes every fresh file in the table and ends the process by `signal`,
 // with that signal's default action: a closed pipe found by EPIPE ends the

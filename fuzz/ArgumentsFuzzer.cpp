@@ -64,6 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (request.Check && (request.Output || request.Pdf)) Fail("a check that writes");
     if (!request.Check && (request.Strict || request.Key)) Fail("--strict or --key unchecked");
     if (!given(request.Key)) Fail("a key that was not given");
+    if (!given(request.Register) || !given(request.GroupBy)) Fail("a register not given");
+    if (request.GroupBy && !request.Register) Fail("groups without a register");
+    if (request.Register &&
+        (request.Check || (request.Register == "-" &&
+                           (!request.Output || request.Output == "-" || request.Pdf == "-"))))
+        Fail("a register written with a check or twice to standard output");
     switch (request.Subcommand) {
         case Command::None:
             Fail("no command and no error");

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QString>
 #include <cerrno>
+#include <cstddef>
 #include <string_view>
 #include <system_error>
 
@@ -32,6 +33,11 @@ void SetUpReportPdf(QPdfWriter& writer) {
 }
 
 QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransferBuffer& comment) {
+    return ReportsPdf(date, {&values}, {&comment});
+}
+
+QByteArray ReportsPdf(const TDate& date, const std::vector<const TValueTable*>& values,
+                      const std::vector<const TTransferBuffer*>& comments) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -39,9 +45,10 @@ QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransf
     SetUpReportPdf(writer);
     QPainter painter;
     if (!painter.begin(&writer)) return {};
-    {
+    for (std::size_t page = 0; page < values.size(); ++page) {
+        if (page > 0 && !writer.newPage()) return {};
         TPainterDC dc(painter);
-        ReportPrint(dc, date, values, comment);
+        ReportPrint(dc, date, *values[page], *comments[page]);
     }
     if (!painter.end()) return {};
     return pdf;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "report/Report.h"
 
@@ -19,6 +20,11 @@ void SetUpReportPdf(QPdfWriter& writer);
 // The report of `values` and `comment`, dated `date`, as the bytes of a PDF
 // file; empty when the page could not be drawn.
 QByteArray ReportPdf(const TDate& date, const TValueTable& values, const TTransferBuffer& comment);
+
+// The reports of `values` with `comments` (as many), dated `date`, as the
+// bytes of one PDF file, a page each; empty when they could not be drawn.
+QByteArray ReportsPdf(const TDate& date, const std::vector<const TValueTable*>& values,
+                      const std::vector<const TTransferBuffer*>& comments);
 
 // Writes that report as the new content of `file` and commits it
 // (fileio/SafeFile.h): a file that was there stays whole unless every byte

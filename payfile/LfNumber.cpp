@@ -293,6 +293,37 @@ char* FormatLfListTo(char* out, const double* values, std::size_t count, char se
     return out;
 }
 
+bool LfMillionthsByBits(double value, std::int64_t& millionths) {
+    const Binary binary(value);
+    const int shift = binary.Significand == 0 ? 1 : binary.Shift;
+    std::uint64_t magnitude = 0;
+    if (shift > 0 && shift < 64 && binary.BiasedExponent != 0x7FF) {
+        const std::uint64_t whole = binary.Significand >> shift;
+        const std::uint64_t part =
+            MillionthsOfShortShift(binary.Significand & ((std::uint64_t{1} << shift) - 1), shift);
+        constexpr std::uint64_t MostWhole = std::numeric_limits<std::int64_t>::max() / 1000000;
+        if (whole > MostWhole) return false;
+        magnitude = whole * 1000000 + part;
+        if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return false;
+    } else if (shift >= 64 && shift < 75) {
+        magnitude = Millionths(binary.Significand, shift);
+    } else if (shift <= 0 || binary.BiasedExponent == 0x7FF) {
+        // From 2^53 on: beyond 2^63 millionths, or not finite.
+        if (binary.BiasedExponent == 0x7FF || shift < -10) return false;
+        const unsigned __int128 total =
+            (static_cast<unsigned __int128>(binary.Significand) << -shift) * 1000000u;
+        if (total > static_cast<unsigned __int128>(std::numeric_limits<std::int64_t>::max()))
+            return false;
+        magnitude = static_cast<std::uint64_t>(total);
+    }
+    // From a shift of 75 on, the value is below 2^-22, less than half a
+    // millionth: zero millionths.
+    const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
+    millionths = binary.Negative() ? -signedMagnitude : signedMagnitude;
+    return true;
+}
+
 std::string FormatLf(double value) {
     std::array<char, LfMaxLength> text;
     return std::string(text.data(), FormatLfTo(text.data(), value));

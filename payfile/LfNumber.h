@@ -4,6 +4,7 @@
 // process locale.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The most characters FormatLfTo writes: a sign, 309 integer digits, the
@@ -24,6 +25,35 @@ char* FormatLfTo(char* out, double value);
 // `out`, which has room for count * (LfMaxLength + 1) characters; returns
 // the end. A row of values in one call, each formatted in line.
 char* FormatLfListTo(char* out, const double* values, std::size_t count, char separator);
+
+// LfMillionths from the value's bits alone, for every value.
+bool LfMillionthsByBits(double value, std::int64_t& millionths);
+
+// The whole millionths FormatLf's text stands for ("-2.500000": -2500000),
+// computed without the text, so that a total of many values is exact. False
+// for a value that is not finite or whose millionths a 64-bit integer cannot
+// hold (beyond about 9.2 * 10^12). Inline, as a register takes a score of
+// them a row.
+//
+// Below 8 * 10^6 the product with 10^6 is within 2^-11 of the exact one, so
+// the integer nearest to it is the exact product's rounding unless the
+// product lies within that error of a half; those, and larger values, are
+// settled by the bits. Adding and taking away 2^52 rounds to the nearest
+// integer, ties to even.
+inline bool LfMillionths(double value, std::int64_t& millionths) {
+    const double magnitude = value < 0 ? -value : value;
+    if (magnitude < 8e6) {
+        const double product = magnitude * 1e6;
+        const double nearest = (product + 0x1p52) - 0x1p52;
+        const double off = product - nearest;
+        if (off < 0.499 && off > -0.499) {
+            const auto whole = static_cast<std::int64_t>(nearest);
+            millionths = value < 0 ? -whole : whole;
+            return true;
+        }
+    }
+    return LfMillionthsByBits(value, millionths);
+}
 
 // FormatLfTo by std::to_chars alone: the reference the fast path must match.
 char* FormatLfByToChars(char* out, double value);

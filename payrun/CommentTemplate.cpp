@@ -64,13 +64,26 @@ Problem CommentTemplate::Bind(const std::vector<std::string_view>& names,
 }
 
 void CommentTemplate::Fill(const std::vector<std::string_view>& cells, std::string& out) const {
+    FillPieces(cells, out, nullptr);
+}
+
+void CommentTemplate::Fill(const std::vector<std::string_view>& cells, std::string& out,
+                           std::vector<Filled>& filled) const {
+    filled.clear();
+    FillPieces(cells, out, &filled);
+}
+
+void CommentTemplate::FillPieces(const std::vector<std::string_view>& cells, std::string& out,
+                                 std::vector<Filled>* filled) const {
     out.clear();
     for (const Piece& piece : pieces_) {
-        if (!piece.Placeholder)
+        if (!piece.Placeholder) {
             out.append(literal_, piece.Start, piece.Length);
-        else if (piece.Trimmed)
-            out.append(TrimmedCell(cells[piece.Column]));
-        else
-            out.append(cells[piece.Column]);
+            continue;
+        }
+        const std::string_view cell =
+            piece.Trimmed ? TrimmedCell(cells[piece.Column]) : cells[piece.Column];
+        if (filled) filled->push_back({piece.Column, out.size(), cell.size()});
+        out.append(cell);
     }
 }

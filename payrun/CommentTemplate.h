@@ -35,6 +35,17 @@ class CommentTemplate {
     // After Bind: the comment of the row of `cells`, written into `out`.
     void Fill(const std::vector<std::string_view>& cells, std::string& out) const;
 
+    // Where a placeholder's cell went in a filled text: its column and its
+    // bytes' place.
+    struct Filled {
+        std::size_t Column;
+        std::size_t Start;
+        std::size_t Length;
+    };
+    // Fill, also saying in `filled` (cleared first) where each cell went.
+    void Fill(const std::vector<std::string_view>& cells, std::string& out,
+              std::vector<Filled>& filled) const;
+
   private:
     struct Piece {
         std::size_t Start;  // in literal_, or in names_ for a placeholder
@@ -45,6 +56,8 @@ class CommentTemplate {
     };
 
     void AddLiteral(char c);
+    void FillPieces(const std::vector<std::string_view>& cells, std::string& out,
+                    std::vector<Filled>* filled) const;
 
     std::string literal_;
     std::string names_;

@@ -16,6 +16,7 @@ RosterCheck::RosterCheck(int fd, const RunSettings& settings, std::optional<std:
 
 RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
     findings.clear();
+    rowRead_ = false;
     if (stopped_) return Done;
     CsvReader::Result result = roster_.Next();
     while (result == CsvReader::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
@@ -32,6 +33,7 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
         return More;
     }
     if (!headerRead_) return CheckHeader(findings);
+    rowRead_ = true;
     row_.PayListing(roster_.Cells(), texts_);
     for (std::string& text : texts_) findings.push_back({roster_.Line(), false, std::move(text)});
     if (texts_.empty()) {

@@ -44,6 +44,18 @@ class RosterCheck {
 
     std::error_code ReadError() const { return roster_.ReadError(); }
 
+    // After a More that read a row, not the header or a fault, RowRead() is
+    // true and Row() is the row as paid: its values are the row's own only
+    // when no problem of it was found. Cells() are the cells of the record
+    // read last (after the header, its names), valid until the next call,
+    // and Line() is where that record starts.
+    bool RowRead() const { return rowRead_; }
+    const RosterRow& Row() const { return row_; }
+    const std::vector<std::string_view>& Cells() const { return roster_.Cells(); }
+    long Line() const { return roster_.Line(); }
+    // After the header: what each column is.
+    const std::vector<RosterColumn>& Columns() const { return columns_; }
+
   private:
     Step CheckHeader(std::vector<Finding>& findings);
     void CheckKey(std::vector<Finding>& findings);
@@ -55,6 +67,7 @@ class RosterCheck {
     RosterRow row_;
     bool headerRead_ = false;
     bool stopped_ = false;
+    bool rowRead_ = false;
     std::size_t keyColumn_ = 0;
     std::unordered_map<std::string, long> keyLines_;
     std::vector<std::string> texts_;

@@ -28,6 +28,7 @@ RosterOutcome RosterRun::ReadHeader() {
     if (const Problem problem = row_.ReadCommentTemplate(roster_.Cells()))
         return {RosterOutcome::Bad, roster_.Line(), "--comment: " + *problem, {}};
     resultsHeader_ = ::ResultsHeader(roster_.Cells(), columns_);
+    names_.assign(roster_.Cells().begin(), roster_.Cells().end());
     return {};
 }
 

@@ -51,6 +51,11 @@ class RosterRun {
     // After ReadHeader: the results' header line.
     const std::string& ResultsHeader() const { return resultsHeader_; }
     const std::vector<RosterColumn>& Columns() const { return columns_; }
+    // After ReadHeader: the header's cells, one per column.
+    const std::vector<std::string>& ColumnNames() const { return names_; }
+    // After ReadHeader, until PayRows: the header's cells and its line.
+    const std::vector<std::string_view>& HeaderCells() const { return roster_.Cells(); }
+    long HeaderLine() const { return roster_.Line(); }
 
     // Pays the rows after the header, blank rows skipped: each results row
     // to `out`, each report to `pages` when there are pages, dated `today`,
@@ -67,6 +72,7 @@ class RosterRun {
     const RunSettings& settings_;
     CsvReader roster_;
     std::vector<RosterColumn> columns_;
+    std::vector<std::string> names_;
     RosterRow row_;
     std::string resultsHeader_;
 };

@@ -3,13 +3,21 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include "cli/pdf/DrawingPool.h"
 #include "cli/pdf/OffscreenApplication.h"
 #include "fileio/SystemError.h"
 #include "paint/PainterSurface.h"
+#include "paint/PdfPageSplit.h"
 #include "paint/ReportPdf.h"
 
 namespace {
@@ -29,6 +37,14 @@ class SafeFileDevice : public QIODevice {
     SafeFile& file_;
 };
 
+// The threads that draw besides the caller's: as many as there are cores,
+// up to a few, past which the documents' writing is what waits.
+unsigned DrawingThreads() {
+    constexpr unsigned MostThreads = 7;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 1 ? std::min(cores - 1, MostThreads) : 0;
+}
+
 }  // namespace
 
 PdfPages::PdfPages() = default;
@@ -42,7 +58,7 @@ PdfPages::~PdfPages() {
 }
 
 std::error_code PdfPages::Begin(const std::string& path) {
-    application_ = std::make_unique<OffscreenApplication>();
+    if (!application_) application_ = std::make_unique<OffscreenApplication>();
     // The safe writer writes its own standard output through, as it comes.
     file_.emplace(path == "-" ? "/dev/stdout" : path);
     if (const std::error_code error = file_->Error()) return error;
@@ -84,6 +100,40 @@ std::error_code PdfPages::Finish() {
 }
 
 std::error_code PdfPages::Commit() { return file_->Commit(); }
+
+// A fresh document costs several times a page, most of it embedding its
+// fonts, which Qt does anew in each: so the reports are drawn as the pages
+// of a few documents side by side, and each page is cut out as a document
+// of its own.
+std::error_code PdfPages::Documents(const TDate& date, const std::vector<ReportRequest>& requests,
+                                    std::vector<std::string>& pdfs) {
+    constexpr std::size_t FewestPagesAPart = 16;
+    if (!application_) application_ = std::make_unique<OffscreenApplication>();
+    if (!pool_) pool_ = std::make_unique<DrawingPool>(DrawingThreads());
+    const std::size_t parts = std::max<std::size_t>(
+        1, std::min<std::size_t>(DrawingThreads() + 1, requests.size() / FewestPagesAPart));
+    pdfs.assign(requests.size(), {});
+    std::atomic<bool> failed{false};
+    pool_->Run(parts, [&](std::size_t part) {
+        const std::size_t first = requests.size() * part / parts;
+        const std::size_t end = requests.size() * (part + 1) / parts;
+        std::vector<const TValueTable*> values;
+        std::vector<const TTransferBuffer*> comments;
+        for (std::size_t i = first; i < end; ++i) {
+            values.push_back(requests[i].Values);
+            comments.push_back(requests[i].Comment);
+        }
+        const QByteArray drawn = ReportsPdf(date, values, comments);
+        std::vector<std::string> pages = SplitPdfPages(
+            std::string_view(drawn.constData(), static_cast<std::size_t>(drawn.size())));
+        if (pages.size() != end - first) {
+            failed = true;
+            return;
+        }
+        for (std::size_t i = first; i < end; ++i) pdfs[i] = std::move(pages[i - first]);
+    });
+    return failed ? SystemError(EIO) : std::error_code();
+}
 
 SafeFile::Obstacle PdfPages::Blocker() const {
     return file_ ? file_->Blocker() : SafeFile::Obstacle();

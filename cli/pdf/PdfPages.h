@@ -10,6 +10,7 @@
 #include "fileio/SafeFile.h"
 #include "payrun/ReportPages.h"
 
+class DrawingPool;
 class OffscreenApplication;
 class QIODevice;
 class QPainter;
@@ -27,6 +28,8 @@ class PdfPages : public ReportPages {
                             const TTransferBuffer& comment) override;
     std::error_code Finish() override;
     std::error_code Commit() override;
+    std::error_code Documents(const TDate& date, const std::vector<ReportRequest>& requests,
+                              std::vector<std::string>& pdfs) override;
     SafeFile::Obstacle Blocker() const override;
 
   private:
@@ -36,6 +39,7 @@ class PdfPages : public ReportPages {
     std::error_code Failure(bool drawingFailed) const;
 
     std::unique_ptr<OffscreenApplication> application_;
+    std::unique_ptr<DrawingPool> pool_;  // made for the first documents
     std::optional<SafeFile> file_;
     std::unique_ptr<QIODevice> device_;
     std::unique_ptr<QPdfWriter> writer_;

@@ -566,15 +566,6 @@ TEST_F(BatchTest, WideHeaderIsReadWhole) {
     EXPECT_EQ(named.Err, "quorvel-cli: " + twice + ":1: the column \"c1\" is named twice\n");
 }
 
-// The text of page `page` of a PDF file, as pdftotext lays it out.
-std::string PdfPageText(const std::string& pdf, int page) {
-    const std::string number = std::to_string(page);
-    const ProcessResult text =
-        RunProcess({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"});
-    EXPECT_EQ(text.ExitStatus, 0) << text.Err;
-    return text.Out;
-}
-
 // Each page is the report that `report --pdf` draws of the row's week, with
 // the row's comment or else --comment, in roster order.
 TEST_F(BatchTest, PdfHasEveryRowsReportInOrder) {

@@ -64,6 +64,14 @@ std::string CliTest::ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string PdfPageText(const std::string& pdf, int page) {
+    const std::string number = std::to_string(page);
+    const ProcessResult text =
+        RunProcess({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"});
+    EXPECT_EQ(text.ExitStatus, 0) << text.Err;
+    return text.Out;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -37,6 +37,9 @@ class CliTest : public ::testing::Test {
     std::string tool_ = QUORVEL_CLI;
 };
 
+// The text of page `page` of a PDF file, as pdftotext lays it out.
+std::string PdfPageText(const std::string& pdf, int page);
+
 // The text split at line ends; a final line end ends the last line.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -15,15 +15,6 @@ constexpr const char* KRoster =
     "\"Smith, J.\",E-17, 40 ,10,\n"
     "Lee,E-18,38.5,22,Own words {Name}\n";
 
-// The text of page `page` of a PDF file, as pdftotext lays it out.
-std::string PageText(const std::string& pdf, int page) {
-    const std::string number = std::to_string(page);
-    const ProcessResult text =
-        RunProcess({"pdftotext", "-layout", "-f", number, "-l", number, pdf, "-"});
-    EXPECT_EQ(text.ExitStatus, 0) << text.Err;
-    return text.Out;
-}
-
 // A row without a Comment cell gets --comment filled from its cells; a
 // Comment cell is taken as it stands, braces and all.
 TEST_F(CliTest, BatchFillsTheCommentFromEachRow) {
@@ -35,8 +26,8 @@ TEST_F(CliTest, BatchFillsTheCommentFromEachRow) {
             {{"XDG_RUNTIME_DIR", ""}});
     ASSERT_EQ(result.ExitStatus, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
-    EXPECT_THAT(PageText(reports, 1), HasSubstr("Smith, J., employee E-17, 40 h, {paid}"));
-    const std::string second = PageText(reports, 2);
+    EXPECT_THAT(PdfPageText(reports, 1), HasSubstr("Smith, J., employee E-17, 40 h, {paid}"));
+    const std::string second = PdfPageText(reports, 2);
     EXPECT_THAT(second, HasSubstr("Own words {Name}"));
     EXPECT_THAT(second, Not(HasSubstr("employee")));
 }

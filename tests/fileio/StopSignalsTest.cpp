@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/FileBatch.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
 #include "tests/fixtures/Files.h"
@@ -47,7 +48,10 @@ TEST_P(StopSignalsTest, RemoveEveryFreshFileAndEndTheProcess) {
         SafeFile b(scratch_ / "b.pdf");
         a.Append("new a");
         b.Append("new b");
-        if (Listing(scratch_.Path()).size() != 3) ::_exit(1);
+        FileBatch many(2);
+        many.Add(scratch_ / "c.PT7", "new c");
+        many.Add(scratch_ / "d.PT7", "new d");
+        if (Listing(scratch_.Path()).size() != 5) ::_exit(1);
         ::raise(signal);
         ::_exit(2);
     });

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "payfile/LfNumber.h"
 
@@ -110,6 +114,65 @@ TEST(FormatLf, FastPathAgreesWithToChars) {
         const std::string expected(reference, FormatLfByToChars(reference, value));
         ASSERT_EQ(FormatLf(value), expected) << "bits of " << std::hexfloat << value;
     }
+}
+
+// The millionths a text of FormatLf stands for, its point taken out, read
+// with std::from_chars; none when they do not fit in 64 bits.
+std::optional<std::int64_t> MillionthsOfText(std::string text) {
+    text.erase(text.find('.'), 1);
+    std::int64_t millionths = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), millionths);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return millionths;
+}
+
+// A total of millionths is only as exact as each value's millionths are the
+// digits the results file shows: ties, carries, minus zero, the subnormals
+// and the largest values that fit, and those just past them.
+TEST(LfMillionths, AreTheDigitsOfTheText) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.0000005,
+                                  -0.0000004,
+                                  0.0078125,
+                                  -3.0 / 128,
+                                  0.9999995,
+                                  518.775654,
+                                  -12.5,
+                                  5e-324,
+                                  9223372036854.775,
+                                  -9223372036854.775,
+                                  9223372036854.777,
+                                  std::ldexp(1.0, 63),
+                                  1e300};
+    std::mt19937_64 random(1700);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(static_cast<double>(random() % 1000000000000) / 1e6 - 500000);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), i % 110 - 95));
+        values.push_back((2.0 * static_cast<double>(random() % (1 << 30)) + 1) / 128);
+        values.push_back(static_cast<double>(random() % 8000000) + 0.0000005);
+    }
+    for (double value : values) {
+        const std::optional<std::int64_t> expected = MillionthsOfText(FormatLf(value));
+        for (const auto way : {LfMillionths, LfMillionthsByBits}) {
+            std::int64_t millionths = 0;
+            const bool held = way(value, millionths);
+            ASSERT_EQ(held, expected.has_value()) << "bits of " << std::hexfloat << value;
+            if (held) {
+                ASSERT_EQ(millionths, *expected) << "bits of " << std::hexfloat << value;
+            }
+        }
+    }
+}
+
+TEST(LfMillionths, RefuseWhatIsNotFinite) {
+    std::int64_t millionths = 7;
+    for (double value : {std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        EXPECT_FALSE(LfMillionths(value, millionths)) << value;
+        EXPECT_FALSE(LfMillionthsByBits(value, millionths)) << value;
+    }
+    EXPECT_EQ(millionths, 7);
 }
 
 // The bytes of a text, counting those the scanner took.

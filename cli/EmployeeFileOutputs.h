@@ -1,0 +1,66 @@
+#pragma once
+// The files of one employee each of a batch run (--pdf-each,
+// --payfile-each): named and kept row by row while the roster is paid, then
+// checked against the run's other files and written, every one ready for
+// the commit that the run's outputs share.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "fileio/FileBatch.h"
+#include "payrun/EmployeeFiles.h"
+#include "payrun/Problem.h"
+#include "payrun/RosterColumns.h"
+#include "payrun/SeparateFiles.h"
+#include "report/Report.h"
+
+class ReportPages;
+class RowSink;
+
+// Why the files cannot be written: the message after the program's name,
+// and the exit status.
+struct EmployeeFilesRefused {
+    std::string Message;
+    int Status;
+};
+
+class EmployeeFileOutputs {
+  public:
+    explicit EmployeeFileOutputs(const Invocation& invocation);
+
+    // Whether the run writes any.
+    bool Wanted() const;
+
+    // Reads the templates against the header `names` of `columns`. Returns
+    // the problem, in the words that follow "FILE:LINE: ", if any.
+    Problem ReadTemplates(const std::vector<std::string_view>& names,
+                          const std::vector<RosterColumn>& columns);
+
+    // The sink that keeps the rows paid; none when none is wanted.
+    RowSink* Sink();
+    // After the sink failed: why, in the words that follow "FILE:LINE: ".
+    const std::string& SinkFailure() const { return files_.Failure(); }
+
+    // After every row is paid: checks that no file is the roster open as
+    // `rosterFd` (`rosterPath`), one of `outputs` or another, then writes
+    // each, its report drawn on `pages`, dated `date`, and puts them all on
+    // the disk. Returns why not, if they cannot be.
+    std::optional<EmployeeFilesRefused> Write(int rosterFd, const std::string& rosterPath,
+                                              const std::vector<RunOutput>& outputs,
+                                              ReportPages* pages, const TDate& date);
+
+    // After Write: makes each file's new content its own, as FileBatch
+    // commits. Returns why one was not, if one was not.
+    std::optional<EmployeeFilesRefused> Commit();
+
+  private:
+    std::vector<RunOutputGroup> Groups() const;
+    std::optional<EmployeeFilesRefused> Add(const std::string& name, std::string_view bytes);
+
+    EmployeeFiles files_;
+    std::optional<FileBatch> batch_;
+};

@@ -1,0 +1,113 @@
+#include "payrun/Register.h"
+
+#include "payfile/LfNumber.h"
+#include "payrun/MessageText.h"
+#include "payrun/PrintedCents.h"
+#include "payrun/RosterRow.h"
+#include "payrun/ValueViews.h"
+
+namespace {
+// Adds the amounts of the summed slot at `index`; false when a sum overflows.
+bool Add(RegisterTotals& totals, std::size_t index, std::int64_t cents, std::int64_t millionths) {
+    return !__builtin_add_overflow(totals.PrintedCents[index], cents,
+                                   &totals.PrintedCents[index]) &&
+           !__builtin_add_overflow(totals.ExactMillionths[index], millionths,
+                                   &totals.ExactMillionths[index]);
+}
+
+// `amount` in hundredths or millionths as a decimal with `decimals` digits
+// after the point.
+void AppendFixed(std::string& line, std::int64_t amount, std::uint64_t scale, int decimals) {
+    const std::uint64_t magnitude = amount < 0
+                                        ? std::uint64_t{0} - static_cast<std::uint64_t>(amount)
+                                        : static_cast<std::uint64_t>(amount);
+    if (amount < 0) line += '-';
+    line += std::to_string(magnitude / scale);
+    line += '.';
+    const std::string fraction = std::to_string(magnitude % scale);
+    line.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    line += fraction;
+}
+
+void AppendTotals(std::string& line, std::string_view first, const RegisterTotals& totals) {
+    AppendCsvCell(line, first);
+    line += ',';
+    line += std::to_string(totals.Employees);
+    for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
+        line += ',';
+        AppendFixed(line, totals.PrintedCents[i], 100, 2);
+        line += ',';
+        AppendFixed(line, totals.ExactMillionths[i], 1000000, 6);
+    }
+    line += '\n';
+}
+}  // namespace
+
+Register::Register(std::optional<std::size_t> groupColumn) : groupColumn_(groupColumn) {}
+
+RegisterTotals& Register::GroupOf(std::string_view cell) {
+    if (!groups_.empty() && groups_[lastGroup_].Group == cell) return groups_[lastGroup_];
+    key_.assign(cell);
+    const auto [found, added] = groupIndex_.try_emplace(key_, groups_.size());
+    if (added) {
+        groups_.emplace_back();
+        groups_.back().Group = key_;
+    }
+    lastGroup_ = found->second;
+    return groups_[lastGroup_];
+}
+
+std::error_code Register::Paid(long /*line*/, const std::vector<std::string_view>& cells,
+                               const RosterRow& row) {
+    // A row shorter than the header has an empty cell there, as a missing
+    // input's is 0.
+    RegisterTotals* group = nullptr;
+    if (groupColumn_)
+        group = &GroupOf(*groupColumn_ < cells.size() ? cells[*groupColumn_] : std::string_view());
+    const TValueTable& values = row.Values();
+    for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
+        const double value = values[static_cast<std::size_t>(RegisterSlots[i])];
+        std::int64_t cents = 0;
+        std::int64_t millionths = 0;
+        if (!PrintedCents(value, cents) || !LfMillionths(value, millionths) ||
+            !Add(total_, i, cents, millionths) || (group && !Add(*group, i, cents, millionths))) {
+            failedSlot_ = RegisterSlots[i];
+            return std::make_error_code(std::errc::value_too_large);
+        }
+    }
+    ++total_.Employees;
+    if (group) ++group->Employees;
+    return {};
+}
+
+std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
+                                       std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return i;
+    return std::nullopt;
+}
+
+Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t index,
+                           std::string_view name) {
+    if (index < columns.size() && columns[index].Kind == RosterColumn::Carried) return std::nullopt;
+    return "--group-by " + Quoted(name) +
+           " is not a carried column: the register is grouped by a column carried through, "
+           "not by an input or the Comment";
+}
+
+std::string RegisterText(const Register& totals, std::string_view groupName) {
+    std::string text;
+    AppendCsvCell(text, groupName);
+    text += ",Employees";
+    for (const int slot : RegisterSlots) {
+        text += ',';
+        text += ValueIndexName(slot);
+        text += ',';
+        text += ValueIndexName(slot);
+        text += " exact";
+    }
+    text += '\n';
+    for (const RegisterTotals& group : totals.Groups()) AppendTotals(text, group.Group, group);
+    AppendTotals(text, "Total", totals.Total());
+    return text;
+}

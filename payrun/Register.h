@@ -1,0 +1,88 @@
+#pragma once
+// The register of a roster run: the totals a bookkeeper posts, for the whole
+// run and, when a column groups the rows, for each of its values. Every
+// total is an integer, so that adding up many rows loses nothing: the
+// amounts as the pay report prints them in whole cents, and the results
+// file's six-decimal values in whole millionths.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ValueTable.h"
+#include "payrun/Problem.h"
+#include "payrun/RosterColumns.h"
+#include "payrun/RowSink.h"
+
+// The slots a register adds up, in slot order: the hours, the deductions in
+// dollars, the taxes, the pay components, gross and net pay, the answers of
+// the pay calculation's questions in hours, and the withholding wages; not
+// the rates, percentages, filing status or allowances.
+constexpr std::array<int, 21> RegisterSlots{
+    StraightHours,     OvertimeHours, HolidayHours, VacationSickHours, NonTaxableDollars,
+    TaxableDeductions, StateTax,      LocalTax,     FicaTax,           IncomeTax,
+    StraightPay,       OvertimePay,   HolidayPay,   SickVacationPay,   ShiftPay,
+    OtherPay,          GrossPay,      NetPay,       DoubleTimeHours,   HolidayHoursWorked,
+    WithholdingWages};
+
+// The totals of one group of rows, or of the whole run.
+struct RegisterTotals {
+    std::string Group;  // the group column's cell as it stands; empty for the run
+    long Employees = 0;
+    // By the index of the slot in RegisterSlots.
+    std::array<std::int64_t, RegisterSlots.size()> PrintedCents{};
+    std::array<std::int64_t, RegisterSlots.size()> ExactMillionths{};
+};
+
+class Register final : public RowSink {
+  public:
+    // With a `groupColumn`, the rows are also added up by their cell of that
+    // column (its index in the header).
+    explicit Register(std::optional<std::size_t> groupColumn);
+
+    // Adds the row up. Fails with EOVERFLOW when one of its amounts, or a
+    // total with it, goes beyond what the totals hold (about 9.2 * 10^12);
+    // FailedSlot then says which.
+    std::error_code Paid(long line, const std::vector<std::string_view>& cells,
+                         const RosterRow& row) override;
+
+    // The groups in the order their values were first seen; none without a
+    // group column.
+    const std::vector<RegisterTotals>& Groups() const { return groups_; }
+    const RegisterTotals& Total() const { return total_; }
+    // The slot whose amount the register could not add up.
+    int FailedSlot() const { return failedSlot_; }
+
+  private:
+    RegisterTotals& GroupOf(std::string_view cell);
+
+    std::optional<std::size_t> groupColumn_;
+    std::vector<RegisterTotals> groups_;
+    std::unordered_map<std::string, std::size_t> groupIndex_;
+    std::size_t lastGroup_ = 0;  // rows of one group often come together
+    std::string key_;            // the lookup's key, kept for its room
+    RegisterTotals total_;
+    int failedSlot_ = -1;
+};
+
+// Where the column named `name` is among the header's `names`, if anywhere.
+std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
+                                       std::string_view name);
+
+// Why the column at `index` cannot group a register, if it cannot: only a
+// carried column does, never an input or the Comment.
+Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t index,
+                           std::string_view name);
+
+// The register as CSV: a header whose first cell is `groupName` ("Run"
+// without a group column), then Employees and two columns for each summed
+// slot, its name with the printed total in cents ("NetPay") and its name and
+// " exact" with the exact total in millionths ("NetPay exact"); one line per
+// group, then the line of the run's total, whose first cell is "Total".
+std::string RegisterText(const Register& totals, std::string_view groupName);

@@ -1,0 +1,119 @@
+#include "rosterstore/PaidRoster.h"
+
+#include <utility>
+
+namespace {
+// A cell's length before its bytes: seven bits a byte, the last byte's top
+// bit clear, so that a short cell costs one byte.
+void AppendLength(std::string& text, std::size_t length) {
+    while (length >= 0x80) {
+        text += static_cast<char>(0x80 | (length & 0x7f));
+        length >>= 7;
+    }
+    text += static_cast<char>(length);
+}
+
+std::size_t ReadLength(const char*& place) {
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*place++);
+        length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) return length;
+    }
+}
+
+void AppendCell(std::string& text, std::string_view cell) {
+    AppendLength(text, cell.size());
+    text.append(cell);
+}
+}  // namespace
+
+PaidRoster::PaidRoster(std::vector<std::string> names, std::vector<RosterColumn> columns)
+    : names_(std::move(names)), columns_(std::move(columns)), inputColumns_(ValueCount, -1) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].Kind == RosterColumn::Carried) carried_.push_back(i);
+        if (columns_[i].Kind == RosterColumn::Input)
+            inputColumns_[static_cast<std::size_t>(columns_[i].Slot)] = static_cast<int>(i);
+    }
+}
+
+bool PaidRoster::Paid(RowIndex row) const {
+    const auto [first, last] = RowFindings(row);
+    for (std::size_t i = first; i < last; ++i)
+        if (!findings_[i].Warning) return false;
+    return true;
+}
+
+std::pair<std::size_t, std::size_t> PaidRoster::RowFindings(RowIndex row) const {
+    const std::uint32_t first = Stored(row).FirstFinding;
+    if (first == NoFinding) return {0, 0};
+    std::size_t last = first;
+    while (last < findings_.size() && findings_[last].Row == row) ++last;
+    return {first, last};
+}
+
+std::string_view PaidRoster::StoredCell(RowIndex row, std::size_t index) const {
+    const Block& block = blocks_[row / BlockRows];
+    const char* place = block.Text.data() + Stored(row).TextStart;
+    if (!Paid(row) && index >= ReadLength(place)) return {};
+    for (;; --index) {
+        const std::size_t length = ReadLength(place);
+        if (index == 0) return {place, length};
+        place += length;
+    }
+}
+
+std::string_view PaidRoster::CarriedCell(RowIndex row, std::size_t carried) const {
+    return StoredCell(row, Paid(row) ? carried : carried_[carried]);
+}
+
+std::string_view PaidRoster::UnpaidCell(RowIndex row, std::size_t column) const {
+    return StoredCell(row, column);
+}
+
+std::size_t PaidRoster::BytesHeld() const {
+    std::size_t bytes =
+        blocks_.capacity() * sizeof(Block) + findings_.capacity() * sizeof(RosterFinding);
+    for (const Block& block : blocks_)
+        bytes += block.Rows.capacity() * sizeof(StoredRow) + block.Text.capacity();
+    for (const RosterFinding& finding : findings_) bytes += finding.What.capacity();
+    return bytes;
+}
+
+PaidRoster::Block& PaidRoster::NewRow(long line, const TValueTable& values) {
+    if (rows_ % BlockRows == 0) {
+        if (!blocks_.empty()) blocks_.back().Text.shrink_to_fit();
+        blocks_.emplace_back();
+        blocks_.back().Rows.reserve(BlockRows);
+    }
+    Block& block = blocks_.back();
+    block.Rows.push_back({values, line, static_cast<std::uint32_t>(block.Text.size()), NoFinding});
+    ++rows_;
+    return block;
+}
+
+void PaidRoster::AddPaidRow(long line, const TValueTable& values,
+                            const std::vector<std::string_view>& cells) {
+    Block& block = NewRow(line, values);
+    for (const std::size_t column : carried_) AppendCell(block.Text, cells[column]);
+}
+
+void PaidRoster::AddUnpaidRow(long line, const std::vector<std::string_view>& cells) {
+    Block& block = NewRow(line, TValueTable{});
+    AppendLength(block.Text, cells.size());
+    for (const std::string_view cell : cells) AppendCell(block.Text, cell);
+}
+
+void PaidRoster::AddFinding(RosterFinding finding) {
+    if (!finding.Warning) ++problems_;
+    if (finding.Row != RosterFinding::NoRow) {
+        std::uint32_t& first =
+            blocks_[finding.Row / BlockRows].Rows[finding.Row % BlockRows].FirstFinding;
+        if (first == NoFinding) first = static_cast<std::uint32_t>(findings_.size());
+    }
+    findings_.push_back(std::move(finding));
+}
+
+void PaidRoster::Finish() {
+    if (!blocks_.empty()) blocks_.back().Text.shrink_to_fit();
+}

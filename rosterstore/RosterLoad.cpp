@@ -1,0 +1,128 @@
+#include "rosterstore/RosterLoad.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "fileio/FileDescriptor.h"
+#include "fileio/OpenForReading.h"
+#include "payrun/InputValue.h"
+#include "payrun/MessageText.h"
+#include "payrun/RosterCheck.h"
+
+namespace {
+constexpr long RowsBetweenProgress = 8192;
+
+// The roster column a problem of the row is about: the input whose cell the
+// run's own rule refuses in these words, the Comment column for its
+// comment; -1 for the row as a whole.
+int ProblemColumn(const std::vector<RosterColumn>& columns,
+                  const std::vector<std::string_view>& cells, const std::string& what) {
+    for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
+        if (columns[i].Kind == RosterColumn::Comment && what.rfind("Comment: ", 0) == 0)
+            return static_cast<int>(i);
+        if (columns[i].Kind != RosterColumn::Input) continue;
+        double value = 0;
+        if (const Problem problem = ReadInputValue(columns[i].Name, cells[i], value);
+            problem && *problem == what)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string Listed(const std::string& path, const Finding& finding) {
+    std::string message = Escaped(path);
+    if (finding.Line > 0) message += ":" + std::to_string(finding.Line);
+    return message + ": " + finding.What;
+}
+
+RosterLoad Failure(std::string message) {
+    return {RosterLoad::Failed, nullptr, std::move(message)};
+}
+
+class Loader {
+  public:
+    Loader(int fd, const std::string& path, const RunSettings& settings,
+           const LoadProgressCallback& progress)
+        : fd_(fd), path_(path), check_(fd, settings, std::nullopt), progress_(progress) {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) bytes_ = status.st_size;
+    }
+
+    RosterLoad Load(const std::atomic<bool>& cancel) {
+        if (RosterCheck::Step step = check_.Next(findings_); step != RosterCheck::More)
+            return Failure(CannotRead(path_, check_.ReadError()));
+        if (!findings_.empty()) return Failure(Listed(path_, findings_.front()));
+        auto roster = std::make_shared<PaidRoster>(HeaderNames(), check_.Columns());
+        for (;;) {
+            if (cancel.load(std::memory_order_relaxed)) return {RosterLoad::Cancelled, {}, {}};
+            const RosterCheck::Step step = check_.Next(findings_);
+            if (step == RosterCheck::Done) break;
+            if (step != RosterCheck::More) return Failure(CannotRead(path_, check_.ReadError()));
+            if (check_.RowRead()) {
+                if (roster->Rows() == RosterFinding::NoRow)
+                    return Failure(Escaped(path_) +
+                                   ": the roster has more rows than a pay run holds");
+                AddRow(*roster);
+            }
+            for (Finding& finding : findings_) AddFinding(*roster, std::move(finding));
+            if (progress_ && roster->Rows() % RowsBetweenProgress == 0) Tell(*roster);
+        }
+        roster->Finish();
+        if (progress_) Tell(*roster);
+        return {RosterLoad::Loaded, std::move(roster), {}};
+    }
+
+  private:
+    std::vector<std::string> HeaderNames() const {
+        return {check_.Cells().begin(), check_.Cells().end()};
+    }
+
+    void AddRow(PaidRoster& roster) {
+        bool paid = true;
+        for (const Finding& finding : findings_) paid = paid && finding.Warning;
+        if (paid)
+            roster.AddPaidRow(check_.Line(), check_.Row().Values(), check_.Cells());
+        else
+            roster.AddUnpaidRow(check_.Line(), check_.Cells());
+    }
+
+    void AddFinding(PaidRoster& roster, Finding finding) {
+        RosterFinding stored{finding.Line, finding.Warning, std::move(finding.What)};
+        if (check_.RowRead()) {
+            stored.Row = roster.Rows() - 1;
+            if (!stored.Warning)
+                stored.Column = ProblemColumn(check_.Columns(), check_.Cells(), stored.What);
+        }
+        roster.AddFinding(std::move(stored));
+    }
+
+    void Tell(const PaidRoster& roster) const {
+        const off_t read = ::lseek(fd_, 0, SEEK_CUR);
+        progress_({static_cast<long>(roster.Rows()), read < 0 ? 0 : read, bytes_});
+    }
+
+    int fd_;
+    const std::string& path_;
+    RosterCheck check_;
+    const LoadProgressCallback& progress_;
+    long long bytes_ = -1;
+    std::vector<Finding> findings_;
+};
+}  // namespace
+
+RosterLoad LoadRosterFrom(int fd, const std::string& path, const RunSettings& settings,
+                          const LoadProgressCallback& progress, const std::atomic<bool>& cancel) {
+    return Loader(fd, path, settings, progress).Load(cancel);
+}
+
+RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
+                      const LoadProgressCallback& progress, const std::atomic<bool>& cancel) {
+    FileDescriptor fd;
+    if (const std::error_code error = OpenForReading(path.c_str(), fd))
+        return Failure(CannotRead(path, error));
+    return LoadRosterFrom(fd.Get(), path, settings, progress, cancel);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A roster read from its file into a PaidRoster, every row paid and checked
+// as batch --check checks it, off the window's thread: it shares nothing,
+// tells its progress to the caller's callback and stops early once the
+// caller's cancel flag is set.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "payrun/RunSettings.h"
+#include "rosterstore/PaidRoster.h"
+
+struct LoadProgress {
+    long Rows = 0;
+    long long BytesRead = 0;
+    long long Bytes = -1;  // the roster's size, -1 when it has none (a pipe)
+};
+
+struct RosterLoad {
+    enum Kind { Loaded, Failed, Cancelled };
+    Kind Kind = Loaded;
+    std::shared_ptr<const PaidRoster> Roster;  // when Loaded
+    // When Failed: the message quorvel-cli batch gives, without the
+    // program's name: the file cannot be read, or it is no roster.
+    std::string Message;
+};
+
+using LoadProgressCallback = std::function<void(const LoadProgress&)>;
+
+// Reads the roster at `path`. `progress`, if set, is called on the loading
+// thread every few thousand rows and once at the end.
+RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
+                      const LoadProgressCallback& progress, const std::atomic<bool>& cancel);
+
+// Reads the roster from `fd`, which stays open, named `path` in messages.
+RosterLoad LoadRosterFrom(int fd, const std::string& path, const RunSettings& settings,
+                          const LoadProgressCallback& progress, const std::atomic<bool>& cancel);

@@ -1,0 +1,243 @@
+// A roster loaded into the store: the rows and values the batch run writes,
+// the findings batch --check lists with the cells they mark, the messages of
+// a file that is no roster, progress and cancel, loads side by side.
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fileio/FileDescriptor.h"
+#include "fileio/OutputBuffer.h"
+#include "payrun/MessageText.h"
+#include "payrun/RosterCheck.h"
+#include "payrun/RosterRun.h"
+#include "payrun/ValueViews.h"
+#include "rosterstore/RosterLoad.h"
+#include "tests/fixtures/Files.h"
+#include "tests/fixtures/ScratchDirectory.h"
+#include "tests/rosterstore/LoadedRoster.h"
+
+namespace {
+FileDescriptor MemoryFile(const std::string& text) {
+    FileDescriptor file(::memfd_create("roster", MFD_CLOEXEC));
+    EXPECT_EQ(::write(file.Get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    EXPECT_EQ(::lseek(file.Get(), 0, SEEK_SET), 0);
+    return file;
+}
+
+// The results rows batch writes for `roster`, after its header.
+std::string BatchResults(const std::string& roster) {
+    const FileDescriptor in = MemoryFile(roster);
+    const FileDescriptor out(::memfd_create("results", MFD_CLOEXEC));
+    const RunSettings settings;
+    RosterRun run(in.Get(), {}, settings, false);
+    EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
+    OutputBuffer buffer(out.Get());
+    EXPECT_EQ(run.PayRows(buffer, nullptr, {}, {}, {}).Kind, RosterOutcome::Paid);
+    EXPECT_FALSE(buffer.Flush());
+    std::string text(static_cast<std::size_t>(::lseek(out.Get(), 0, SEEK_CUR)), '\0');
+    EXPECT_EQ(::pread(out.Get(), text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+    return text;
+}
+
+// The store's rows written as batch writes its results rows.
+std::string StoredResults(const PaidRoster& roster) {
+    std::string text;
+    for (RowIndex row = 0; row < roster.Rows(); ++row) {
+        for (std::size_t i = 0; i < roster.CarriedColumns().size(); ++i) {
+            AppendCsvCell(text, roster.CarriedCell(row, i));
+            text += ',';
+        }
+        std::string values(CsvValuesMaxLength, '\0');
+        values.resize(static_cast<std::size_t>(WriteCsvValues(values.data(), roster.Values(row)) -
+                                               values.data()));
+        text += values + '\n';
+    }
+    return text;
+}
+
+struct ListedFinding {
+    long Line;
+    bool Warning;
+    std::string What;
+    bool operator==(const ListedFinding& other) const {
+        return Line == other.Line && Warning == other.Warning && What == other.What;
+    }
+};
+
+std::vector<ListedFinding> CheckListing(const std::string& roster) {
+    const FileDescriptor in = MemoryFile(roster);
+    const RunSettings settings;
+    RosterCheck check(in.Get(), settings, std::nullopt);
+    std::vector<ListedFinding> listed;
+    std::vector<Finding> findings;
+    while (check.Next(findings) == RosterCheck::More)
+        for (const Finding& finding : findings)
+            listed.push_back({finding.Line, finding.Warning, finding.What});
+    return listed;
+}
+
+TEST(RosterLoad, HoldsTheRowsAndValuesBatchWrites) {
+    const std::string roster =
+        "Id,Name,StraightHours,OvertimeHours,HourlyRate,FilingStatus,Allowances,Dept,"
+        "DoubleTimeHours,OtherPay\n"
+        "1,\"Smith, J.\",40,2,18.50,1,1,Shop,0,\n"
+        "\n"
+        "2,\"Lee\nAnn\",38.5,0,22,2,3,,1,12.5\n"
+        " , , , , , , , , , \n"
+        "3,Ng,45,5,31.25,1,0,\"Office \"\"B\"\"\",2,0\n";
+    const RosterLoad load = LoadedRoster(roster);
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+    EXPECT_EQ(StoredResults(store), BatchResults(roster));
+    std::vector<long> lines;
+    for (RowIndex row = 0; row < store.Rows(); ++row) lines.push_back(store.Line(row));
+    EXPECT_EQ(lines, (std::vector<long>{2, 4, 7}));
+    EXPECT_TRUE(store.Findings().empty());
+}
+
+TEST(RosterLoad, FindsWhatTheCheckListsAndMarksTheCells) {
+    const std::string roster =
+        "Id,StraightHours,HourlyRate,Comment\n"
+        "1,4O,ten,\n"
+        "2,40\n"
+        "3,200,20,\n"
+        "4,40,20,\n"
+        "5,40,20,\"unclosed\n";
+    const RosterLoad load = LoadedRoster(roster);
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+
+    std::vector<ListedFinding> listed;
+    for (const RosterFinding& finding : store.Findings())
+        listed.push_back({finding.Line, finding.Warning, finding.What});
+    EXPECT_EQ(listed, CheckListing(roster));
+
+    struct Mark {
+        RowIndex Row;
+        int Column;
+        bool operator==(const Mark& other) const {
+            return Row == other.Row && Column == other.Column;
+        }
+    };
+    std::vector<Mark> marks;
+    for (const RosterFinding& finding : store.Findings())
+        marks.push_back({finding.Row, finding.Column});
+    EXPECT_EQ(marks,
+              (std::vector<Mark>{{0, 1}, {0, 2}, {1, -1}, {2, -1}, {RosterFinding::NoRow, -1}}));
+    EXPECT_EQ(store.ProblemCount(), 4U);
+
+    ASSERT_EQ(store.Rows(), 4U);
+    EXPECT_EQ((std::vector<bool>{store.Paid(0), store.Paid(1), store.Paid(2), store.Paid(3)}),
+              (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(store.UnpaidCell(0, 1), "4O");
+    EXPECT_EQ(store.UnpaidCell(1, 1), "40");
+    EXPECT_EQ(store.UnpaidCell(1, 2), "");
+    EXPECT_EQ(store.CarriedCell(1, 0), "2");
+    EXPECT_EQ(store.Values(0), TValueTable{});
+    EXPECT_GT(store.Values(3)[NetPay], 0);
+}
+
+struct FailureCase {
+    const char* Name;
+    const char* Roster;  // nullptr: no file; "/": a directory
+    std::string Comment;
+};
+
+class RosterLoadFailures : public ::testing::TestWithParam<FailureCase> {};
+
+// The message batch gives for the same file, without the program's name.
+std::string BatchMessage(const std::string& path, const FailureCase& failure) {
+    if (!failure.Roster)
+        return CannotRead(path, std::make_error_code(std::errc::no_such_file_or_directory));
+    if (std::string(failure.Roster) == "/")
+        return CannotRead(path, std::make_error_code(std::errc::is_a_directory));
+    const FileDescriptor in = MemoryFile(failure.Roster);
+    const RunSettings settings{failure.Comment, {}, {}};
+    RosterRun run(in.Get(), {}, settings, true);
+    const RosterOutcome header = run.ReadHeader();
+    if (header.Kind == RosterOutcome::Empty)
+        return Escaped(path) + ": the roster is empty; its first line must name the columns";
+    return Escaped(path) + ":" + std::to_string(header.Line) + ": " + header.What;
+}
+
+TEST_P(RosterLoadFailures, SayWhatBatchSays) {
+    const ScratchDirectory directory;
+    const std::string path = directory / "week \"12\".csv";
+    if (GetParam().Roster && std::string(GetParam().Roster) == "/")
+        std::filesystem::create_directory(path);
+    else if (GetParam().Roster)
+        WriteBytes(path, GetParam().Roster);
+    const std::atomic<bool> cancel(false);
+    const RosterLoad load = LoadRoster(path, {GetParam().Comment, {}, {}}, {}, cancel);
+    EXPECT_EQ(load.Kind, RosterLoad::Failed);
+    EXPECT_EQ(load.Roster, nullptr);
+    EXPECT_EQ(load.Message, BatchMessage(path, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoRoster, RosterLoadFailures,
+    ::testing::Values(FailureCase{"Missing", nullptr, ""}, FailureCase{"Directory", "/", ""},
+                      FailureCase{"Empty", "\n\n", ""},
+                      FailureCase{"Semicolons", "Id;StraightHours;HourlyRate\n1;40;20\n", ""},
+                      FailureCase{"ResultsFile", "Id,StraightHours,HourlyRate,NetPay\n", ""},
+                      FailureCase{"BrokenQuoteInHeader", "Id,\"StraightHours\n", ""},
+                      FailureCase{"CommentNamesNoColumn", "Id,StraightHours,HourlyRate\n",
+                                  "{Name}"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+std::string LongRoster(int rows) {
+    std::string text = "Id,StraightHours,HourlyRate\n";
+    for (int row = 0; row < rows; ++row) text += std::to_string(row) + ",40,20\n";
+    return text;
+}
+
+TEST(RosterLoad, TellsProgressToTheEnd) {
+    const std::string roster = LongRoster(20000);
+    std::vector<LoadProgress> told;
+    const RosterLoad load =
+        LoadedRoster(roster, {}, [&](const LoadProgress& progress) { told.push_back(progress); });
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded);
+    ASSERT_GE(told.size(), 2U);
+    EXPECT_LT(told.front().Rows, 20000);
+    EXPECT_EQ(told.back().Rows, 20000);
+    EXPECT_EQ(told.back().BytesRead, static_cast<long long>(roster.size()));
+    EXPECT_EQ(told.back().Bytes, static_cast<long long>(roster.size()));
+}
+
+TEST(RosterLoad, StopsSoonOnceCancelled) {
+    std::atomic<bool> cancel(false);
+    long rowsWhenCancelled = 0;
+    int calls = 0;
+    const RosterLoad load = LoadedRoster(
+        LongRoster(50000), {},
+        [&](const LoadProgress& progress) {
+            ++calls;
+            rowsWhenCancelled = progress.Rows;
+            cancel = true;
+        },
+        cancel);
+    EXPECT_EQ(load.Kind, RosterLoad::Cancelled);
+    EXPECT_EQ(load.Roster, nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(rowsWhenCancelled, 50000);
+}
+
+TEST(RosterLoad, RunsOnSeveralThreadsAtOnce) {
+    const std::string roster = LongRoster(3000) + "x,4O,20\n";
+    std::vector<RosterLoad> loads(4);
+    std::vector<std::thread> threads;
+    threads.reserve(loads.size());
+    for (RosterLoad& load : loads) threads.emplace_back([&] { load = LoadedRoster(roster); });
+    for (std::thread& thread : threads) thread.join();
+    for (const RosterLoad& load : loads) {
+        ASSERT_EQ(load.Kind, RosterLoad::Loaded);
+        EXPECT_EQ(load.Roster->Rows(), 3001U);
+        EXPECT_EQ(load.Roster->ProblemCount(), 1U);
+    }
+}
+}  // namespace
