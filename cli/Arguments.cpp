@@ -54,8 +54,8 @@ const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
     static const std::vector<KnownOption> BatchOptions{
-        Help, Output, Pdf, CommentOption, Map, Carry, DateOption, CheckOption, Strict, Key,
-        RegisterOption, GroupBy, PdfEach, PayFileEach};
+        Help,        Output, Pdf, CommentOption,  Map,     Carry,   DateOption,
+        CheckOption, Strict, Key, RegisterOption, GroupBy, PdfEach, PayFileEach};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
