@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -14,7 +15,7 @@ QTextBrowser* MakeHelpWindow(QWidget* owner) {
     help->setWindowFlag(Qt::Window);
     help->setAccessibleName(QObject::tr("Pay Run Help"));
     help->setOpenExternalLinks(true);
-    help->resize(720, 640);
+    help->resize(QSize(720, 640).boundedTo(owner->screen()->availableSize() * 0.9));
     // A window of its own closes on the desktop's Close key, Ctrl+W and
     // Escape.
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUrl>
@@ -94,7 +95,9 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     connect(loading_, &LoadingStatus::CancelAsked, this, &PayRunWindow::CancelLoading);
 
     AddMenus();
-    if (!restoreGeometry(settings_.value(GeometryKey).toByteArray())) resize(960, 600);
+    // The first time, room for a dozen columns, on a screen scaled up too.
+    if (!restoreGeometry(settings_.value(GeometryKey).toByteArray()))
+        resize(QSize(960, 600).boundedTo(screen()->availableSize() * 0.9));
     restoreState(settings_.value(StateKey).toByteArray());
     UpdateTitle();
     UpdateActions();

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -196,6 +197,13 @@ TEST_F(PayRunWindowTest, AChangeOnDiskOffersAReloadAndNeverReloadsByItself) {
     reload->click();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(window.LoadingPath(), path);
+}
+
+TEST_F(PayRunWindowTest, TheFirstWindowFitsTheScreen) {
+    PayRunWindow& window = Shown();
+    const QSize available = window.screen()->availableSize();
+    EXPECT_LE(window.frameGeometry().width(), available.width());
+    EXPECT_LE(window.frameGeometry().height(), available.height());
 }
 
 TEST_F(PayRunWindowTest, TheWindowsPlaceAndSizeAreKeptForTheNextStart) {
