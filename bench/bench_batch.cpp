@@ -66,7 +66,8 @@ void RemoveOldResults(benchmark::State& state, const std::string& results) {
 }
 
 void PayRosterInto(benchmark::State& state, const std::string& results,
-                   std::optional<std::string> groupBy = std::nullopt, bool withRegister = false) {
+                   std::optional<std::string> groupBy = std::nullopt, bool withRegister = false,
+                   const ResultsLayout& layout = {}) {
     const Roster& roster = TheRoster();
     Invocation invocation;
     invocation.Subcommand = Command::Batch;
@@ -74,6 +75,7 @@ void PayRosterInto(benchmark::State& state, const std::string& results,
     invocation.Output = results;
     if (withRegister) invocation.Register = roster.RegisterPath();
     invocation.GroupBy = std::move(groupBy);
+    invocation.Results = layout;
     for (auto _ : state) {
         RemoveOldResults(state, results);
         if (RunBatch(invocation) != 0) {
@@ -107,6 +109,20 @@ BENCHMARK(BM_PayRosterWithRegisterByGroup)->Unit(benchmark::kMillisecond)->UseRe
 // /dev/null.
 void BM_PayRosterWithoutDisk(benchmark::State& state) { PayRosterInto(state, "/dev/null"); }
 BENCHMARK(BM_PayRosterWithoutDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The results of the other layouts, without the disk: JSON Lines with the
+// amounts as the report prints them, and a few columns chosen.
+void BM_PayRosterAsPrintedJsonLines(benchmark::State& state) {
+    PayRosterInto(state, "/dev/null", std::nullopt, false,
+                  {ResultsFormat::Jsonl, AmountStyle::Printed, {}});
+}
+BENCHMARK(BM_PayRosterAsPrintedJsonLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PayRosterColumnsChosen(benchmark::State& state) {
+    PayRosterInto(state, "/dev/null", std::nullopt, false,
+                  {ResultsFormat::Csv, AmountStyle::Exact, {"Number", "GrossPay", "NetPay"}});
+}
+BENCHMARK(BM_PayRosterColumnsChosen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: the same roster copied to a file by the same safe writer.
 void BM_CopyRoster(benchmark::State& state) {

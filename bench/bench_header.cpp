@@ -30,7 +30,7 @@ void BM_WideHeaderCheck(benchmark::State& state) {
     const std::vector<std::string_view> views(names.begin(), names.end());
     std::vector<RosterColumn> columns;
     for (auto _ : state) {
-        if (ReadRosterHeader(views, {}, {}, columns)) {
+        if (ReadRosterHeader(views, {}, columns)) {
             state.SkipWithError("the header was refused");
             break;
         }

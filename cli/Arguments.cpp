@@ -5,8 +5,10 @@
 #include "cli/CommandLine.h"
 #include "cli/Messages.h"
 #include "engine/ValueTable.h"
+#include "payrun/ColumnList.h"
 #include "payrun/CommentRule.h"
 #include "payrun/CommentTemplate.h"
+#include "payrun/Delimiter.h"
 #include "payrun/InputValue.h"
 #include "payrun/PayDate.h"
 #include "text/CharacterClasses.h"
@@ -28,7 +30,10 @@ enum OptionId {
     RegisterId,
     GroupById,
     PdfEachId,
-    PayFileEachId
+    PayFileEachId,
+    AmountsId,
+    ColumnsId,
+    DelimiterId
 };
 
 constexpr KnownOption Help{HelpId, 'h', "help", false};
@@ -47,6 +52,9 @@ constexpr KnownOption RegisterOption{RegisterId, 0, "register", true};
 constexpr KnownOption GroupBy{GroupById, 0, "group-by", true};
 constexpr KnownOption PdfEach{PdfEachId, 0, "pdf-each", true};
 constexpr KnownOption PayFileEach{PayFileEachId, 0, "payfile-each", true};
+constexpr KnownOption AmountsOption{AmountsId, 0, "amounts", true};
+constexpr KnownOption Columns{ColumnsId, 0, "columns", true};
+constexpr KnownOption DelimiterOption{DelimiterId, 0, "delimiter", true};
 
 const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ToolOptions{Help, Version};
@@ -54,8 +62,9 @@ const std::vector<KnownOption>& OptionsOf(Command command) {
     static const std::vector<KnownOption> ShowOptions{Help, Format};
     static const std::vector<KnownOption> DiffOptions{Help};
     static const std::vector<KnownOption> BatchOptions{
-        Help,        Output, Pdf, CommentOption,  Map,     Carry,   DateOption,
-        CheckOption, Strict, Key, RegisterOption, GroupBy, PdfEach, PayFileEach};
+        Help,        Output,        Pdf,     CommentOption,  Map,     Carry,   DateOption,
+        CheckOption, Strict,        Key,     RegisterOption, GroupBy, PdfEach, PayFileEach,
+        Format,      AmountsOption, Columns, DelimiterOption};
     static const std::vector<KnownOption> ReportOptions{Help, CommentOption, Pdf, DateOption};
     switch (command) {
         case Command::Calc:
@@ -118,6 +127,12 @@ class Parser {
                 return Once(option, invocation_.Output, value);
             case FormatId:
                 return FormatNamed(value);
+            case AmountsId:
+                return AmountsNamed(value);
+            case ColumnsId:
+                return ColumnsNamed(value);
+            case DelimiterId:
+                return DelimiterNamed(value);
             case PdfId:
                 return Once(option, invocation_.Pdf, value);
             case CommentId:
@@ -208,6 +223,8 @@ class Parser {
             return "--check writes nothing: -o and --pdf cannot go with it";
         if (invocation_.Check && (invocation_.PdfEach || invocation_.PayFileEach))
             return "--check writes nothing: --pdf-each and --payfile-each cannot go with it";
+        if (invocation_.Check && (formatGiven_ || amountsGiven_ || columnsGiven_))
+            return "--check writes nothing: --format, --amounts and --columns cannot go with it";
         if (!invocation_.Check && invocation_.Strict) return "--strict needs --check";
         if (!invocation_.Check && invocation_.Key) return "--key needs --check";
         return std::nullopt;
@@ -264,6 +281,7 @@ class Parser {
     Problem FormatNamed(const std::string& name) {
         if (formatGiven_) return "--format is given twice";
         formatGiven_ = true;
+        if (invocation_.Subcommand == Command::Batch) return ResultsFormatNamed(name);
         if (name == "text")
             invocation_.Format = OutputFormat::Text;
         else if (name == "json")
@@ -273,6 +291,40 @@ class Parser {
         else
             return "unknown format " + Quoted(name) + " (text, json or csv)";
         return std::nullopt;
+    }
+
+    Problem ResultsFormatNamed(const std::string& name) {
+        if (name == "csv")
+            invocation_.Results.Format = ResultsFormat::Csv;
+        else if (name == "jsonl")
+            invocation_.Results.Format = ResultsFormat::Jsonl;
+        else
+            return "unknown results format " + Quoted(name) + " (csv or jsonl)";
+        return std::nullopt;
+    }
+
+    Problem AmountsNamed(const std::string& name) {
+        if (amountsGiven_) return "--amounts is given twice";
+        amountsGiven_ = true;
+        if (name == "exact")
+            invocation_.Results.Amounts = AmountStyle::Exact;
+        else if (name == "printed")
+            invocation_.Results.Amounts = AmountStyle::Printed;
+        else
+            return "unknown --amounts " + Quoted(name) + " (exact or printed)";
+        return std::nullopt;
+    }
+
+    Problem ColumnsNamed(const std::string& list) {
+        if (columnsGiven_) return "--columns is given twice";
+        columnsGiven_ = true;
+        return ReadColumnList(list, invocation_.Results.Columns);
+    }
+
+    Problem DelimiterNamed(const std::string& text) {
+        if (delimiterGiven_) return "--delimiter is given twice";
+        delimiterGiven_ = true;
+        return ReadDelimiter(text, invocation_.Delimiter);
     }
 
     Problem DateNamed(const std::string& value) {
@@ -312,6 +364,9 @@ class Parser {
     std::optional<std::string> comment_;
     std::vector<std::string> files_;
     bool formatGiven_ = false;
+    bool amountsGiven_ = false;
+    bool columnsGiven_ = false;
+    bool delimiterGiven_ = false;
 };
 
 Command CommandNamed(const std::string& name) {

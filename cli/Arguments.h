@@ -41,6 +41,8 @@ struct Invocation {
     bool Check = false;                        // batch --check: list the roster's problems
     bool Strict = false;                       // batch --strict: warnings fail the check
     std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
+    char Delimiter = ',';                      // batch --delimiter: between roster cells
+    ResultsLayout Results;                     // batch --format, --amounts, --columns
     std::optional<std::string> Register;       // batch --register FILE: the run's totals
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
 };

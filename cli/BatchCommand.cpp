@@ -19,6 +19,7 @@
 #include "fileio/StopSignals.h"
 #include "payrun/Problem.h"
 #include "payrun/Register.h"
+#include "payrun/RegisterAhead.h"
 #include "payrun/ReportPages.h"
 #include "payrun/RosterRun.h"
 #include "payrun/RowSink.h"
@@ -61,7 +62,7 @@ class Run {
             pages_ != nullptr);
         if (const RosterOutcome header = roster.ReadHeader(); header.Kind != RosterOutcome::Paid)
             return Fail(header);
-        std::optional<Register> totals;
+        std::optional<RegisterAhead> totals;
         if (register_) {
             std::optional<std::size_t> groupColumn;
             if (const Problem problem = FindGroupColumn(roster, groupColumn))
@@ -104,12 +105,14 @@ class Run {
         if (outcome.Kind == RosterOutcome::OutputFailed) return FailResults(out.Error(), file);
         if (outcome.Kind == RosterOutcome::PagesFailed)
             return FailWriting(*pdf_, outcome.Error, pages_->Blocker());
-        if (outcome.Kind == RosterOutcome::Bad) return FailRow(outcome);
+        if (outcome.Kind == RosterOutcome::Bad)
+            return outcome.Checkable ? FailRow(outcome) : Fail(outcome);
         if (outcome.Kind == RosterOutcome::SinkFailed) {
-            if (totals && sinks[outcome.Sink] == &*totals) return FailTotal(outcome.Line, *totals);
+            if (totals && sinks[outcome.Sink] == &*totals) return FailTotal(*totals);
             return Fail(AtLine(outcome.Line, employeeFiles_.SinkFailure()), ExitUsage);
         }
         if (outcome.Kind != RosterOutcome::Paid) return Fail(outcome);
+        if (totals && totals->Finish()) return FailTotal(*totals);
         if (const std::error_code error = out.Flush()) return FailResults(error, file);
         if (file) {
             if (const std::error_code error = file->Prepare()) return FailResults(error, file);
@@ -123,7 +126,7 @@ class Run {
                 return Fail(refused->Message, refused->Status);
         }
         if (registerFile) {
-            registerFile->Append(RegisterText(*totals, groupBy_ ? *groupBy_ : "Run"));
+            registerFile->Append(RegisterText(totals->Totals(), groupBy_ ? *groupBy_ : "Run"));
             if (const std::error_code error = registerFile->Prepare())
                 return FailWriting(*register_, error, registerFile->Blocker());
         }
@@ -169,10 +172,11 @@ class Run {
         return GroupColumnProblem(roster.Columns(), *index, *groupBy_);
     }
 
-    // An amount of the row at `line` that the register's totals cannot hold.
-    int FailTotal(long line, const Register& totals) {
-        const int slot = totals.FailedSlot();
-        return Fail(rosterName_ + ":" + std::to_string(line) + ": " + ValueIndexName(slot) +
+    // An amount of a row that the register's totals cannot hold.
+    int FailTotal(RegisterAhead& totals) {
+        totals.Finish();
+        const int slot = totals.Totals().FailedSlot();
+        return Fail(AtLine(totals.FailedLine(), ValueIndexName(slot)) +
                         ": too large for the register, whose totals hold at most "
                         "9223372036854.775807",
                     ExitUsage);

@@ -18,5 +18,6 @@ std::error_code OpenRoster(const std::string& path, FileDescriptor& owned, int& 
 }
 
 RunSettings RunSettingsOf(const Invocation& invocation) {
-    return {invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns};
+    return {invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns,
+            invocation.Delimiter, invocation.Results};
 }

@@ -2,7 +2,8 @@
 // for each row the run paid, which is every row before its fault but the
 // blank ones; each keeps the row's carried cells byte for byte and ends in
 // the 28 values as finite numbers, under a header of the carried names and
-// the 28 slot names.
+// the 28 slot names. A roster whose first line holds semicolons or tabs and
+// no comma is read with that delimiter; the results keep commas.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -53,6 +54,15 @@ std::string Contents(int fd) {
 
 using Record = std::vector<std::string>;
 
+// The delimiter a spreadsheet would have saved the roster with, so that a
+// mutated header reaches each.
+char DelimiterOf(std::string_view roster) {
+    const std::string_view first = roster.substr(0, roster.find('\n'));
+    for (const char delimiter : {',', ';', '\t'})
+        if (first.find(delimiter) != std::string_view::npos) return delimiter;
+    return ',';
+}
+
 std::vector<std::string> Carried(const std::vector<std::string_view>& cells,
                                  const std::vector<RosterColumn>& columns) {
     std::vector<std::string> carried;
@@ -67,7 +77,7 @@ std::vector<std::string> Carried(const std::vector<std::string_view>& cells,
 std::vector<Record> ExpectedRecords(std::string_view roster,
                                     const std::vector<RosterColumn>& columns, long faultLine) {
     const FileDescriptor file = FileHolding(roster);
-    CsvReader reader(file.Get(), {});
+    CsvReader reader(file.Get(), {}, DelimiterOf(roster));
     CsvReader::Result result = reader.Next();
     while (result == CsvReader::Record && IsBlankRow(reader.Cells())) result = reader.Next();
     Require(result == CsvReader::Record);
@@ -99,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FileDescriptor rosterFile = FileHolding(roster);
     const FileDescriptor resultsFile = FileHolding({});
 
-    const RunSettings settings;
+    RunSettings settings;
+    settings.Delimiter = DelimiterOf(roster);
     RosterRun run(rosterFile.Get(), {}, settings, false);
     RosterOutcome outcome = run.ReadHeader();
     if (outcome.Kind != RosterOutcome::Paid) {

@@ -11,12 +11,13 @@
 namespace {
 constexpr std::size_t InputChunk = 1 << 16;
 constexpr std::size_t InputCapacity = CsvReader::MaxRecordBytes + InputChunk;
-
-bool EndsPlainCell(char c) { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
 }  // namespace
 
-CsvReader::CsvReader(int fd, std::function<void()> beforeWaiting)
-    : fd_(fd), beforeWaiting_(std::move(beforeWaiting)), input_(new char[InputCapacity]) {}
+CsvReader::CsvReader(int fd, std::function<void()> beforeWaiting, char delimiter)
+    : fd_(fd),
+      delimiter_(delimiter),
+      beforeWaiting_(std::move(beforeWaiting)),
+      input_(new char[InputCapacity]) {}
 
 // Keeps the record read so far, moved to the front, and reads after it.
 bool CsvReader::Fill() {
@@ -72,7 +73,7 @@ void CsvReader::SkipEmptyLines() {
     }
 }
 
-// Up to the comma, the line end or the end of input that ends the cell; a
+// Up to the delimiter, the line end or the end of input that ends the cell; a
 // carriage return counts only before a line feed.
 void CsvReader::PlainCell(Span& cell) {
     for (;;) {
@@ -128,12 +129,12 @@ bool CsvReader::PlainLine() {
     if (std::memchr(start, '"', static_cast<std::size_t>(end - start)) != nullptr) return false;
     const char* cell = start;
     for (;;) {
-        const auto* const comma =
-            static_cast<const char*>(std::memchr(cell, ',', static_cast<std::size_t>(end - cell)));
-        const char* const cellEnd = comma != nullptr ? comma : end;
+        const auto* const delimiter = static_cast<const char*>(
+            std::memchr(cell, delimiter_, static_cast<std::size_t>(end - cell)));
+        const char* const cellEnd = delimiter != nullptr ? delimiter : end;
         cells_.emplace_back(cell, static_cast<std::size_t>(cellEnd - cell));
-        if (comma == nullptr) break;
-        cell = comma + 1;
+        if (delimiter == nullptr) break;
+        cell = delimiter + 1;
     }
     position_ = static_cast<std::size_t>(lineFeed + 1 - input_.get());
     ++line_;
@@ -202,7 +203,7 @@ CsvReader::Result CsvReader::ReadRecord() {
             c = Peek();
             if (c != '\n') return Fail("text after a closing double quote");
         }
-        if (c == ',') {
+        if (c == static_cast<unsigned char>(delimiter_)) {
             ++position_;
             continue;
         }

@@ -1,6 +1,6 @@
 #pragma once
 // Records of a CSV file as RFC 4180 has them, read as they come: cells
-// separated by commas, records by LF or CRLF, double quotes around a cell
+// separated by commas (or another delimiter), records by LF or CRLF, double quotes around a cell
 // that holds commas, quotes (doubled) or line breaks. A UTF-8 byte-order mark
 // before the first record is skipped, and so are empty lines; a UTF-16 or
 // UTF-32 one, or a NUL byte in the first record, is a fault. Memory stays
@@ -22,9 +22,9 @@ class CsvReader {
 
     enum Result { Record, End, ReadFailed, Malformed };
 
-    // Reads from `fd`, which stays open. `beforeWaiting` runs before each
-    // read that may wait for more input.
-    CsvReader(int fd, std::function<void()> beforeWaiting);
+    // Reads from `fd`, which stays open, with `delimiter` between cells.
+    // `beforeWaiting` runs before each read that may wait for more input.
+    CsvReader(int fd, std::function<void()> beforeWaiting, char delimiter = ',');
 
     Result Next();
 
@@ -57,8 +57,12 @@ class CsvReader {
     bool QuotedCell(Span& cell);
     void PlainCell(Span& cell);
     Result Fail(std::string problem);
+    bool EndsPlainCell(char c) const {
+        return c == delimiter_ || c == '\n' || c == '\r' || c == '"';
+    }
 
     int fd_;
+    char delimiter_;
     std::function<void()> beforeWaiting_;
     std::unique_ptr<char[]> input_;
     std::size_t recordStart_ = 0;  // input before it is done with

@@ -38,8 +38,10 @@ inline bool PrintedCents(double value, std::int64_t& cents) {
         const double slack = (scaled + 1) * 0x1p-50;
         const bool down = gap > magnitude * 5e-6 + slack;
         const bool up = gap < magnitude * 5e-7 - slack;
-        if (down || up) {
-            const std::int64_t settled = up ? below + 1 : below;
+        // Amounts of whole cents go up, the others down, mixed in every
+        // row: one branch on either, and the cents by arithmetic.
+        if (down | up) {
+            const std::int64_t settled = below + static_cast<std::int64_t>(up);
             cents = value < 0 ? -settled : settled;
             return true;
         }

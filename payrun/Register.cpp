@@ -59,12 +59,18 @@ RegisterTotals& Register::GroupOf(std::string_view cell) {
 
 std::error_code Register::Paid(long /*line*/, const std::vector<std::string_view>& cells,
                                const RosterRow& row) {
+    return AddRow(GroupCell(cells), row.Values());
+}
+
+std::string_view Register::GroupCell(const std::vector<std::string_view>& cells) const {
     // A row shorter than the header has an empty cell there, as a missing
     // input's is 0.
-    RegisterTotals* group = nullptr;
-    if (groupColumn_)
-        group = &GroupOf(*groupColumn_ < cells.size() ? cells[*groupColumn_] : std::string_view());
-    const TValueTable& values = row.Values();
+    if (!groupColumn_ || *groupColumn_ >= cells.size()) return {};
+    return cells[*groupColumn_];
+}
+
+std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& values) {
+    RegisterTotals* const group = groupColumn_ ? &GroupOf(groupCell) : nullptr;
     for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
         const double value = values[static_cast<std::size_t>(RegisterSlots[i])];
         std::int64_t cents = 0;

@@ -52,6 +52,12 @@ class Register final : public RowSink {
     std::error_code Paid(long line, const std::vector<std::string_view>& cells,
                          const RosterRow& row) override;
 
+    // The cell of `cells` that groups the row; empty without a group column.
+    std::string_view GroupCell(const std::vector<std::string_view>& cells) const;
+    // Adds up a row of `values` whose group column holds `groupCell`, as
+    // Paid does.
+    std::error_code AddRow(std::string_view groupCell, const TValueTable& values);
+
     // The groups in the order their values were first seen; none without a
     // group column.
     const std::vector<RegisterTotals>& Groups() const { return groups_; }

@@ -11,7 +11,7 @@
 RosterCheck::RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key)
     : settings_(settings),
       key_(std::move(key)),
-      roster_(fd, {}),
+      roster_(fd, {}, settings.Delimiter),
       row_(columns_, settings.Comment, true) {}
 
 RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
@@ -48,8 +48,7 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
 RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
     headerRead_ = true;
     const std::vector<std::string_view>& names = roster_.Cells();
-    if (const Problem problem =
-            ReadRosterHeader(names, settings_.ColumnMaps, settings_.CarriedColumns, columns_)) {
+    if (const Problem problem = ReadRosterHeader(names, settings_, columns_)) {
         stopped_ = true;
         findings.push_back({roster_.Line(), false, *problem});
         return More;

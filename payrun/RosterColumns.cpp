@@ -48,16 +48,31 @@ int TargetNamed(const std::string& name) {
     return IsRosterInput(slot) ? slot : -1;
 }
 
+// The separator a header of one column holds, where the roster's is not
+// the one given: the cause that shows.
+Problem SeparatorCause(std::string_view name, char delimiter) {
+    struct Separator {
+        char Character;
+        const char* Shown;    // as the message names it
+        const char* Spelled;  // as --delimiter takes it
+    };
+    static constexpr Separator Separators[] = {
+        {';', "';'", "';'"}, {'\t', "tabs", "tab"}, {',', "commas", "','"}, {'|', "'|'", "'|'"}};
+    for (const Separator& separator : Separators) {
+        if (separator.Character == delimiter ||
+            name.find(separator.Character) == std::string_view::npos)
+            continue;
+        return std::string("the roster looks separated by ") + separator.Shown +
+               "; give --delimiter " + separator.Spelled +
+               (separator.Character == ',' ? std::string()
+                                           : ", or save the roster as CSV, separated by commas");
+    }
+    return std::nullopt;
+}
+
 // The cause of a header of one column that feeds nothing, when it shows.
-Problem OneColumnCause(std::string_view name) {
-    if (name.find(';') != std::string_view::npos)
-        return std::string(
-            "the roster looks separated by ';'; save the roster as CSV, "
-            "separated by commas");
-    if (name.find('\t') != std::string_view::npos)
-        return std::string(
-            "the roster looks separated by tabs; save the roster as CSV, "
-            "separated by commas");
+Problem OneColumnCause(std::string_view name, char delimiter) {
+    if (Problem problem = SeparatorCause(name, delimiter)) return problem;
     const std::string_view signature = PayFileSignature;
     if (name.substr(0, signature.size()) == signature && name.size() > signature.size() &&
         IsWhite(name[signature.size()]))
@@ -84,12 +99,14 @@ class HeaderReader {
     HeaderReader(const std::vector<std::string_view>& names, std::vector<RosterColumn>& columns)
         : names_(names), columns_(columns) {}
 
-    Problem Read(const std::vector<ColumnMap>& maps, const std::vector<std::string>& carried) {
+    Problem Read(const RunSettings& settings) {
+        const std::vector<ColumnMap>& maps = settings.ColumnMaps;
+        const std::vector<std::string>& carried = settings.CarriedColumns;
         if (Problem problem = TakeChoices(maps, carried)) return problem;
         std::size_t named = names_.size();
         while (named > 0 && IsBlankCell(names_[named - 1])) --named;
         if (named == 1 && mapped_.count(names_[0]) == 0 && carried_.count(names_[0]) == 0)
-            if (Problem problem = OneColumnCause(names_[0])) return problem;
+            if (Problem problem = OneColumnCause(names_[0], settings.Delimiter)) return problem;
         seen_.reserve(named);
         for (std::size_t i = 0; i < named; ++i)
             if (Problem problem = Column(i)) return problem;
@@ -231,10 +248,8 @@ int FoldedEditDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-Problem ReadRosterHeader(const std::vector<std::string_view>& names,
-                         const std::vector<ColumnMap>& maps,
-                         const std::vector<std::string>& carried,
+Problem ReadRosterHeader(const std::vector<std::string_view>& names, const RunSettings& settings,
                          std::vector<RosterColumn>& columns) {
     columns.clear();
-    return HeaderReader(names, columns).Read(maps, carried);
+    return HeaderReader(names, columns).Read(settings);
 }

@@ -25,18 +25,16 @@ bool IsRosterInput(int slot);
 // empty, as a spreadsheet shows it.
 bool IsBlankCell(std::string_view cell);
 
-// Reads the header's column names into `columns`, with the columns `maps`
-// feed to an input and those `carried` says to carry through. Returns why
+// Reads the header's column names into `columns`, with the columns the
+// settings' maps feed to an input and those they carry through. Returns why
 // the header cannot start a run, if it cannot: a column named twice, one
 // named like a result (a results file is not a roster), one so close to an
 // input's name or "Comment" that it is surely a typo, one carried whose
 // words say it holds pay, a choice naming no column of the header, no
 // column feeding an input (with the likely cause: a roster separated by
-// another character, a pay file), or hours without a rate and a rate
+// another character than the settings' delimiter, a pay file), or hours without a rate and a rate
 // without hours. Empty names after the last named column are Unnamed.
-Problem ReadRosterHeader(const std::vector<std::string_view>& names,
-                         const std::vector<ColumnMap>& maps,
-                         const std::vector<std::string>& carried,
+Problem ReadRosterHeader(const std::vector<std::string_view>& names, const RunSettings& settings,
                          std::vector<RosterColumn>& columns);
 
 // The edit distance of `a` and `b`, letters compared without case.

@@ -8,7 +8,6 @@
 #include "payrun/CommentRule.h"
 #include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
-#include "payrun/ValueViews.h"
 
 namespace {
 // The slot of the first value that is not finite, or -1: the pay that
@@ -51,14 +50,11 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
         return;
     }
     values_ = TValueTable{};
-    carried_.clear();
     std::string_view comment;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const RosterColumn& column = columns_[i];
-        if (column.Kind == RosterColumn::Carried) {
-            AppendCsvCell(carried_, cells[i]);
-            carried_ += ',';
-        } else if (column.Kind == RosterColumn::Comment) {
+        if (column.Kind == RosterColumn::Carried) continue;
+        if (column.Kind == RosterColumn::Comment) {
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
             if (Problem problem = ReadInputValue(column.Name, cells[i], values_[column.Slot]))
@@ -92,29 +88,4 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
 
 bool IsBlankRow(const std::vector<std::string_view>& cells) {
     return std::all_of(cells.begin(), cells.end(), IsBlankCell);
-}
-
-void RosterRow::WriteResult(OutputBuffer& out) {
-    if (carried_.size() + CsvValuesMaxLength + 1 > OutputBuffer::Capacity) {
-        out.Append(carried_);
-        carried_.clear();
-    }
-    char* place = out.Room(carried_.size() + CsvValuesMaxLength + 1);
-    place = std::copy(carried_.begin(), carried_.end(), place);
-    place = WriteCsvValues(place, values_);
-    *place++ = '\n';
-    out.Advance(place);
-}
-
-std::string ResultsHeader(const std::vector<std::string_view>& names,
-                          const std::vector<RosterColumn>& columns) {
-    std::string line;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (columns[i].Kind != RosterColumn::Carried) continue;
-        AppendCsvCell(line, names[i]);
-        line += ',';
-    }
-    line += CsvHeader();
-    line += '\n';
-    return line;
 }

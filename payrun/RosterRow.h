@@ -1,14 +1,13 @@
 #pragma once
 // One roster row paid: its input cells read into a fresh value table, as
-// calc NAME=VALUE ... would start, the table calculated, its report's comment
-// chosen, and its results row written.
+// calc NAME=VALUE ... would start, the table calculated and its report's
+// comment chosen.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ValueTable.h"
-#include "fileio/OutputBuffer.h"
 #include "payrun/CommentTemplate.h"
 #include "payrun/Problem.h"
 #include "payrun/RosterColumns.h"
@@ -38,17 +37,12 @@ class RosterRow {
     const TValueTable& Values() const { return values_; }
     const TTransferBuffer& Comment() const { return comment_; }
 
-    // Appends the row paid last to `out`: its carried cells, then the 28
-    // values as the pay file writes them.
-    void WriteResult(OutputBuffer& out);
-
   private:
     const std::vector<RosterColumn>& columns_;
     std::string defaultComment_;
     CommentTemplate commentTemplate_;
     bool withComment_;
     std::string commentText_;  // the row's comment, kept so that rows reuse its room
-    std::string carried_;
     std::vector<std::string> problems_;
     TValueTable values_{};
     TTransferBuffer comment_{};
@@ -57,8 +51,3 @@ class RosterRow {
 // Whether every cell of a row is empty or blank, as a spreadsheet's empty
 // row is: such a row is skipped like an empty line.
 bool IsBlankRow(const std::vector<std::string_view>& cells);
-
-// The results file's header: the carried columns of `names`, then the 28
-// slot names, and a line end.
-std::string ResultsHeader(const std::vector<std::string_view>& names,
-                          const std::vector<RosterColumn>& columns);

@@ -8,8 +8,9 @@
 RosterRun::RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
                      bool withComment)
     : settings_(settings),
-      roster_(fd, std::move(beforeWaiting)),
-      row_(columns_, settings.Comment, withComment) {}
+      roster_(fd, std::move(beforeWaiting), settings.Delimiter),
+      row_(columns_, settings.Comment, withComment),
+      results_(settings.Results) {}
 
 RosterOutcome RosterRun::Fault(CsvReader::Result result) const {
     if (result == CsvReader::ReadFailed)
@@ -22,12 +23,12 @@ RosterOutcome RosterRun::ReadHeader() {
     while (result == CsvReader::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
     if (result == CsvReader::End) return {RosterOutcome::Empty, 0, {}, {}};
     if (result != CsvReader::Record) return Fault(result);
-    if (const Problem problem = ReadRosterHeader(roster_.Cells(), settings_.ColumnMaps,
-                                                 settings_.CarriedColumns, columns_))
+    if (const Problem problem = ReadRosterHeader(roster_.Cells(), settings_, columns_))
         return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
     if (const Problem problem = row_.ReadCommentTemplate(roster_.Cells()))
         return {RosterOutcome::Bad, roster_.Line(), "--comment: " + *problem, {}};
-    resultsHeader_ = ::ResultsHeader(roster_.Cells(), columns_);
+    if (const Problem problem = results_.Bind(roster_.Cells(), columns_))
+        return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
     names_.assign(roster_.Cells().begin(), roster_.Cells().end());
     return {};
 }
@@ -43,7 +44,8 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
         if (IsBlankRow(roster_.Cells())) continue;
         if (const Problem problem = row_.Pay(roster_.Cells()))
             return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
-        row_.WriteResult(out);
+        if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))
+            return {RosterOutcome::Bad, roster_.Line(), *problem, {}, 0, false};
         if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};
         if (pages) {
             if (const std::error_code error = pages->AddPage(today, row_.Values(), row_.Comment()))

@@ -13,6 +13,7 @@
 
 #include "fileio/OutputBuffer.h"
 #include "payrun/CsvReader.h"
+#include "payrun/ResultsWriter.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RosterRow.h"
 #include "payrun/RunSettings.h"
@@ -36,20 +37,24 @@ struct RosterOutcome {
     std::string What;
     std::error_code Error;
     std::size_t Sink = 0;
+    // A Bad row's fault is one that batch --check finds too; a row that the
+    // results' format cannot hold is not.
+    bool Checkable = true;
 };
 
 class RosterRun {
   public:
-    // Reads the roster from `fd`, which stays open; `beforeWaiting` runs
-    // before each read that may wait. With `withComment` false no report
-    // is drawn.
+    // Reads the roster from `fd`, which stays open, with the settings'
+    // delimiter; `beforeWaiting` runs before each read that may wait. With `withComment` false no
+    // report is drawn.
     RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
               bool withComment);
 
     // Reads the header, skipping the empty and blank lines before it.
     RosterOutcome ReadHeader();
-    // After ReadHeader: the results' header line.
-    const std::string& ResultsHeader() const { return resultsHeader_; }
+    // After ReadHeader: the results' header line, or empty for a format
+    // without one.
+    const std::string& ResultsHeader() const { return results_.Header(); }
     const std::vector<RosterColumn>& Columns() const { return columns_; }
     // After ReadHeader: the header's cells, one per column.
     const std::vector<std::string>& ColumnNames() const { return names_; }
@@ -74,5 +79,5 @@ class RosterRun {
     std::vector<RosterColumn> columns_;
     std::vector<std::string> names_;
     RosterRow row_;
-    std::string resultsHeader_;
+    ResultsWriter results_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // What a roster run is told besides the roster: the comment of rows without
-// one of their own (a template of the row's cells), and how columns are read
-// where their names alone do not say (batch --comment, --map and --carry).
+// one of their own (a template of the row's cells), how columns are read
+// where their names alone do not say (batch --comment, --map and --carry),
+// the character between the roster's cells (--delimiter) and how the
+// results are written (--format, --amounts, --columns).
 
 #include <string>
 #include <vector>
@@ -12,8 +14,28 @@ struct ColumnMap {
     std::string Input;
 };
 
+enum class ResultsFormat {
+    Csv,    // a header line, then one line of cells per row
+    Jsonl,  // one JSON object per row, no header
+};
+
+enum class AmountStyle {
+    Exact,    // as the pay file writes values: six decimals
+    Printed,  // as the pay report prints them
+};
+
+struct ResultsLayout {
+    ResultsFormat Format = ResultsFormat::Csv;
+    AmountStyle Amounts = AmountStyle::Exact;
+    // The results' columns by name, in this order; empty: every carried
+    // column, then the 28 values.
+    std::vector<std::string> Columns{};
+};
+
 struct RunSettings {
     std::string Comment;
     std::vector<ColumnMap> ColumnMaps;        // in the order given
     std::vector<std::string> CarriedColumns;  // in the order given
+    char Delimiter = ',';                     // between the roster's cells
+    ResultsLayout Results{};
 };

@@ -1,8 +1,6 @@
 #include "payrun/ValueViews.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
+#include "payrun/JsonText.h"
 
 std::string JsonView(const TValueTable& values) {
     std::string json = "{";
@@ -11,14 +9,7 @@ std::string JsonView(const TValueTable& values) {
         json += '"';
         json += ValueIndexName(slot);
         json += "\":";
-        if (!std::isfinite(values[slot])) {
-            json += "null";
-            continue;
-        }
-        // The shortest round trip never needs more than 24 characters.
-        std::array<char, 32> number;
-        json.append(number.data(),
-                    std::to_chars(number.data(), number.data() + number.size(), values[slot]).ptr);
+        AppendJsonNumber(json, values[slot]);
     }
     json += "}\n";
     return json;
@@ -62,4 +53,26 @@ void AppendCsvCell(std::string& line, std::string_view text) {
         line += c;
     }
     line += '"';
+}
+
+namespace {
+char* WriteQuotedCell(char* out, std::string_view text) {
+    *out++ = '"';
+    for (const char c : text) {
+        if (c == '"') *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}
+}  // namespace
+
+// Copied as it is checked, in one pass: most cells need no quotes.
+char* WriteCsvCell(char* out, std::string_view text) {
+    char* const start = out;
+    for (const char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return WriteQuotedCell(start, text);
+        *out++ = c;
+    }
+    return out;
 }

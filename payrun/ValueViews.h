@@ -28,3 +28,9 @@ std::string CsvView(const TValueTable& values);
 bool NeedsCsvQuotes(std::string_view text);
 // `text` as one CSV cell, quoted when it needs to be.
 void AppendCsvCell(std::string& line, std::string_view text);
+// The most bytes WriteCsvCell writes for `text`: every byte a doubled quote,
+// and the two quotes around.
+constexpr std::size_t CsvCellMaxLength(std::string_view text) { return 2 * text.size() + 2; }
+// The same cell written at `out`, which has room for CsvCellMaxLength;
+// returns the end.
+char* WriteCsvCell(char* out, std::string_view text);

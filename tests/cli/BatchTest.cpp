@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Name,",
                    {{"Ada,", {"HourlyRate=10", "StraightHours=40"}},
                     {"\"B\r\nC\",", {"HourlyRate=2", "StraightHours=1"}}}},
+        RosterCase{"CarriedColumnWithAnEmptyNameFirst",
+                   ",StraightHours,HourlyRate\nAda,40,10\n",
+                   ",",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10"}}}},
         RosterCase{"MissingColumnsAndEmptyCellsAreZero",
                    "HourlyRate,OvertimeHours\n10,\n , 5\n",
                    "",
@@ -300,12 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ": the roster is empty; its first line must name the columns"},
         BadRosterCase{"SemicolonSeparated", "Name;StraightHours;HourlyRate\nAda;40;18,50\n",
                       std::nullopt,
-                      ":1: the roster looks separated by ';'; save the roster as CSV, separated "
-                      "by commas"},
+                      ":1: the roster looks separated by ';'; give --delimiter ';', or save the "
+                      "roster as CSV, separated by commas"},
         BadRosterCase{"TabSeparated", "Name\tStraightHours\tHourlyRate\nAda\t40\t18.50\n",
                       std::nullopt,
-                      ":1: the roster looks separated by tabs; save the roster as CSV, separated "
-                      "by commas"},
+                      ":1: the roster looks separated by tabs; give --delimiter tab, or save the "
+                      "roster as CSV, separated by commas"},
         BadRosterCase{"Utf16TabSeparated",
                       Utf16("Name\tStraightHours\tHourlyRate\r\nAda\t40\t1\r\n"), std::nullopt,
                       ":1: the roster is UTF-16 text; save the roster as CSV UTF-8"},

@@ -96,7 +96,7 @@ const char* const KCalcUsage =
 const char* const KShowUsage = "usage: quorvel-cli show FILE [--format FORMAT]";
 const char* const KDiffUsage = "usage: quorvel-cli diff A B";
 const char* const KBatchUsage =
-    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]";
+    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] [OPTION...]";
 const char* const KReportUsage = "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]";
 
 std::string Repeated(const std::string& text, int times) {
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownToolOption", {"--bogus"}, "unknown option \"--bogus\"", KToolUsage},
         UsageCase{"AmbiguousOption",
                   {"batch", "-", "--c", "x"},
-                  "option \"--c\" is ambiguous (--comment, --carry, --check)",
+                  "option \"--c\" is ambiguous (--comment, --carry, --check, --columns)",
                   KBatchUsage},
         UsageCase{"MapWithoutInput",
                   {"batch", "-", "--map", "Rate"},

@@ -47,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {},
                   0},
+        CheckCase{"SemicolonDelimiter",
+                  "Id;StraightHours;HourlyRate\n1;40;18,50\n2;\"4;0\";20\n",
+                  {"--delimiter", ";"},
+                  {"2: HourlyRate: \"18,50\" is not a number",
+                   "3: StraightHours: \"4;0\" is not a number"},
+                  2},
         CheckCase{
             "EveryBadCellInRosterOrder",
             "Id,StraightHours,OvertimeHours,HourlyRate\n"

@@ -44,19 +44,23 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Diff", {"diff", "--help"}, "usage: quorvel-cli diff A B", "2 trouble"},
         HelpCase{"Batch",
                  {"batch", "-", "--help"},
-                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]",
+                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] "
+                 "[OPTION...]",
                  "one page per row"},
         HelpCase{"BatchRegister",
                  {"batch", "--help"},
-                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]",
+                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] "
+                 "[OPTION...]",
                  "  --group-by COLUMN\n"},
         HelpCase{"BatchFilesPerEmployee",
                  {"batch", "--pdf-each", "{Id}.pdf", "--help"},
-                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]",
+                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] "
+                 "[OPTION...]",
                  "Files of those names are replaced, as -o"},
         HelpCase{"BatchCheck",
                  {"batch", "--check", "-", "--help"},
-                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT]",
+                 "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] "
+                 "[OPTION...]",
                  "usage: quorvel-cli batch --check ROSTER [--strict] [--key COLUMN]\n"},
         HelpCase{"Report",
                  {"report", "--help"},

@@ -28,29 +28,32 @@ std::string Records(CsvReader& reader) {
 }
 
 // All of `text` there to be read at once, as from a file.
-std::string ReadWhole(const std::string& text) {
+std::string ReadWhole(const std::string& text, char delimiter = ',') {
     const FileDescriptor file(::memfd_create("roster", MFD_CLOEXEC));
     EXPECT_EQ(::write(file.Get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
     EXPECT_EQ(::lseek(file.Get(), 0, SEEK_SET), 0);
-    CsvReader reader(file.Get(), {});
+    CsvReader reader(file.Get(), {}, delimiter);
     return Records(reader);
 }
 
 // `text` arriving one byte at a time through a pipe: no line is ever whole
 // in the reader's input before it reads on.
-std::string ReadByteByByte(const std::string& text) {
+std::string ReadByteByByte(const std::string& text, char delimiter = ',') {
     int ends[2];
     EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
     const FileDescriptor readEnd(ends[0]);
     FileDescriptor writeEnd(ends[1]);
     std::size_t fed = 0;
-    CsvReader reader(readEnd.Get(), [&] {
-        if (fed < text.size()) {
-            EXPECT_EQ(::write(writeEnd.Get(), &text[fed++], 1), 1);
-        } else {
-            writeEnd.Close();
-        }
-    });
+    CsvReader reader(
+        readEnd.Get(),
+        [&] {
+            if (fed < text.size()) {
+                EXPECT_EQ(::write(writeEnd.Get(), &text[fed++], 1), 1);
+            } else {
+                writeEnd.Close();
+            }
+        },
+        delimiter);
     return Records(reader);
 }
 
@@ -107,5 +110,31 @@ INSTANTIATE_TEST_SUITE_P(
                              std::string("1:[a] 2:[b\0]", 12)},
                     ReadCase{"ShortTextIsNoByteOrderMark", "\xFF", "1:[\xFF]"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.Name; });
+
+struct DelimitedCase {
+    const char* Name;
+    char Delimiter;
+    std::string Text;
+    std::string Records;
+};
+
+class DelimitedReaderTest : public testing::TestWithParam<DelimitedCase> {};
+
+TEST_P(DelimitedReaderTest, SplitsAtTheDelimiterAlone) {
+    EXPECT_EQ(ReadWhole(GetParam().Text, GetParam().Delimiter), GetParam().Records);
+    EXPECT_EQ(ReadByteByByte(GetParam().Text, GetParam().Delimiter), GetParam().Records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DelimitedReaderTest,
+    testing::Values(DelimitedCase{"SemicolonKeepsCommasInCells", ';', "Name;Rate\nSmith, J.;18,5\n",
+                                  "1:[Name][Rate] 2:[Smith, J.][18,5]"},
+                    DelimitedCase{"QuotedSemicolon", ';', "\"a;b\";\"say \"\"hi\"\"\"\r\nc;\n",
+                                  "1:[a;b][say \"hi\"] 2:[c][]"},
+                    DelimitedCase{"TabWithBlanksInCells", '\t', "a b\t c\t\n\"x\ty\"\tz\n",
+                                  "1:[a b][ c][] 2:[x\ty][z]"},
+                    DelimitedCase{"TextAfterTheClosingQuote", ';', "\"a\",b\n",
+                                  "1:!text after a closing double quote"}),
+    [](const testing::TestParamInfo<DelimitedCase>& info) { return info.param.Name; });
 
 }  // namespace
