@@ -1,5 +1,6 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
-# missing first. `make test BUILD=build-asan SANITIZE=1` runs the tests with
+# missing first; `make run-payrun` starts the pay run instead of the
+# calculator. `make test BUILD=build-asan SANITIZE=1` runs the tests with
 # AddressSanitizer and UndefinedBehaviorSanitizer; `make tidy` runs clang-tidy,
 # `make format-check` clang-format; `make fuzz` runs each fuzz target for
 # FUZZ_SECONDS; `make deb` builds the Debian package into the parent folder.
@@ -13,7 +14,7 @@ CMAKE_FLAGS = -G Ninja $(WERROR) -DQUORVEL_BUILD_BENCH=ON -DQUORVEL_SANITIZE=$(i
 FUZZ_SECONDS ?= 60
 FUZZ_SEED    ?=
 
-.PHONY: deps configure build run test tsan tidy format-check bench fuzz deb clean
+.PHONY: deps configure build run run-payrun test tsan tidy format-check bench fuzz deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -26,6 +27,10 @@ build: configure
 
 run: build
 	$(BUILD)/app/quorvel95
+
+# The pay run; ROSTER=FILE opens that roster in it.
+run-payrun: build
+	$(BUILD)/payrunwindow/quorvel-payrun $(ROSTER)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)

@@ -31,6 +31,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto MapTimeout = std::chrono::seconds(30);
+constexpr int ConnectTries = 50;
+constexpr auto ConnectPause = std::chrono::milliseconds(20);
 const char* const CupsPlugin = "libcupsprintersupport.so";
 
 struct TFree {
@@ -116,6 +118,18 @@ bool WaitForMap(xcb_connection_t* connection, xcb_window_t root, pid_t pid, xcb_
     return false;
 }
 
+// The display's connection. A server busy with the starts before it may
+// refuse a connection now and then, so a refusal is tried again for a while.
+xcb_connection_t* ConnectToDisplay(int& screenNumber) {
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    for (int tries = 1; xcb_connection_has_error(connection) && tries < ConnectTries; ++tries) {
+        xcb_disconnect(connection);
+        std::this_thread::sleep_for(ConnectPause);
+        connection = xcb_connect(nullptr, &screenNumber);
+    }
+    return connection;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,7 +145,7 @@ int main(int argc, char** argv) {
     }
 
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* connection = ConnectToDisplay(screenNumber);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "startup-timer: cannot open the X display\n");
         return 1;

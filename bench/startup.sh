@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's start against a bare Qt program's (BareWindow.cpp): the time
 # from exec to the first window, which for the program is its welcome
-# dialog, and the peak memory by then. The two run by turns, the order
+# dialog, and the peak memory by then; and the pay run's, with no roster,
+# against a bare window holding an empty table. The two run by turns, the order
 # swapped from pair to pair; a run of the bare program against itself stands
 # beside it to show the noise, and a bare program that makes a QPrinter shows
 # what reaching the printing system costs. Medians over PAIRS pairs (40).
@@ -17,11 +18,13 @@ build=${1:-build-bench}
 [[ $build == /* ]] || build=$top/$build
 pairs=${PAIRS:-40}
 program=$build/app/quorvel95
+payrun=$build/payrunwindow/quorvel-payrun
 bare=$build/bench/startup-bare
 bare_printer=$build/bench/startup-bare-printer
+bare_table=$build/bench/startup-bare-table
 timer=$build/bench/startup-timer
 
-for file in "$program" "$bare" "$bare_printer" "$timer"; do
+for file in "$program" "$payrun" "$bare" "$bare_printer" "$bare_table" "$timer"; do
     if [[ ! -x $file ]]; then
         echo "startup: $file is not built (the timer needs the xcb headers); skipped"
         exit 0
@@ -39,11 +42,13 @@ trap cleanup EXIT
 if command -v Xvfb > /dev/null; then
     n=90
     while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+    # Xvfb writes the display's number once it takes connections, which
+    # on a busy machine is a while after its socket appears.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -displayfd 3 3> "$runtime/ready" > /dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=:$n
     for ((i = 0; i < 100; i++)); do
-        [[ -e /tmp/.X11-unix/X$n ]] && break
+        [[ -s $runtime/ready ]] && break
         sleep 0.1
     done
 elif [[ -z ${DISPLAY:-} ]]; then
@@ -52,6 +57,9 @@ elif [[ -z ${DISPLAY:-} ]]; then
 fi
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
+# The pay run starts from no settings of the user's: no window size kept, no
+# recent rosters.
+export XDG_CONFIG_HOME=$runtime/config
 
 # One start: "milliseconds peak-KiB cups-mapped".
 run() { "$timer" "$1"; }
@@ -99,6 +107,7 @@ results=$(mktemp -d -p "$runtime")
 compare "$program" "$bare" "$results/program" "$results/bare"
 compare "$bare" "$bare" "$results/bare-a" "$results/bare-b"
 compare "$bare_printer" "$bare" "$results/printer" "$results/bare-p"
+compare "$payrun" "$bare_table" "$results/payrun" "$results/table"
 
 echo "Start to the first window, medians of $pairs alternating pairs (display $DISPLAY):"
 echo "(goal for quorvel95: within x1.05 of the bare program's time and 1.5 MB of its memory)"
@@ -109,3 +118,8 @@ report "bare" "bare" "$results/bare-a" "$results/bare-b"
 report "bare with a QPrinter" "bare" "$results/printer" "$results/bare-p"
 cups=$(awk '$3 == 1' "$results/program" | wc -l)
 echo "CUPS print plug-in mapped at the first window in $cups of $pairs starts of quorvel95"
+echo
+echo "(goal for quorvel-payrun, no roster: within x1.1 of the bare table window's time and 3 MB of its memory)"
+report "quorvel-payrun" "table" "$results/payrun" "$results/table"
+cups=$(awk '$3 == 1' "$results/payrun" | wc -l)
+echo "CUPS print plug-in mapped at the first window in $cups of $pairs starts of quorvel-payrun"

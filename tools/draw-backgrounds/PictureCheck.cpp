@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "app/FormLayout.h"
+#include "resources/PayRunIconSizes.h"
 #include "resources/PixelRatios.h"
 #include "tools/draw-backgrounds/Colours.h"
+#include "tools/draw-backgrounds/PayRunIcon.h"
 #include "tools/draw-backgrounds/PictureSizes.h"
 
 namespace {
@@ -129,5 +131,8 @@ QStringList CheckResources(const QString& resourcesDir) {
     CheckIcon(resourcesDir + "/icons/ICON_2.png", 32, 16, problems);
     for (const int pixels : LargeIconSizes)
         CheckIcon(resourcesDir + "/icons/" + LargeIconFileName(pixels), pixels, 0, problems);
+    for (const int pixels : PayRunIconSizes)
+        CheckIcon(resourcesDir + "/icons/" + PayRunIconFileName(pixels), pixels,
+                  pixels == 32 ? 16 : 0, problems);
     return problems;
 }

@@ -3,20 +3,11 @@
 #include <QPainter>
 
 #include "tools/draw-backgrounds/Colours.h"
-#include "tools/draw-backgrounds/PictureFonts.h"
+#include "tools/draw-backgrounds/IconCanvas.h"
 
 namespace {
 
-// Colours of the icon palette by name.
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Green = qRgb(0, 128, 0);
-constexpr QRgb Teal = qRgb(0, 128, 128);
-constexpr QRgb Navy = qRgb(0, 0, 128);
-constexpr QRgb Silver = qRgb(192, 192, 192);
-constexpr QRgb Grey = qRgb(128, 128, 128);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Lime = qRgb(0, 255, 0);
-constexpr QRgb White = qRgb(255, 255, 255);
+using namespace IconColours;
 
 // Digits three pixels wide and five high, one string per row.
 const char* const DigitRows[10][5] = {
@@ -57,37 +48,15 @@ void DrawCalculator(QPainter& p) {
     }
 }
 
-void DrawPaycheck(QPainter& p, const QFont& dollarFont) {
-    p.fillRect(2, 15, 21, 15, Grey);  // shadow on the calculator
-    p.fillRect(1, 14, 21, 15, Black);
-    p.fillRect(2, 15, 19, 13, White);
-    p.fillRect(2, 15, 19, 2, Teal);
-    p.fillRect(11, 20, 8, 1, Navy);
-    p.fillRect(11, 23, 8, 1, Navy);
-    p.fillRect(11, 26, 6, 1, Navy);
-    p.setFont(dollarFont);
-    p.setPen(Green);
-    p.drawText(QRect(2, 17, 9, 11), Qt::AlignCenter, QStringLiteral("$"));
-}
-
-QImage DrawIcon(int pixels, bool smooth) {
-    QImage image(pixels, pixels, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing, smooth);
-    // Between whole multiples of 32 the design's pixels fall across the
-    // icon's, and are smoothed.
-    p.setRenderHint(QPainter::Antialiasing, smooth && pixels % 32 != 0);
-    p.scale(pixels / 32.0, pixels / 32.0);
-    QFont dollarFont = DejaVuSans(12, true);
-    if (!smooth) dollarFont.setStyleStrategy(QFont::NoAntialias);
+void DrawCalculatorAndPaycheck(QPainter& p, const QFont& dollarFont) {
     DrawCalculator(p);
-    DrawPaycheck(p, dollarFont);
-    return image;
+    DrawPaycheck(p, dollarFont, 1, 14);
 }
 
 }  // namespace
 
-QImage DrawSmallIcon() { return ToIndexed(DrawIcon(32, false), IconPalette()); }
+QImage DrawSmallIcon() {
+    return ToIndexed(DrawIconDesign(32, false, DrawCalculatorAndPaycheck), IconPalette());
+}
 
-QImage DrawLargeIcon(int pixels) { return DrawIcon(pixels, true); }
+QImage DrawLargeIcon(int pixels) { return DrawIconDesign(pixels, true, DrawCalculatorAndPaycheck); }

@@ -1,6 +1,6 @@
 // Draws the form's three background pictures, each also at the pixel ratios
-// of scaled screens, and the program icon at its sizes into the resources
-// folder, then reads them back and checks them.
+// of scaled screens, and the icons of the calculator and of the pay run at
+// their sizes into the resources folder, then reads them back and checks them.
 //
 //   draw-backgrounds [--check] RESOURCES_DIR
 //
@@ -13,9 +13,11 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "resources/PayRunIconSizes.h"
 #include "resources/PixelRatios.h"
 #include "tools/draw-backgrounds/Colours.h"
 #include "tools/draw-backgrounds/FormPicture.h"
+#include "tools/draw-backgrounds/PayRunIcon.h"
 #include "tools/draw-backgrounds/PictureCheck.h"
 #include "tools/draw-backgrounds/ProgramIcon.h"
 
@@ -43,6 +45,8 @@ bool DrawAll(const QString& dir) {
     ok &= Save(DrawSmallIcon(), dir + "/icons/ICON_2.png");
     for (const int pixels : LargeIconSizes)
         ok &= Save(DrawLargeIcon(pixels), dir + "/icons/" + LargeIconFileName(pixels));
+    for (const int pixels : PayRunIconSizes)
+        ok &= Save(DrawPayRunIcon(pixels), dir + "/icons/" + PayRunIconFileName(pixels));
     return ok;
 }
 

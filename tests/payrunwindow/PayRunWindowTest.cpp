@@ -1,0 +1,260 @@
+// The pay run's window through its real widgets: the titles and status of a
+// load, the standard keys of its commands, the ways a roster is opened, the
+// reload bar that never reloads by itself, what it keeps in the settings and
+// the names a screen reader finds.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+#include <memory>
+
+#include "PayRunFixture.h"
+#include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/ReloadBar.h"
+#include "payrunwindow/RunSettingsDialog.h"
+
+namespace {
+
+constexpr int EventWaitMs = 5000;
+const QByteArray Roster = "Name,StraightHours,HourlyRate\nLee,40,20\n";
+
+QAction* ActionNamed(QWidget& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+class PayRunWindowTest : public PayRunFixture {
+  protected:
+    PayRunWindow& Shown() {
+        window_ = std::make_unique<PayRunWindow>();
+        window_->show();
+        window_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        return *window_;
+    }
+
+    // Opens `path` and waits until the load is done.
+    void OpenLoaded(const QString& path) {
+        window_->Open(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->LoadingPath().isEmpty(); }));
+    }
+
+    std::unique_ptr<PayRunWindow> window_;
+};
+
+TEST_F(PayRunWindowTest, TheTitleSaysWhatIsLoadingThenWhatIsShown) {
+    PayRunWindow& window = Shown();
+    EXPECT_EQ(window.windowTitle(), "Quorvel 95 Pay Run");
+    const QString path = WriteFile("week51.csv", Roster);
+    window.Open(path);
+    EXPECT_EQ(window.windowTitle(), "Loading week51.csv… — Quorvel 95 Pay Run");
+    auto* cancel = window.statusBar()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.LoadingPath().isEmpty(); }));
+    EXPECT_EQ(window.windowTitle(), "week51.csv — Quorvel 95 Pay Run");
+    EXPECT_EQ(window.RosterPath(), path);
+    EXPECT_FALSE(cancel->isVisible());
+}
+
+TEST_F(PayRunWindowTest, CancelOrEscapeStopsALoadAndTheRosterShownStays) {
+    PayRunWindow& window = Shown();
+    const QString first = WriteFile("first.csv", Roster);
+    OpenLoaded(first);
+    window.Open(WriteFile("second.csv", Roster));
+    auto* cancel = window.statusBar()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->shortcut(), QKeySequence(Qt::Key_Escape));
+    cancel->click();
+    EXPECT_TRUE(window.LoadingPath().isEmpty());
+    EXPECT_FALSE(cancel->isVisible());
+    QTest::qWait(50);
+    EXPECT_EQ(window.RosterPath(), first);
+    EXPECT_EQ(window.windowTitle(), "first.csv — Quorvel 95 Pay Run");
+}
+
+struct KeyCase {
+    const char* Command;
+    QKeySequence Key;
+};
+
+TEST_F(PayRunWindowTest, CommandsHaveTheDesktopsStandardKeys) {
+    PayRunWindow& window = Shown();
+    const KeyCase cases[] = {
+        {"&Open…", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Re&load", QKeySequence(Qt::Key_F5)},
+        {"&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"&Find…", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"Pay Run &Help", QKeySequence(Qt::Key_F1)},
+    };
+    for (const KeyCase& c : cases) {
+        QAction* action = ActionNamed(window, c.Command);
+        ASSERT_NE(action, nullptr) << c.Command;
+        EXPECT_TRUE(action->shortcuts().contains(c.Key)) << c.Command;
+    }
+}
+
+TEST_F(PayRunWindowTest, KeysReachTheFilterTheCopyAndTheHelp) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("roster.csv", Roster));
+    QSignalSpy copied(&window, &PayRunWindow::CopyAsked);
+    window.Table()->setFocus();
+    QTest::keyClick(window.Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied.count(), 1);
+
+    QTest::keyClick(window.Table(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.FilterBox());
+    QSignalSpy filtered(&window, &PayRunWindow::FilterChanged);
+    QTest::keyClicks(window.FilterBox(), "Lee");
+    ASSERT_FALSE(filtered.isEmpty());
+    EXPECT_EQ(filtered.last().first().toString(), "Lee");
+    EXPECT_TRUE(window.FilterBox()->isClearButtonEnabled());
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* help = window.findChild<QTextBrowser*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "Quorvel 95 Pay Run Help");
+    EXPECT_TRUE(help->toPlainText().contains("{Column}"));
+}
+
+TEST_F(PayRunWindowTest, ARosterDroppedOnTheWindowIsOpened) {
+    PayRunWindow& window = Shown();
+    const QString path = WriteFile("dropped.csv", Roster);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_EQ(window.LoadingPath(), path);
+
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QApplication::sendEvent(&window, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(PayRunWindowTest, OpenRecentListsTheRostersLoadedAndOpensThem) {
+    PayRunWindow& window = Shown();
+    const QString older = WriteFile("older.csv", Roster);
+    const QString newer = WriteFile("newer.csv", Roster);
+    const QString gone = WriteFile("gone.csv", Roster);
+    OpenLoaded(older);
+    OpenLoaded(gone);
+    OpenLoaded(newer);
+    ASSERT_TRUE(QFile::remove(gone));
+
+    QAction* recent = ActionNamed(window, "Open &Recent");
+    ASSERT_NE(recent, nullptr);
+    QMenu* menu = recent->menu();
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (QAction* entry : menu->actions())
+        if (!entry->isSeparator()) entries << entry->text();
+    EXPECT_EQ(entries, (QStringList{"&1 newer.csv", "&2 older.csv", "&Clear the List"}));
+
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(window.LoadingPath(), older);
+}
+
+TEST_F(PayRunWindowTest, AChangeOnDiskOffersAReloadAndNeverReloadsByItself) {
+    PayRunWindow& window = Shown();
+    const QString path = WriteFile("roster.csv", Roster);
+    OpenLoaded(path);
+    auto* bar = window.findChild<ReloadBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+
+    ReplaceByRename(path, Roster + "Kim,38,21\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, EventWaitMs));
+    EXPECT_TRUE(window.LoadingPath().isEmpty());
+
+    QPushButton* reload = nullptr;
+    for (QPushButton* button : bar->findChildren<QPushButton*>())
+        if (button->text() == "Re&load") reload = button;
+    ASSERT_NE(reload, nullptr);
+    reload->click();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(window.LoadingPath(), path);
+}
+
+TEST_F(PayRunWindowTest, TheFirstWindowFitsTheScreen) {
+    PayRunWindow& window = Shown();
+    const QSize available = window.screen()->availableSize();
+    EXPECT_LE(window.frameGeometry().width(), available.width());
+    EXPECT_LE(window.frameGeometry().height(), available.height());
+}
+
+TEST_F(PayRunWindowTest, TheWindowsPlaceAndSizeAreKeptForTheNextStart) {
+    PayRunWindow& window = Shown();
+    window.resize(700, 450);
+    window.close();
+    PayRunWindow next;
+    EXPECT_EQ(next.size(), QSize(700, 450));
+}
+
+TEST_F(PayRunWindowTest, RunSettingsAreKeptForTheRosterAndHandedOn) {
+    PayRunWindow& window = Shown();
+    const QString path = WriteFile("roster.csv", Roster);
+    OpenLoaded(path);
+    window.SetCarriedColumns({"Name", "Department"});
+    window.SetLookalikeColumns({"Overtime"});
+    QSignalSpy changed(&window, &PayRunWindow::RunChoicesChanged);
+
+    ActionNamed(window, "&Settings…")->trigger();
+    auto* dialog = window.findChild<RunSettingsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    for (QLineEdit* comment : dialog->findChildren<QLineEdit*>())
+        if (comment->accessibleName() == "Comment") comment->setText("{Name}");
+    dialog->accept();
+    ASSERT_EQ(changed.count(), 1);
+    const RunChoices kept = window.CurrentRunChoices();
+    EXPECT_EQ(kept.Run.Comment, "{Name}");
+    ASSERT_EQ(kept.Run.ColumnMaps.size(), 1u);
+    EXPECT_EQ(kept.Run.ColumnMaps[0].Input, "OvertimeHours");
+}
+
+TEST_F(PayRunWindowTest, TheTableTheFilterTheBarAndTheStatusFieldsAreNamedForAReader) {
+    PayRunWindow& window = Shown();
+    QStandardItemModel model(2, 3);
+    window.SetModel(&model);
+    EXPECT_EQ(window.Table()->model(), &model);
+    OpenLoaded(WriteFile("roster.csv", Roster));
+    window.SetEmployeeCount(1);
+    window.SetProblemCount(3);
+
+    const auto nameOf = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(window.Table()), "Roster");
+    EXPECT_EQ(nameOf(window.FilterBox()), "Filter");
+    EXPECT_EQ(nameOf(window.findChild<ReloadBar*>()), "Roster changed on disk");
+    QStringList fields;
+    for (QLabel* label : window.statusBar()->findChildren<QLabel*>())
+        if (!label->accessibleName().isEmpty()) fields << nameOf(label) + ": " + label->text();
+    fields.sort();
+    EXPECT_EQ(fields, (QStringList{"Employees: 1 employee", "Problems: 3 problems",
+                                   "Roster file: " + PathOf("roster.csv")}));
+}
+}  // namespace

@@ -1,0 +1,139 @@
+// Run › Settings: what it shows of a roster's choices is what it gives back,
+// a lookalike column starts as the feed of the input its name suggests, a
+// comment that cannot be read keeps the dialog open and says why, and a
+// screen reader finds every field by its name.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "PayRunFixture.h"
+#include "payrunwindow/RunSettingsDialog.h"
+
+namespace {
+
+const QStringList Carried{"Name", "Id", "Department"};
+const QStringList Lookalikes{"Overtime", "Pay Rate", "State Tax %"};
+
+template <class Widget>
+Widget* Named(const QWidget& dialog, const QString& name) {
+    for (Widget* widget : dialog.findChildren<Widget*>())
+        if (widget->accessibleName() == name) return widget;
+    return nullptr;
+}
+
+class RunSettingsDialogTest : public PayRunFixture {
+  protected:
+    void SetUp() override {
+        PayRunFixture::SetUp();
+        dialog_ = std::make_unique<RunSettingsDialog>(Carried, Lookalikes);
+    }
+
+    std::unique_ptr<RunSettingsDialog> dialog_;
+};
+
+TEST_F(RunSettingsDialogTest, ChoicesShownComeBackAsTheyWere) {
+    dialog_->SetChoices(SampleRunChoices());
+    ExpectSameChoices(dialog_->Choices(), SampleRunChoices());
+}
+
+TEST_F(RunSettingsDialogTest, UnchosenLookalikesFeedTheInputTheirNamesSuggest) {
+    RunChoices choices;
+    choices.PayDate = TDate{1, 1, 2027};
+    choices.GroupColumn = "Shift";  // not a column of this roster
+    dialog_->SetChoices(choices);
+    const RunChoices back = dialog_->Choices();
+    ASSERT_EQ(back.Run.ColumnMaps.size(), 3u);
+    EXPECT_EQ(back.Run.ColumnMaps[0].Input, "OvertimeHours");
+    EXPECT_EQ(back.Run.ColumnMaps[1].Input, "HourlyRate");
+    EXPECT_EQ(back.Run.ColumnMaps[2].Input, "StateTaxPercent");
+    EXPECT_TRUE(back.Run.CarriedColumns.empty());
+    EXPECT_EQ(back.GroupColumn, "");
+}
+
+TEST_F(RunSettingsDialogTest, EachLookalikeOffersCarryingAndEveryInputOfARoster) {
+    auto* choice = Named<QComboBox>(*dialog_, "How to read the column Overtime");
+    ASSERT_NE(choice, nullptr);
+    // Carrying, then the 13 form inputs, OtherPay, DoubleTimeHours and
+    // HolidayHoursWorked.
+    EXPECT_EQ(choice->count(), 1 + 16);
+    EXPECT_TRUE(choice->itemData(0).toString().isEmpty());
+    choice->setCurrentIndex(0);
+    EXPECT_EQ(dialog_->Choices().Run.CarriedColumns, std::vector<std::string>{"Overtime"});
+}
+
+struct CommentCase {
+    const char* Name;
+    const char* Comment;
+    bool Taken;
+};
+
+class CommentCheckTest : public RunSettingsDialogTest,
+                         public ::testing::WithParamInterface<CommentCase> {};
+
+TEST_P(CommentCheckTest, OkTakesOnlyAReadableComment) {
+    const CommentCase& c = GetParam();
+    dialog_->show();
+    Named<QLineEdit>(*dialog_, "Comment")->setText(QString::fromUtf8(c.Comment));
+    dialog_->accept();
+    EXPECT_EQ(dialog_->result() == QDialog::Accepted, c.Taken);
+    auto* problem = Named<QLabel>(*dialog_, "Comment problem");
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->isVisible(), !c.Taken);
+    if (!c.Taken) {
+        EXPECT_TRUE(problem->text().contains("at byte")) << problem->text().toStdString();
+    }
+}
+
+const CommentCase CommentCases[] = {
+    {"Plain", "Paid by transfer", true},
+    {"Placeholders", "{Name}, employee {Id}", true},
+    {"DoubledBraces", "{{not a column}}", true},
+    {"Empty", "", true},
+    {"UnclosedPlaceholder", "{Name, employee", false},
+    {"LoneClosingBrace", "Name}", false},
+    {"EmptyPlaceholder", "week {}", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Comments, CommentCheckTest, ::testing::ValuesIn(CommentCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// What a screen reader says of each field: the label that labels it (a
+// combo's own name, on this desktop, is its current text), and the name of
+// each text field; and that Tab reaches each.
+TEST_F(RunSettingsDialogTest, EveryFieldIsNamedForAReaderAndReachedByTab) {
+    dialog_->show();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    QList<QWidget*> all{Named<QDateEdit>(*dialog_, "Pay date"),
+                        Named<QLineEdit>(*dialog_, "Comment")};
+    for (QComboBox* choice : dialog_->findChildren<QComboBox*>()) all << choice;
+    QStringList labels;
+    for (QWidget* field : all) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+        ASSERT_NE(reader, nullptr);
+        const auto labelling = reader->relations(QAccessible::Label);
+        ASSERT_FALSE(labelling.isEmpty()) << field->accessibleName().toStdString();
+        labels << labelling.first().first->text(QAccessible::Name);
+    }
+    EXPECT_EQ(labels, (QStringList{"Pay date:", "Comment:", "Group totals by:", "Overtime",
+                                   "Pay Rate", "State Tax %"}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(all[0])->text(QAccessible::Name), "Pay date");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(all[1])->text(QAccessible::Name), "Comment");
+
+    QList<QWidget*> reached;
+    all.first()->setFocus();
+    for (int step = 0; step < 12; ++step) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* field : all)
+        EXPECT_TRUE(reached.contains(field)) << field->accessibleName().toStdString();
+}
+}  // namespace
