@@ -5,9 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <regex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,6 +272,38 @@ TEST_F(CliTest, UnwritableRegisterKeepsTheOldResults) {
     EXPECT_EQ(ReadFile(results), "old results");
 }
 
+// One numbered line of a stub's text and the first amount it prints:
+// "12. State Tax - 31.14", "21. Other Pay -5.00", "9. ... ($/%) - 5.00 / 2.00".
+struct PrintedItem {
+    int Number;
+    std::string Amount;
+};
+
+bool IsAmount(const std::string& text) {
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t point = text.find('.', start);
+    if (point == std::string::npos || point + 3 != text.size()) return false;
+    const auto digits = [&](std::size_t from, std::size_t to) {
+        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                           text.begin() + static_cast<std::ptrdiff_t>(to),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return digits(start, point) && digits(point + 1, text.size());
+}
+
+std::optional<PrintedItem> PrintedItemOf(const std::string& line) {
+    std::size_t end = 0;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+    if (end == 0 || line.compare(end, 2, ". ") != 0) return std::nullopt;
+    for (std::size_t dash = line.find('-', end); dash != std::string::npos;
+         dash = line.find('-', dash + 1)) {
+        const std::size_t from = line.compare(dash + 1, 1, " ") == 0 ? dash + 2 : dash + 1;
+        const std::string amount = line.substr(from, line.find(" / ", from) - from);
+        if (IsAmount(amount)) return PrintedItem{std::stoi(line.substr(0, end)), amount};
+    }
+    return std::nullopt;
+}
+
 // Whole cents as a stub's text shows them: "123.45", ".05", "-7.10".
 std::int64_t CentsOf(const std::string& text) {
     const std::size_t point = text.find('.');
@@ -341,13 +374,12 @@ TEST_F(CliTest, RegisterOfALongRosterEqualsItsStubsAndItsResults) {
     ASSERT_EQ(stubs.ExitStatus, 0) << stubs.Err;
     std::map<std::string, std::int64_t> stubCents;
     int items = 0;
-    const std::regex item(R"(^(\d+)\. .*?- ?(-?[0-9]*\.[0-9]{2})( / .*)?$)");
     for (const std::string& line : Lines(stubs.Out)) {
-        std::smatch match;
-        if (!std::regex_match(line, match, item)) continue;
-        const auto slot = printed.find(std::stoi(match[1]));
+        const std::optional<PrintedItem> item = PrintedItemOf(line);
+        if (!item) continue;
+        const auto slot = printed.find(item->Number);
         if (slot == printed.end()) continue;
-        stubCents[slot->second] += CentsOf(match[2]);
+        stubCents[slot->second] += CentsOf(item->Amount);
         ++items;
     }
     EXPECT_EQ(items, 300 * static_cast<int>(printed.size()));
