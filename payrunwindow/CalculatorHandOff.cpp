@@ -56,8 +56,8 @@ QString CalculatorProgram() {
     return QStandardPaths::findExecutable(QLatin1String(CalculatorName));
 }
 
-QString OpenInCalculator(const QString& path, const TValueTable& values,
-                         const QString& calculator, const ProgramStarter& start) {
+QString OpenInCalculator(const QString& path, const TValueTable& values, const QString& calculator,
+                         const ProgramStarter& start) {
     const std::string file = path.toStdString();
     if (const std::error_code error = WritePayFile(file.c_str(), values))
         return QString::fromStdString(CannotWrite(file, error));

@@ -19,5 +19,5 @@ QString CalculatorProgram();
 // Writes `values` as the pay file at `path` and starts `calculator` on it
 // through `start`. Returns what went wrong, naming the file or the program,
 // or an empty text.
-QString OpenInCalculator(const QString& path, const TValueTable& values,
-                         const QString& calculator, const ProgramStarter& start);
+QString OpenInCalculator(const QString& path, const TValueTable& values, const QString& calculator,
+                         const ProgramStarter& start);

@@ -67,8 +67,8 @@ QStringList MimeListFiles() {
     folders += Folders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
     folders += DataFolders();
     QStringList desktops;
-    for (const QString& desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP")
-                                      .split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    for (const QString& desktop :
+         qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
         desktops << desktop.toLower();
     QStringList files;
     for (const QString& folder : folders) {

@@ -60,10 +60,10 @@ void EmployeeCommands::Refuse(const QString& title, const QString& why) {
 void EmployeeCommands::OpenInCalculator() {
     if (!row_ || !roster_->Paid(*row_)) return;
     const QString folder = QFileInfo(path_).absolutePath();
-    const QString path = QFileDialog::getSaveFileName(
-        window_, tr("Save the Pay File to Open"),
-        QDir(folder).filePath(ProposedPayFileName(*roster_, *row_)),
-        tr("Pay files (*.PT7 *.pt7);;All files (*)"));
+    const QString path =
+        QFileDialog::getSaveFileName(window_, tr("Save the Pay File to Open"),
+                                     QDir(folder).filePath(ProposedPayFileName(*roster_, *row_)),
+                                     tr("Pay files (*.PT7 *.pt7);;All files (*)"));
     if (path.isEmpty()) return;
     const QString failure =
         ::OpenInCalculator(path, roster_->Values(*row_), CalculatorProgram(), start_);
@@ -85,16 +85,16 @@ void EmployeeCommands::OpenInSpreadsheet() {
         QStringList names;
         for (const CsvProgram& offered : choice.Offered) names << offered.Name;
         bool chosen = false;
-        const QString name = QInputDialog::getItem(
-            window_, tr("Open in Spreadsheet"), tr("Open the roster in:"), names, 0, false, &chosen);
+        const QString name =
+            QInputDialog::getItem(window_, tr("Open in Spreadsheet"), tr("Open the roster in:"),
+                                  names, 0, false, &chosen);
         if (!chosen) return;
         program = choice.Offered[static_cast<std::size_t>(names.indexOf(name))];
     }
     const QStringList command = ExpandedExec(*program, path_);
     if (command.isEmpty() || !start_(command.front(), command.mid(1)))
-        Refuse(tr("Open in Spreadsheet"),
-               tr("%1 could not be started for %2.")
-                   .arg(program->Name, QDir::toNativeSeparators(path_)));
+        Refuse(tr("Open in Spreadsheet"), tr("%1 could not be started for %2.")
+                                              .arg(program->Name, QDir::toNativeSeparators(path_)));
 }
 
 void EmployeeCommands::PrintStubs() {

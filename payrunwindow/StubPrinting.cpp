@@ -22,9 +22,7 @@ std::vector<RowIndex> PaidRows(const PaidRoster& roster) {
     return rows;
 }
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("PrintStubs", text);
-}
+QString Translated(const char* text) { return QCoreApplication::translate("PrintStubs", text); }
 
 }  // namespace
 

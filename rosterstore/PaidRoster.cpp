@@ -97,8 +97,7 @@ PaidRoster::Block& PaidRoster::NewRow(long line, const TValueTable& values) {
 }
 
 void PaidRoster::AddPaidRow(long line, const TValueTable& values,
-                            const std::vector<std::string_view>& cells,
-                            std::string_view comment) {
+                            const std::vector<std::string_view>& cells, std::string_view comment) {
     Block& block = NewRow(line, values);
     for (const std::size_t column : carried_) AppendCell(block.Text, cells[column]);
     AppendCell(block.Text, comment);

@@ -87,7 +87,8 @@ class PaidRoster {
     // never holds them twice.
     struct Block {
         std::vector<StoredRow> Rows;
-        std::string Text;  // each row's cells (a paid row's comment last), each a length and its bytes
+        std::string
+            Text;  // each row's cells (a paid row's comment last), each a length and its bytes
     };
 
     const StoredRow& Stored(RowIndex row) const {

@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "payrunwindow/CalculatorHandOff.h"
-#include "tests/payrunwindow/PayRunFixture.h"
-#include "tests/rosterstore/LoadedRoster.h"
+#include "tests/payrunwindow/RosterFile.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-class CalculatorHandOffTest : public PayRunFixture {
+class CalculatorHandOffTest : public RosterFileFixture {
   protected:
-    static PaidRoster Loaded(const std::string& text) {
-        RosterLoad load = LoadedRoster(text);
+    PaidRoster Loaded(const QByteArray& text) const {
+        RosterLoad load = LoadRosterText(text);
         EXPECT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
         return *load.Roster;
     }
@@ -39,7 +38,7 @@ class CalculatorHandOffTest : public PayRunFixture {
 TEST_F(CalculatorHandOffTest, ProposesTheIdThenTheNameThenTheLine) {
     struct Case {
         const char* What;
-        std::string Roster;
+        QByteArray Roster;
         QString Proposed;
     };
     const Case cases[] = {
@@ -86,15 +85,14 @@ TEST_F(CalculatorHandOffTest, WritesThePayFileCalcWritesAndStartsTheCalculatorOn
 TEST_F(CalculatorHandOffTest, NamesTheFileOrTheProgramThatFailed) {
     const TValueTable values{};
     const QString missingFolder = PathOf(QStringLiteral("gone/1.PT7"));
-    EXPECT_THAT(OpenInCalculator(missingFolder, values, QStringLiteral("quorvel95"),
-                                 Recording(true))
-                    .toStdString(),
-                HasSubstr("gone/1.PT7"));
+    EXPECT_THAT(
+        OpenInCalculator(missingFolder, values, QStringLiteral("quorvel95"), Recording(true))
+            .toStdString(),
+        HasSubstr("gone/1.PT7"));
     EXPECT_TRUE(started_.empty());
 
     const QString path = PathOf(QStringLiteral("1.PT7"));
-    EXPECT_THAT(OpenInCalculator(path, values, QStringLiteral("/opt/q/quorvel95"),
-                                 Recording(false))
+    EXPECT_THAT(OpenInCalculator(path, values, QStringLiteral("/opt/q/quorvel95"), Recording(false))
                     .toStdString(),
                 HasSubstr("/opt/q/quorvel95"));
     EXPECT_THAT(OpenInCalculator(path, values, QString(), Recording(true)).toStdString(),

@@ -10,16 +10,15 @@
 #include "payrunwindow/StubDock.h"
 #include "payrunwindow/StubView.h"
 #include "surface/RecordingSurface.h"
-#include "tests/payrunwindow/PayRunFixture.h"
-#include "tests/rosterstore/LoadedRoster.h"
+#include "tests/payrunwindow/RosterFile.h"
 
 namespace {
 
-class StubDockTest : public PayRunFixture {
+class StubDockTest : public RosterFileFixture {
   protected:
     void SetUp() override {
         PayRunFixture::SetUp();
-        load_ = LoadedRoster(
+        load_ = LoadRosterText(
             "Id,Name,StraightHours,HourlyRate,Comment\n"
             "7,Ng,40,18.25,Own words\n"
             "8,Lee,38,22,\n"

@@ -6,18 +6,17 @@
 #include <string>
 
 #include "payrunwindow/StubPrinting.h"
-#include "tests/payrunwindow/PayRunFixture.h"
+#include "tests/payrunwindow/RosterFile.h"
 #include "tests/qt/PdfProbe.h"
-#include "tests/rosterstore/LoadedRoster.h"
 
 namespace {
 
-class StubPrintingTest : public PayRunFixture {
+class StubPrintingTest : public RosterFileFixture {
   protected:
     void SetUp() override {
         PayRunFixture::SetUp();
         // Line 4 is not paid, so the third stub is line 5's.
-        load_ = LoadedRoster(
+        load_ = LoadRosterText(
             "Id,StraightHours,HourlyRate,Comment\n"
             "1,40,10,First\n"
             "2,40,11,Second\n"
