@@ -85,7 +85,7 @@ QString DesktopFile(const QString& id) {
     for (const QString& folder : DataFolders()) {
         QString relative = id;
         for (;;) {
-            const QString path = folder + QLatin1Char('/') + relative;
+            QString path = folder + QLatin1Char('/') + relative;
             if (QFileInfo(path).isFile()) return path;
             const qsizetype dash = relative.indexOf(QLatin1Char('-'));
             if (dash < 0) break;
