@@ -24,11 +24,13 @@ std::vector<RowIndex> PaidRows(const PaidRoster& roster) {
 
 QString Translated(const char* text) { return QCoreApplication::translate("PrintStubs", text); }
 
+QString NoStubs() { return Translated("The roster has no paid employee to print a stub of."); }
+
 }  // namespace
 
 QString PrintStubs(QPrinter& printer, const PaidRoster& roster, const TDate& date) {
     const std::vector<RowIndex> rows = PaidRows(roster);
-    if (rows.empty()) return Translated("The roster has no paid employee to print a stub of.");
+    if (rows.empty()) return NoStubs();
     const int last = static_cast<int>(rows.size());
     const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
     const int to = printer.toPage() > 0 ? std::min(printer.toPage(), last) : last;
@@ -54,11 +56,13 @@ QString PrintStubs(QPrinter& printer, const PaidRoster& roster, const TDate& dat
 }
 
 QString AskAndPrintStubs(QWidget* parent, const PaidRoster& roster, const TDate& date) {
+    const std::size_t stubs = PaidRows(roster).size();
+    if (stubs == 0) return NoStubs();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(Translated("Print Stubs"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, static_cast<int>(PaidRows(roster).size()));
+    dialog.setMinMax(1, static_cast<int>(stubs));
     if (dialog.exec() != QDialog::Accepted) return {};
     return PrintStubs(printer, roster, date);
 }
