@@ -47,6 +47,9 @@ void StubView::paintEvent(QPaintEvent*) {
     // widget's logical pixels, and Qt draws those at the screen's ratio.
     const double scale = std::min(width() / (StubWidthInches * logicalDpiX()),
                                   height() / (StubHeightInches * logicalDpiY()));
+    // Centred, so that a dock taller or wider than the stub frames it evenly.
+    painter.translate((width() - StubWidthInches * logicalDpiX() * scale) / 2,
+                      (height() - StubHeightInches * logicalDpiY() * scale) / 2);
     painter.scale(scale, scale);
     TPainterDC dc(painter);
     Draw(dc);
