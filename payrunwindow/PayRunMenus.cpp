@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/PayRunHelp.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/RecentRosters.h"
@@ -36,6 +37,9 @@ void PayRunWindow::AddMenus() {
     connect(recentMenu_, &QMenu::aboutToShow, this, &PayRunWindow::FillRecentMenu);
     reloadAction_ = file->addAction(tr("Re&load"), this, &PayRunWindow::Reload);
     reloadAction_->setShortcuts(KeysWith(QKeySequence::Refresh, QKeySequence(Qt::Key_F5)));
+    file->addAction(employee_->OpenInSpreadsheetAction());
+    file->addSeparator();
+    file->addAction(employee_->PrintStubsAction());
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcuts(KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -52,6 +56,7 @@ void PayRunWindow::AddMenus() {
 
     QMenu* run = menuBar()->addMenu(tr("&Run"));
     settingsAction_ = run->addAction(tr("&Settings…"), this, &PayRunWindow::EditRunSettings);
+    run->addAction(employee_->OpenInCalculatorAction());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     QAction* contents =

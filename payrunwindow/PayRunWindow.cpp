@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/LoadingStatus.h"
 #include "payrunwindow/RecentRosters.h"
 #include "payrunwindow/ReloadBar.h"
@@ -54,7 +55,8 @@ PayRunWindow::PayRunWindow(QWidget* parent)
       fileField_(new QLabel),
       employeesField_(new QLabel),
       problemsField_(new QLabel),
-      watcher_(new RosterWatcher(this)) {
+      watcher_(new RosterWatcher(this)),
+      employee_(new EmployeeCommands(this, [this] { return CurrentRunChoices(); })) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
 

@@ -14,6 +14,7 @@
 
 #include "payrunwindow/RunChoices.h"
 
+class EmployeeCommands;
 class LoadingStatus;
 class QAbstractItemModel;
 class QAction;
@@ -66,6 +67,9 @@ class PayRunWindow : public QMainWindow {
 
     QTableView* Table() const { return table_; }
     QLineEdit* FilterBox() const { return filter_; }
+    // The stub dock and the commands on the roster's employees, which the
+    // loader gives the roster and the table its selection.
+    EmployeeCommands* Employee() const { return employee_; }
 
   signals:
     void FilterChanged(const QString& text);
@@ -108,6 +112,7 @@ class PayRunWindow : public QMainWindow {
     QLabel* employeesField_;
     QLabel* problemsField_;
     RosterWatcher* watcher_;
+    EmployeeCommands* employee_;
     QMenu* recentMenu_ = nullptr;
     QAction* reloadAction_ = nullptr;
     QAction* copyAction_ = nullptr;

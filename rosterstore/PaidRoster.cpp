@@ -67,6 +67,10 @@ std::string_view PaidRoster::CarriedCell(RowIndex row, std::size_t carried) cons
     return StoredCell(row, Paid(row) ? carried : carried_[carried]);
 }
 
+std::string_view PaidRoster::Comment(RowIndex row) const {
+    return Paid(row) ? StoredCell(row, carried_.size()) : std::string_view();
+}
+
 std::string_view PaidRoster::UnpaidCell(RowIndex row, std::size_t column) const {
     return StoredCell(row, column);
 }
@@ -93,9 +97,10 @@ PaidRoster::Block& PaidRoster::NewRow(long line, const TValueTable& values) {
 }
 
 void PaidRoster::AddPaidRow(long line, const TValueTable& values,
-                            const std::vector<std::string_view>& cells) {
+                            const std::vector<std::string_view>& cells, std::string_view comment) {
     Block& block = NewRow(line, values);
     for (const std::size_t column : carried_) AppendCell(block.Text, cells[column]);
+    AppendCell(block.Text, comment);
 }
 
 void PaidRoster::AddUnpaidRow(long line, const std::vector<std::string_view>& cells) {

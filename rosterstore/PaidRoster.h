@@ -48,6 +48,10 @@ class PaidRoster {
     const TValueTable& Values(RowIndex row) const { return Stored(row).Values; }
     // The row's cell of its `carried`-th carried column.
     std::string_view CarriedCell(RowIndex row, std::size_t carried) const;
+    // A paid row's report comment as batch fills it: its Comment cell, or
+    // the run's comment template filled from its cells. Empty for a row not
+    // paid.
+    std::string_view Comment(RowIndex row) const;
     // For a row not paid: its cell in roster `column` as written, empty
     // past the row's last cell.
     std::string_view UnpaidCell(RowIndex row, std::size_t column) const;
@@ -63,7 +67,7 @@ class PaidRoster {
 
     // Filled by the loader, row by row, each row's findings after it.
     void AddPaidRow(long line, const TValueTable& values,
-                    const std::vector<std::string_view>& cells);
+                    const std::vector<std::string_view>& cells, std::string_view comment);
     void AddUnpaidRow(long line, const std::vector<std::string_view>& cells);
     void AddFinding(RosterFinding finding);
     // Gives back the room the last block was given ahead.
@@ -83,7 +87,8 @@ class PaidRoster {
     // never holds them twice.
     struct Block {
         std::vector<StoredRow> Rows;
-        std::string Text;  // each row's cells, each a length and its bytes
+        std::string
+            Text;  // each row's cells (a paid row's comment last), each a length and its bytes
     };
 
     const StoredRow& Stored(RowIndex row) const {

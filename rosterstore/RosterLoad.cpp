@@ -85,7 +85,8 @@ class Loader {
         bool paid = true;
         for (const Finding& finding : findings_) paid = paid && finding.Warning;
         if (paid)
-            roster.AddPaidRow(check_.Line(), check_.Row().Values(), check_.Cells());
+            roster.AddPaidRow(check_.Line(), check_.Row().Values(), check_.Cells(),
+                              check_.Row().Comment().Edit);
         else
             roster.AddUnpaidRow(check_.Line(), check_.Cells());
     }

@@ -100,6 +100,22 @@ TEST(RosterLoad, HoldsTheRowsAndValuesBatchWrites) {
     EXPECT_TRUE(store.Findings().empty());
 }
 
+TEST(RosterLoad, KeepsEachPaidRowsCommentAsTheReportHasIt) {
+    const std::string roster =
+        "Id,Name,StraightHours,HourlyRate,Comment\n"
+        "1,Ng,40,18,Own words\n"
+        "2,Lee,40,18,\n"
+        "3,Kim,forty,18,Never paid\n";
+    const RosterLoad load = LoadedRoster(roster, {"Week of {Name}, {StraightHours} h", {}, {}});
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+    ASSERT_EQ(store.Rows(), 3U);
+    EXPECT_EQ(store.Comment(0), "Own words");
+    EXPECT_EQ(store.Comment(1), "Week of Lee, 40 h");
+    EXPECT_EQ(store.Comment(2), "");
+    EXPECT_EQ(store.CarriedCell(1, 1), "Lee");
+}
+
 TEST(RosterLoad, FindsWhatTheCheckListsAndMarksTheCells) {
     const std::string roster =
         "Id,StraightHours,HourlyRate,Comment\n"

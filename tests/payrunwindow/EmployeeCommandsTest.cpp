@@ -1,0 +1,81 @@
+// The window's commands on its employees: the stub dock following the
+// selection, the commands enabled only where they can act, their keys, and
+// Open in Spreadsheet starting the desktop's default on the roster.
+
+#include <QAction>
+#include <QKeySequence>
+#include <memory>
+#include <vector>
+
+#include "payrunwindow/EmployeeCommands.h"
+#include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/StubDock.h"
+#include "tests/payrunwindow/FakeDesktop.h"
+#include "tests/payrunwindow/RosterFile.h"
+
+namespace {
+
+class EmployeeCommandsTest : public RosterFileFixture {
+  protected:
+    void SetUp() override {
+        RosterFileFixture::SetUp();
+        RosterLoad load = LoadRosterText(
+            "Id,StraightHours,HourlyRate\n"
+            "1,40,10\n"
+            "2,forty,10\n");
+        ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+        roster_ = std::move(load.Roster);
+        window_ = std::make_unique<PayRunWindow>();
+        commands_ = window_->Employee();
+        commands_->SetStarter([this](const QString& program, const QStringList& arguments) {
+            started_.push_back(QStringList{program} + arguments);
+            return true;
+        });
+    }
+
+    std::shared_ptr<const PaidRoster> roster_;
+    std::unique_ptr<PayRunWindow> window_;
+    EmployeeCommands* commands_ = nullptr;
+    std::vector<QStringList> started_;
+};
+
+TEST_F(EmployeeCommandsTest, FollowTheRosterAndTheSelection) {
+    EXPECT_FALSE(commands_->PrintStubsAction()->isEnabled());
+    EXPECT_FALSE(commands_->OpenInSpreadsheetAction()->isEnabled());
+    EXPECT_TRUE(
+        commands_->PrintStubsAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_P)));
+
+    commands_->SetRoster(roster_, PathOf(QStringLiteral("roster.csv")));
+    EXPECT_TRUE(commands_->PrintStubsAction()->isEnabled());
+    EXPECT_TRUE(commands_->OpenInSpreadsheetAction()->isEnabled());
+    EXPECT_FALSE(commands_->OpenInCalculatorAction()->isEnabled());
+
+    commands_->SelectRow(0);
+    EXPECT_TRUE(commands_->Dock()->ShowsStub());
+    EXPECT_TRUE(commands_->OpenInCalculatorAction()->isEnabled());
+    for (const std::optional<RowIndex> row :
+         {std::optional<RowIndex>(1), std::optional<RowIndex>(9), std::optional<RowIndex>()}) {
+        commands_->SelectRow(0);
+        commands_->SelectRow(row);
+        EXPECT_FALSE(commands_->Dock()->ShowsStub());
+        EXPECT_FALSE(commands_->OpenInCalculatorAction()->isEnabled());
+    }
+
+    commands_->SelectRow(0);
+    commands_->SetRoster(nullptr, {});
+    EXPECT_FALSE(commands_->Dock()->ShowsStub());
+    EXPECT_FALSE(commands_->PrintStubsAction()->isEnabled());
+}
+
+TEST_F(EmployeeCommandsTest, OpenInSpreadsheetStartsTheDefaultOnTheRoster) {
+    FakeDesktop desktop(PathOf(QStringLiteral("desktop")));
+    desktop.Write(QStringLiteral("config/mimeapps.list"),
+                  "[Default Applications]\ntext/csv=org.example.Grid.desktop\n");
+    const QString path = PathOf(QStringLiteral("roster.csv"));
+    commands_->SetRoster(roster_, path);
+    commands_->OpenInSpreadsheetAction()->trigger();
+    ASSERT_EQ(started_.size(), 1U);
+    EXPECT_EQ(started_[0], (QStringList{QStringLiteral("grid"), path}));
+}
+
+}  // namespace
