@@ -82,6 +82,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     layout->addWidget(filter_);
     layout->addWidget(table_, 1);
     setCentralWidget(centre);
+    AddRosterViews(layout);
     connect(reloadBar_, &ReloadBar::ReloadAsked, this, &PayRunWindow::Reload);
     connect(watcher_, &RosterWatcher::Changed, this, &PayRunWindow::OfferReload);
 

@@ -11,8 +11,11 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 #include "payrunwindow/RunChoices.h"
+#include "rosterstore/PaidRoster.h"
 
 class LoadingStatus;
 class QAbstractItemModel;
@@ -21,8 +24,15 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTableView;
+class QTimer;
+class QVBoxLayout;
+class ProblemsDock;
 class ReloadBar;
+class RosterLoader;
+class RosterTableModel;
 class RosterWatcher;
+class TotalsModel;
+struct LoadedRoster;
 
 class PayRunWindow : public QMainWindow {
     Q_OBJECT
@@ -66,6 +76,15 @@ class PayRunWindow : public QMainWindow {
 
     QTableView* Table() const { return table_; }
     QLineEdit* FilterBox() const { return filter_; }
+    QTableView* TotalsView() const { return totals_; }
+    ProblemsDock* Problems() const { return problems_; }
+
+    // The roster shown and the choices it was paid with; none before the
+    // first roster is shown.
+    const std::shared_ptr<const PaidRoster>& ShownRoster() const { return roster_; }
+    const RunChoices& ShownRunChoices() const { return shownChoices_; }
+    // The store's row of the table's current row, if there is one.
+    std::optional<RowIndex> CurrentStoreRow() const;
 
   signals:
     void FilterChanged(const QString& text);
@@ -73,6 +92,8 @@ class PayRunWindow : public QMainWindow {
     void CopyAsked();
     // Run › Settings was confirmed: the run is to be paid with `choices`.
     void RunChoicesChanged(const RunChoices& choices);
+    // A roster was loaded and is shown, with its totals.
+    void RosterShown();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +109,12 @@ class PayRunWindow : public QMainWindow {
     // `path` off the UI thread, replacing any load under way; stops it.
     void StartLoading(const QString& path);
     void CancelLoading();
+    // The table's model, the totals and the Problems dock, joined to the
+    // loader (RosterLoading.cpp).
+    void AddRosterViews(QVBoxLayout* layout);
+    void ShowRoster(const LoadedRoster& loaded);
+    void SelectFinding(std::size_t finding);
+    void CopySelectedRows();
 
     void ShowLoadingState(const QString& path);
     void EndLoadingState();
@@ -117,4 +144,13 @@ class PayRunWindow : public QMainWindow {
     QString loadingPath_;
     QStringList carriedColumns_;
     QStringList lookalikeColumns_;
+
+    RosterLoader* loader_ = nullptr;
+    RosterTableModel* rosterModel_ = nullptr;
+    TotalsModel* totalsModel_ = nullptr;
+    QTableView* totals_ = nullptr;
+    ProblemsDock* problems_ = nullptr;
+    QTimer* filterDelay_ = nullptr;
+    std::shared_ptr<const PaidRoster> roster_;
+    RunChoices shownChoices_;
 };
