@@ -31,6 +31,7 @@ class ReloadBar;
 class RosterLoader;
 class RosterTableModel;
 class RosterWatcher;
+class RowOrderWorker;
 class TotalsModel;
 struct LoadedRoster;
 
@@ -115,6 +116,9 @@ class PayRunWindow : public QMainWindow {
     void ShowRoster(const LoadedRoster& loaded);
     void SelectFinding(std::size_t finding);
     void CopySelectedRows();
+    // Sorts and filters the table off the UI thread; `resort` when the
+    // header's sort changed, else the order shown is kept.
+    void OrderRows(bool resort);
 
     void ShowLoadingState(const QString& path);
     void EndLoadingState();
@@ -151,6 +155,7 @@ class PayRunWindow : public QMainWindow {
     QTableView* totals_ = nullptr;
     ProblemsDock* problems_ = nullptr;
     QTimer* filterDelay_ = nullptr;
+    RowOrderWorker* orderWorker_ = nullptr;
     std::shared_ptr<const PaidRoster> roster_;
     RunChoices shownChoices_;
 };

@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RosterLoader.h"
 #include "payrunwindow/RosterTableModel.h"
+#include "payrunwindow/RowOrderWorker.h"
 #include "payrunwindow/StoredRunChoices.h"
 #include "payrunwindow/TotalsModel.h"
 
@@ -59,11 +61,17 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
     totals_ = new QTableView;
     problems_ = new ProblemsDock(this);
     filterDelay_ = new QTimer(this);
+    orderWorker_ = new RowOrderWorker(this);
 
     table_->setModel(rosterModel_);
     table_->setItemDelegate(new FindingDelegate(table_));
-    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    table_->setSortingEnabled(true);
+    // The header sorts through OrderRows rather than the view's own sort,
+    // which would stop the window for the time a million rows take.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { OrderRows(true); });
     table_->setTabKeyNavigation(false);
 
     totals_->setAccessibleName(tr("Totals"));
@@ -85,8 +93,8 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
     filterDelay_->setSingleShot(true);
     filterDelay_->setInterval(FilterDelayMs);
     connect(this, &PayRunWindow::FilterChanged, filterDelay_, qOverload<>(&QTimer::start));
-    connect(filterDelay_, &QTimer::timeout, this,
-            [this] { rosterModel_->SetFilter(filter_->text()); });
+    connect(filterDelay_, &QTimer::timeout, this, [this] { OrderRows(false); });
+    connect(orderWorker_, &RowOrderWorker::Ordered, rosterModel_, &RosterTableModel::ShowOrder);
     connect(this, &PayRunWindow::CopyAsked, this, &PayRunWindow::CopySelectedRows);
     connect(this, &PayRunWindow::RunChoicesChanged, this, &PayRunWindow::Reload);
     connect(problems_, &ProblemsDock::FindingActivated, this, &PayRunWindow::SelectFinding);
@@ -110,9 +118,13 @@ void PayRunWindow::ShowRoster(const LoadedRoster& loaded) {
     roster_ = loaded.Roster;
     shownChoices_ = LoadRunChoices(settings_, loadingPath_, CurrentLocalDate());
     filterDelay_->stop();
-    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    orderWorker_->Drop();
+    {
+        const QSignalBlocker unsorted(table_->horizontalHeader());
+        table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
     rosterModel_->SetRoster(roster_);
-    rosterModel_->SetFilter(filter_->text());
+    if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
     SetEmployeeCount(roster_->Rows());
@@ -121,6 +133,19 @@ void PayRunWindow::ShowRoster(const LoadedRoster& loaded) {
     SetLookalikeColumns(LookalikeNames(*roster_));
     FinishLoading();
     emit RosterShown();
+}
+
+void PayRunWindow::OrderRows(bool resort) {
+    if (!roster_) return;
+    RowOrderRequest request{roster_, {}, -1, false, filter_->text().toUtf8()};
+    const QHeaderView* header = table_->horizontalHeader();
+    if (resort && header->sortIndicatorSection() >= 0) {
+        request.Column = header->sortIndicatorSection();
+        request.Descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
+    } else if (!resort) {
+        request.Order = rosterModel_->Order();
+    }
+    orderWorker_->Start(std::move(request));
 }
 
 std::optional<RowIndex> PayRunWindow::CurrentStoreRow() const {
@@ -134,6 +159,7 @@ void PayRunWindow::SelectFinding(std::size_t finding) {
     if (!cell.isValid() && !filter_->text().isEmpty()) {
         filter_->clear();
         filterDelay_->stop();
+        orderWorker_->Drop();
         rosterModel_->SetFilter(QString());
         cell = rosterModel_->FindingIndex(finding);
         statusBar()->showMessage(tr("The filter was cleared to show the problem's row."));

@@ -235,10 +235,13 @@ TEST_F(RosterJoinTest, TheHeaderSortsNumbersAsNumbersAndTheFilterKeepsTheOrder) 
     const int rate = ColumnNamed(*table->model(), "HourlyRate");
     ASSERT_GE(rate, 0);
     const int x = table->horizontalHeader()->sectionViewportPosition(rate) + 5;
+    const auto namesBecome = [&](const QString& names) {
+        return QTest::qWaitFor([&] { return ColumnText(*table->model(), 0) == names; });
+    };
     QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
-    EXPECT_EQ(ColumnText(*table->model(), 0), "Ann Lee Kim");
+    EXPECT_TRUE(namesBecome("Ann Lee Kim")) << ColumnText(*table->model(), 0).toStdString();
     QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
-    EXPECT_EQ(ColumnText(*table->model(), 0), "Kim Lee Ann");
+    EXPECT_TRUE(namesBecome("Kim Lee Ann")) << ColumnText(*table->model(), 0).toStdString();
 
     QTest::keyClicks(window.FilterBox(), "Shop");
     ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 2; }));
