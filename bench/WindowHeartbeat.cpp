@@ -95,7 +95,10 @@ int main(int argc, char** argv) {
     const int netPay = NetPayColumn(*table->model());
     clock.start();
     heartbeat.Reset();
-    table->sortByColumn(netPay, Qt::DescendingOrder);
+    // As a click on the header sorts: the window's own sort, off its thread.
+    QObject::connect(table->model(), &QAbstractItemModel::layoutChanged, &loop, &QEventLoop::quit);
+    table->horizontalHeader()->setSortIndicator(netPay, Qt::DescendingOrder);
+    loop.exec();
     Report("sort by net pay", clock.elapsed(), heartbeat.WorstMs());
 
     clock.start();
