@@ -45,17 +45,15 @@ class Heartbeat {
     }
 
   private:
-    void Beat() {
-        worst_ = std::max(worst_, since_.restart());
-    }
+    void Beat() { worst_ = std::max(worst_, since_.restart()); }
     QTimer timer_;
     QElapsedTimer since_;
     qint64 worst_ = 0;
 };
 
 void Report(const char* what, qint64 ms, qint64 worstGap) {
-    std::printf("%-34s %7lld ms   worst heartbeat gap %5lld ms\n", what,
-                static_cast<long long>(ms), static_cast<long long>(worstGap));
+    std::printf("%-34s %7lld ms   worst heartbeat gap %5lld ms\n", what, static_cast<long long>(ms),
+                static_cast<long long>(worstGap));
 }
 
 int NetPayColumn(const QAbstractItemModel& model) {

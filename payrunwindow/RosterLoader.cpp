@@ -11,8 +11,9 @@ const std::string UngroupedName = "Run";
 
 // The roster's register as `choices` group it; a group column that is not
 // a carried column of this roster leaves the totals ungrouped.
+// An amount too large for the totals fails the load, as it fails batch.
 LoadedRoster WithTotals(std::shared_ptr<const PaidRoster> roster, const RunChoices& choices,
-                        std::string& message) {
+                        const std::string& path, std::string& message) {
     std::optional<std::size_t> group;
     if (!choices.GroupColumn.empty())
         if (const auto column = ColumnNamed(roster->Names(), choices.GroupColumn);
@@ -21,17 +22,15 @@ LoadedRoster WithTotals(std::shared_ptr<const PaidRoster> roster, const RunChoic
     std::error_code error;
     auto totals = std::make_shared<Register>(RosterRegister(*roster, group, error));
     if (error)
-        message = "the register cannot add up " + std::string(ValueIndexName(totals->FailedSlot())) +
-                  ": " + error.message();
+        message = path + ": " + ValueIndexName(totals->FailedSlot()) +
+                  ": too large for the register, whose totals hold at most 9223372036854.775807";
     const std::string& name = group ? choices.GroupColumn : UngroupedName;
     return {std::move(roster), std::move(totals), QString::fromStdString(name)};
 }
 
 }  // namespace
 
-RosterLoader::RosterLoader(QObject* parent) : QObject(parent) {
-    qRegisterMetaType<LoadedRoster>();
-}
+RosterLoader::RosterLoader(QObject* parent) : QObject(parent) { qRegisterMetaType<LoadedRoster>(); }
 
 RosterLoader::~RosterLoader() { Cancel(); }
 
@@ -39,8 +38,7 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
     Cancel();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const unsigned generation = ++generation_;
-    thread_ = std::thread([this, generation, cancel = cancel_, path = path.toStdString(),
-                           choices] {
+    thread_ = std::thread([this, generation, cancel = cancel_, path = path.toStdString(), choices] {
         const auto progress = [&](const LoadProgress& at) {
             const qint64 total = at.Bytes >= 0 ? at.Bytes : 0;
             Deliver(generation, [this, done = at.BytesRead, total] { emit Progress(done, total); });
@@ -54,9 +52,10 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
             return;
         }
         std::string message;
-        LoadedRoster loaded = WithTotals(std::move(load.Roster), choices, message);
+        LoadedRoster loaded = WithTotals(std::move(load.Roster), choices, path, message);
         if (!message.empty())
-            Deliver(generation, [this, text = QString::fromStdString(message)] { emit Failed(text); });
+            Deliver(generation,
+                    [this, text = QString::fromStdString(message)] { emit Failed(text); });
         else
             Deliver(generation, [this, loaded] { emit Loaded(loaded); });
     });

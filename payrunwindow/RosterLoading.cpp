@@ -79,7 +79,8 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
     totals_->setWordWrap(false);
     totals_->setTabKeyNavigation(false);
     totals_->verticalHeader()->hide();
-    totals_->verticalHeader()->setDefaultSectionSize(table_->verticalHeader()->defaultSectionSize());
+    totals_->verticalHeader()->setDefaultSectionSize(
+        table_->verticalHeader()->defaultSectionSize());
     totals_->setMaximumHeight(totals_->horizontalHeader()->sizeHint().height() +
                               TotalsRowsShown * totals_->verticalHeader()->defaultSectionSize() +
                               2 * totals_->frameWidth() +
