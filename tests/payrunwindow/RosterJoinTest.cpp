@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "PayRunFixture.h"
+#include "ShownWindowFixture.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/StoredRunChoices.h"
@@ -89,21 +89,8 @@ CliRun RunBatch(const QString& roster, const QString& registerPath, const QStrin
     return run;
 }
 
-class RosterJoinTest : public PayRunFixture {
+class RosterJoinTest : public ShownWindowFixture {
   protected:
-    PayRunWindow& Shown() {
-        window_ = std::make_unique<PayRunWindow>();
-        window_->show();
-        window_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        return *window_;
-    }
-
-    void OpenLoaded(const QString& path) {
-        window_->Open(path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->LoadingPath().isEmpty(); }));
-    }
-
     // The text of the message box the window shows next, which is closed.
     QString NextMessage() {
         QString text;
@@ -124,8 +111,6 @@ class RosterJoinTest : public PayRunFixture {
             if (label->accessibleName() == name) return label->text();
         return {};
     }
-
-    std::unique_ptr<PayRunWindow> window_;
 };
 
 TEST_F(RosterJoinTest, ALoadedRosterShowsItsRowsCountsAndTitle) {
