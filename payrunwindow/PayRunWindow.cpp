@@ -179,14 +179,21 @@ void PayRunWindow::OfferReload() {
 }
 
 void PayRunWindow::EditRunSettings() {
-    if (shownPath_.isEmpty()) return;
-    auto* dialog = new RunSettingsDialog(carriedColumns_, lookalikeColumns_, this);
+    if (!shownPath_.isEmpty()) EditRunSettingsOf(shownPath_, carriedColumns_, lookalikeColumns_);
+}
+
+void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& carried,
+                                     const QStringList& lookalike) {
+    auto* dialog = new RunSettingsDialog(carried, lookalike, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->SetChoices(CurrentRunChoices());
-    connect(dialog, &QDialog::accepted, this, [this, dialog, path = shownPath_] {
+    dialog->SetChoices(LoadRunChoices(settings_, path, CurrentLocalDate()));
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         const RunChoices choices = dialog->Choices();
         SaveRunChoices(settings_, path, choices);
-        if (path == shownPath_) emit RunChoicesChanged(choices);
+        if (path == shownPath_)
+            emit RunChoicesChanged(choices);
+        else
+            StartLoading(path);
     });
     dialog->open();
 }

@@ -114,6 +114,10 @@ class PayRunWindow : public QMainWindow {
     // loader (RosterLoading.cpp).
     void AddRosterViews(QVBoxLayout* layout);
     void ShowRoster(const LoadedRoster& loaded);
+    // A roster that cannot be read: batch's message, then, where its header
+    // names columns that look like inputs, the settings that say how to
+    // read them.
+    void ShowLoadFailure(const QString& message, const QStringList& header);
     void SelectFinding(std::size_t finding);
     void CopySelectedRows();
     // Sorts and filters the table off the UI thread; `resort` when the
@@ -127,6 +131,10 @@ class PayRunWindow : public QMainWindow {
 
     void ChooseRoster();
     void EditRunSettings();
+    // Run › Settings for the roster at `path`, which is read again with the
+    // choices confirmed; it need not be the roster shown.
+    void EditRunSettingsOf(const QString& path, const QStringList& carried,
+                           const QStringList& lookalike);
     void ShowAbout();
     void OfferReload();
 

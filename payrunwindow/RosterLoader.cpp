@@ -2,6 +2,9 @@
 
 #include <QMetaObject>
 
+#include "fileio/FileDescriptor.h"
+#include "fileio/OpenForReading.h"
+#include "payrun/CsvReader.h"
 #include "rosterstore/RosterLoad.h"
 #include "rosterstore/RosterRegister.h"
 
@@ -28,6 +31,19 @@ LoadedRoster WithTotals(std::shared_ptr<const PaidRoster> roster, const RunChoic
     return {std::move(roster), std::move(totals), QString::fromStdString(name)};
 }
 
+// The cells of the roster's first line, read again after a failed load so
+// that the settings can offer its columns.
+QStringList HeaderNames(const std::string& path, char delimiter) {
+    FileDescriptor fd;
+    if (OpenForReading(path.c_str(), fd)) return {};
+    CsvReader reader(fd.Get(), {}, delimiter);
+    QStringList names;
+    if (reader.Next() == CsvReader::Record)
+        for (const std::string_view cell : reader.Cells())
+            names << QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+    return names;
+}
+
 }  // namespace
 
 RosterLoader::RosterLoader(QObject* parent) : QObject(parent) { qRegisterMetaType<LoadedRoster>(); }
@@ -46,8 +62,9 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
         RosterLoad load = LoadRoster(path, choices.Run, progress, *cancel);
         if (load.Kind == RosterLoad::Cancelled || cancel->load()) return;
         if (load.Kind == RosterLoad::Failed) {
-            Deliver(generation, [this, message = QString::fromStdString(load.Message)] {
-                emit Failed(message);
+            Deliver(generation, [this, message = QString::fromStdString(load.Message),
+                                 header = HeaderNames(path, choices.Run.Delimiter)] {
+                emit Failed(message, header);
             });
             return;
         }
@@ -55,7 +72,7 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
         LoadedRoster loaded = WithTotals(std::move(load.Roster), choices, path, message);
         if (!message.empty())
             Deliver(generation,
-                    [this, text = QString::fromStdString(message)] { emit Failed(text); });
+                    [this, text = QString::fromStdString(message)] { emit Failed(text, {}); });
         else
             Deliver(generation, [this, loaded] { emit Loaded(loaded); });
     });

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -41,8 +42,9 @@ class RosterLoader : public QObject {
   signals:
     void Progress(qint64 done, qint64 total);
     void Loaded(const LoadedRoster& loaded);
-    // `message` is what quorvel-cli batch says, after its name.
-    void Failed(const QString& message);
+    // `message` is what quorvel-cli batch says, after its name; `header`
+    // the roster's first line's cells, if it has one.
+    void Failed(const QString& message, const QStringList& header);
 
   private:
     void Deliver(unsigned generation, const std::function<void()>& tell);

@@ -42,13 +42,30 @@ QStringList CarriedNames(const PaidRoster& roster) {
     return names;
 }
 
+QStringList HeaderOf(const PaidRoster& roster) {
+    QStringList names;
+    for (const std::string& name : roster.Names()) names << QString::fromStdString(name);
+    return names;
+}
+
 // The columns whose names look like inputs, as batch detects them: those
 // it would refuse to carry unpaid without --map or --carry.
-QStringList LookalikeNames(const PaidRoster& roster) {
+QStringList LookalikeNames(const QStringList& header) {
     QStringList names;
-    for (const std::string& name : roster.Names())
-        if (ValueIndexFromName(name.c_str()) < 0 && LookalikeInput(name) >= 0)
-            names << QString::fromStdString(name);
+    for (const QString& name : header) {
+        const std::string text = name.toStdString();
+        if (ValueIndexFromName(text.c_str()) < 0 && LookalikeInput(text) >= 0) names << name;
+    }
+    return names;
+}
+
+// The columns a header that could not be read would carry: those that name
+// neither an input nor the Comment.
+QStringList UnknownNames(const QStringList& header) {
+    QStringList names;
+    for (const QString& name : header)
+        if (name != QLatin1String("Comment") && ValueIndexFromName(name.toStdString().c_str()) < 0)
+            names << name;
     return names;
 }
 
@@ -102,7 +119,7 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
 
     connect(loader_, &RosterLoader::Progress, this, &PayRunWindow::ShowLoadProgress);
     connect(loader_, &RosterLoader::Loaded, this, &PayRunWindow::ShowRoster);
-    connect(loader_, &RosterLoader::Failed, this, &PayRunWindow::FailLoading);
+    connect(loader_, &RosterLoader::Failed, this, &PayRunWindow::ShowLoadFailure);
 }
 
 void PayRunWindow::StartLoading(const QString& path) {
@@ -131,7 +148,7 @@ void PayRunWindow::ShowRoster(const LoadedRoster& loaded) {
     SetEmployeeCount(roster_->Rows());
     SetProblemCount(static_cast<qint64>(roster_->ProblemCount()));
     SetCarriedColumns(CarriedNames(*roster_));
-    SetLookalikeColumns(LookalikeNames(*roster_));
+    SetLookalikeColumns(LookalikeNames(HeaderOf(*roster_)));
     FinishLoading();
     emit RosterShown();
 }
@@ -147,6 +164,13 @@ void PayRunWindow::OrderRows(bool resort) {
         request.Order = rosterModel_->Order();
     }
     orderWorker_->Start(std::move(request));
+}
+
+void PayRunWindow::ShowLoadFailure(const QString& message, const QStringList& header) {
+    const QString path = loadingPath_;
+    FailLoading(message);
+    const QStringList lookalike = LookalikeNames(header);
+    if (!lookalike.isEmpty()) EditRunSettingsOf(path, UnknownNames(header), lookalike);
 }
 
 std::optional<RowIndex> PayRunWindow::CurrentStoreRow() const {

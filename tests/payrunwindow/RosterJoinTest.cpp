@@ -23,6 +23,7 @@
 #include "ShownWindowFixture.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ProblemsDock.h"
+#include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
 
 namespace {
@@ -165,6 +166,28 @@ TEST_F(RosterJoinTest, AFileThatIsNoRosterGetsBatchsMessage) {
     EXPECT_TRUE(window.LoadingPath().isEmpty());
     EXPECT_EQ(window.ShownRoster(), nullptr);
     EXPECT_EQ(window.windowTitle(), "Quorvel 95 Pay Run");
+}
+
+TEST_F(RosterJoinTest, AColumnThatLooksLikeAnInputIsOfferedInTheSettingsAndThenPaid) {
+    const QString path =
+        WriteFile("overtime.csv", "Name,Overtime,StraightHours,HourlyRate\nLee,2,40,20\n");
+    const QByteArray said = RunBatch(path, PathOf("register.csv"), {}).Stderr.trimmed();
+    PayRunWindow& window = Shown();
+    window.Open(path);
+    EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(), QString::fromUtf8(said));
+    auto* settings = window.findChild<RunSettingsDialog*>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isVisible());
+    ASSERT_EQ(settings->Choices().Run.ColumnMaps.size(), 1U);
+    EXPECT_EQ(settings->Choices().Run.ColumnMaps[0].Column, "Overtime");
+    const QString input = QString::fromStdString(settings->Choices().Run.ColumnMaps[0].Input);
+
+    settings->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.RosterPath() == path; }));
+    const QAbstractItemModel& table = *window.Table()->model();
+    const int overtime = ColumnNamed(table, input);
+    ASSERT_GE(overtime, 0);
+    EXPECT_EQ(table.index(0, overtime).data().toString().toDouble(), 2.0);
 }
 
 TEST_F(RosterJoinTest, AStoppedOrReplacedLoadIsNeverShown) {
