@@ -102,6 +102,18 @@ Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t
            "not by an input or the Comment";
 }
 
+std::string PrintedTotalText(std::int64_t cents) {
+    std::string text;
+    AppendFixed(text, cents, 100, 2);
+    return text;
+}
+
+std::string ExactTotalText(std::int64_t millionths) {
+    std::string text;
+    AppendFixed(text, millionths, 1000000, 6);
+    return text;
+}
+
 std::string RegisterText(const Register& totals, std::string_view groupName) {
     std::string text;
     AppendCsvCell(text, groupName);

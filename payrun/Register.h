@@ -89,6 +89,11 @@ std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
 Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t index,
                            std::string_view name);
 
+// A total as the register writes it: cents with two decimals, millionths
+// with six.
+std::string PrintedTotalText(std::int64_t cents);
+std::string ExactTotalText(std::int64_t millionths);
+
 // The register as CSV: a header whose first cell is `groupName` ("Run"
 // without a group column), then Employees and two columns for each summed
 // slot, its name with the printed total in cents ("NetPay") and its name and

@@ -15,6 +15,7 @@
 #include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/PayRunHelp.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RecentRosters.h"
 
 namespace {
@@ -53,6 +54,9 @@ void PayRunWindow::AddMenus() {
         filter_->selectAll();
     });
     find->setShortcuts(QKeySequence::Find);
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(problems_->toggleViewAction());
 
     QMenu* run = menuBar()->addMenu(tr("&Run"));
     settingsAction_ = run->addAction(tr("&Settings…"), this, &PayRunWindow::EditRunSettings);

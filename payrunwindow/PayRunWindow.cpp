@@ -84,6 +84,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     layout->addWidget(filter_);
     layout->addWidget(table_, 1);
     setCentralWidget(centre);
+    AddRosterViews(layout);
     connect(reloadBar_, &ReloadBar::ReloadAsked, this, &PayRunWindow::Reload);
     connect(watcher_, &RosterWatcher::Changed, this, &PayRunWindow::OfferReload);
 
@@ -105,8 +106,6 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     UpdateActions();
     fileField_->setText(tr("No roster open"));
 }
-
-void PayRunWindow::SetModel(QAbstractItemModel* model) { table_->setModel(model); }
 
 void PayRunWindow::Open(const QString& path) { StartLoading(QFileInfo(path).absoluteFilePath()); }
 
@@ -180,14 +179,21 @@ void PayRunWindow::OfferReload() {
 }
 
 void PayRunWindow::EditRunSettings() {
-    if (shownPath_.isEmpty()) return;
-    auto* dialog = new RunSettingsDialog(carriedColumns_, lookalikeColumns_, this);
+    if (!shownPath_.isEmpty()) EditRunSettingsOf(shownPath_, carriedColumns_, lookalikeColumns_);
+}
+
+void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& carried,
+                                     const QStringList& lookalike) {
+    auto* dialog = new RunSettingsDialog(carried, lookalike, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->SetChoices(CurrentRunChoices());
-    connect(dialog, &QDialog::accepted, this, [this, dialog, path = shownPath_] {
+    dialog->SetChoices(LoadRunChoices(settings_, path, CurrentLocalDate()));
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         const RunChoices choices = dialog->Choices();
         SaveRunChoices(settings_, path, choices);
-        if (path == shownPath_) emit RunChoicesChanged(choices);
+        if (path == shownPath_)
+            emit RunChoicesChanged(choices);
+        else
+            StartLoading(path);
     });
     dialog->open();
 }

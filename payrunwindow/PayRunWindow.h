@@ -3,27 +3,40 @@
 // reload bar above it, the menus, and a status bar with the file, the
 // number of employees and of problems, and the loading's progress.
 //
-// The table's model comes from whoever loads the roster (SetModel); the
-// window starts a load through StartLoading and is told how it goes
-// (ShowLoadProgress, FinishLoading, FailLoading). It never writes the roster.
+// Data flow: Open or Reload starts the loader (RosterLoader) off the UI
+// thread with the run's choices kept for the roster; its progress comes
+// back to the status bar, its paid store (PaidRoster) to ShowRoster, which
+// hands the store to the table's model, the totals, the Problems dock and
+// the stub dock. Sorting and filtering run on RowOrderWorker and come back
+// as a new order for the model. The window never writes the roster.
 
 #include <QMainWindow>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 #include "payrunwindow/RunChoices.h"
+#include "rosterstore/PaidRoster.h"
 
 class EmployeeCommands;
 class LoadingStatus;
-class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QTableView;
+class QTimer;
+class QVBoxLayout;
+class ProblemsDock;
 class ReloadBar;
+class RosterLoader;
+class RosterTableModel;
 class RosterWatcher;
+class RowOrderWorker;
+class TotalsModel;
+struct LoadedRoster;
 
 class PayRunWindow : public QMainWindow {
     Q_OBJECT
@@ -32,9 +45,6 @@ class PayRunWindow : public QMainWindow {
     static QString ProgramTitle();
 
     explicit PayRunWindow(QWidget* parent = nullptr);
-
-    // The roster's table shows `model`, which the window does not own.
-    void SetModel(QAbstractItemModel* model);
 
     // Opens the roster at `path`, as File › Open does: loads it, and once
     // loaded watches it and lists it in Open Recent.
@@ -70,6 +80,15 @@ class PayRunWindow : public QMainWindow {
     // The stub dock and the commands on the roster's employees, which the
     // loader gives the roster and the table its selection.
     EmployeeCommands* Employee() const { return employee_; }
+    QTableView* TotalsView() const { return totals_; }
+    ProblemsDock* Problems() const { return problems_; }
+
+    // The roster shown and the choices it was paid with; none before the
+    // first roster is shown.
+    const std::shared_ptr<const PaidRoster>& ShownRoster() const { return roster_; }
+    const RunChoices& ShownRunChoices() const { return shownChoices_; }
+    // The store's row of the table's current row, if there is one.
+    std::optional<RowIndex> CurrentStoreRow() const;
 
   signals:
     void FilterChanged(const QString& text);
@@ -77,6 +96,8 @@ class PayRunWindow : public QMainWindow {
     void CopyAsked();
     // Run › Settings was confirmed: the run is to be paid with `choices`.
     void RunChoicesChanged(const RunChoices& choices);
+    // A roster was loaded and is shown, with its totals.
+    void RosterShown();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +113,19 @@ class PayRunWindow : public QMainWindow {
     // `path` off the UI thread, replacing any load under way; stops it.
     void StartLoading(const QString& path);
     void CancelLoading();
+    // The table's model, the totals and the Problems dock, joined to the
+    // loader (RosterLoading.cpp).
+    void AddRosterViews(QVBoxLayout* layout);
+    void ShowRoster(const LoadedRoster& loaded);
+    // A roster that cannot be read: batch's message, then, where its header
+    // names columns that look like inputs, the settings that say how to
+    // read them.
+    void ShowLoadFailure(const QString& message, const QStringList& header);
+    void SelectFinding(std::size_t finding);
+    void CopySelectedRows();
+    // Sorts and filters the table off the UI thread; `resort` when the
+    // header's sort changed, else the order shown is kept.
+    void OrderRows(bool resort);
 
     void ShowLoadingState(const QString& path);
     void EndLoadingState();
@@ -100,6 +134,10 @@ class PayRunWindow : public QMainWindow {
 
     void ChooseRoster();
     void EditRunSettings();
+    // Run › Settings for the roster at `path`, which is read again with the
+    // choices confirmed; it need not be the roster shown.
+    void EditRunSettingsOf(const QString& path, const QStringList& carried,
+                           const QStringList& lookalike);
     void ShowAbout();
     void OfferReload();
 
@@ -122,4 +160,14 @@ class PayRunWindow : public QMainWindow {
     QString loadingPath_;
     QStringList carriedColumns_;
     QStringList lookalikeColumns_;
+
+    RosterLoader* loader_ = nullptr;
+    RosterTableModel* rosterModel_ = nullptr;
+    TotalsModel* totalsModel_ = nullptr;
+    QTableView* totals_ = nullptr;
+    ProblemsDock* problems_ = nullptr;
+    QTimer* filterDelay_ = nullptr;
+    RowOrderWorker* orderWorker_ = nullptr;
+    std::shared_ptr<const PaidRoster> roster_;
+    RunChoices shownChoices_;
 };

@@ -47,6 +47,20 @@ void RosterTableModel::sort(int column, Qt::SortOrder order) {
     Reorder(Filtered());
 }
 
+void RosterTableModel::ShowOrder(std::vector<RowIndex> order, std::vector<RowIndex> shown,
+                                 const QByteArray& filter) {
+    if (!roster_ || order.size() != roster_->Rows()) return;
+    order_ = std::move(order);
+    if (filter == filter_) {
+        Reorder(std::move(shown));
+        return;
+    }
+    beginResetModel();
+    filter_ = filter;
+    shown_ = std::move(shown);
+    endResetModel();
+}
+
 void RosterTableModel::Reorder(std::vector<RowIndex> rows) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> position(roster_->Rows());

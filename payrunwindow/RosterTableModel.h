@@ -28,6 +28,13 @@ class RosterTableModel : public QAbstractTableModel {
     // in the order chosen; every row for an empty text.
     void SetFilter(const QString& text);
 
+    // Shows the rows in `order`, of which `shown` pass `filter`, as sort and
+    // SetFilter would, ordered off the window's thread (RowOrderWorker).
+    void ShowOrder(std::vector<RowIndex> order, std::vector<RowIndex> shown,
+                   const QByteArray& filter);
+
+    // Every row, in the order chosen, filtered or not.
+    const std::vector<RowIndex>& Order() const { return order_; }
     // The store's row shown at `row`.
     RowIndex StoreRow(int row) const { return shown_[static_cast<std::size_t>(row)]; }
     // Where the finding at `finding` of the store's Findings() is shown: its

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include <memory>
 
 #include "PayRunFixture.h"
+#include "ShownWindowFixture.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ReloadBar.h"
 #include "payrunwindow/RunSettingsDialog.h"
@@ -39,24 +39,7 @@ QAction* ActionNamed(QWidget& window, const QString& text) {
     return nullptr;
 }
 
-class PayRunWindowTest : public PayRunFixture {
-  protected:
-    PayRunWindow& Shown() {
-        window_ = std::make_unique<PayRunWindow>();
-        window_->show();
-        window_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        return *window_;
-    }
-
-    // Opens `path` and waits until the load is done.
-    void OpenLoaded(const QString& path) {
-        window_->Open(path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->LoadingPath().isEmpty(); }));
-    }
-
-    std::unique_ptr<PayRunWindow> window_;
-};
+using PayRunWindowTest = ShownWindowFixture;
 
 TEST_F(PayRunWindowTest, TheTitleSaysWhatIsLoadingThenWhatIsShown) {
     PayRunWindow& window = Shown();
@@ -237,9 +220,6 @@ TEST_F(PayRunWindowTest, RunSettingsAreKeptForTheRosterAndHandedOn) {
 
 TEST_F(PayRunWindowTest, TheTableTheFilterTheBarAndTheStatusFieldsAreNamedForAReader) {
     PayRunWindow& window = Shown();
-    QStandardItemModel model(2, 3);
-    window.SetModel(&model);
-    EXPECT_EQ(window.Table()->model(), &model);
     OpenLoaded(WriteFile("roster.csv", Roster));
     window.SetEmployeeCount(1);
     window.SetProblemCount(3);

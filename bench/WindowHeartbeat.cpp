@@ -1,0 +1,109 @@
+// The pay run's window with a generated roster of a million rows, on Qt's
+// offscreen platform unless another is chosen: the time from Open to the
+// roster shown with its totals, the sort by net pay and the filter, each
+// with the worst gap of a 10 ms heartbeat on the window's thread, which
+// says how long the window could not answer.
+//
+//   payrun-heartbeat [ROWS]     ROWS: default 1000000
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableView>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/GeneratedRoster.h"
+#include "payrunwindow/PayRunWindow.h"
+#include "tests/fixtures/ScratchDirectory.h"
+
+namespace {
+
+constexpr int HeartbeatMs = 10;
+
+// The longest time between two beats since the last Reset.
+class Heartbeat {
+  public:
+    Heartbeat() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Beat(); });
+        timer_.start(HeartbeatMs);
+        Reset();
+    }
+    void Reset() {
+        worst_ = 0;
+        since_.start();
+    }
+    // Counts the gap up to now too, for work that ends between two beats.
+    qint64 WorstMs() {
+        Beat();
+        return worst_;
+    }
+
+  private:
+    void Beat() { worst_ = std::max(worst_, since_.restart()); }
+    QTimer timer_;
+    QElapsedTimer since_;
+    qint64 worst_ = 0;
+};
+
+void Report(const char* what, qint64 ms, qint64 worstGap) {
+    std::printf("%-34s %7lld ms   worst heartbeat gap %5lld ms\n", what, static_cast<long long>(ms),
+                static_cast<long long>(worstGap));
+}
+
+int NetPayColumn(const QAbstractItemModel& model) {
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.headerData(column, Qt::Horizontal).toString() == QLatin1String("NetPay"))
+            return column;
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const ScratchDirectory directory;
+    const std::string path = directory / "roster.csv";
+    const std::size_t bytes = WriteGeneratedRoster(path, rows);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(directory / "settings"));
+
+    QApplication application(argc, argv);
+    PayRunWindow window;
+    window.show();
+    QEventLoop loop;
+    QObject::connect(&window, &PayRunWindow::RosterShown, &loop, &QEventLoop::quit);
+    Heartbeat heartbeat;
+    QElapsedTimer clock;
+
+    std::printf("%ld rows, %zu bytes\n", rows, bytes);
+    clock.start();
+    heartbeat.Reset();
+    window.Open(QString::fromStdString(path));
+    loop.exec();
+    Report("open to the totals shown", clock.elapsed(), heartbeat.WorstMs());
+
+    QTableView* table = window.Table();
+    const int netPay = NetPayColumn(*table->model());
+    clock.start();
+    heartbeat.Reset();
+    // As a click on the header sorts: the window's own sort, off its thread.
+    QObject::connect(table->model(), &QAbstractItemModel::layoutChanged, &loop, &QEventLoop::quit);
+    table->horizontalHeader()->setSortIndicator(netPay, Qt::DescendingOrder);
+    loop.exec();
+    Report("sort by net pay", clock.elapsed(), heartbeat.WorstMs());
+
+    clock.start();
+    heartbeat.Reset();
+    window.FilterBox()->setText(QStringLiteral("Sales"));
+    while (table->model()->rowCount() == static_cast<int>(rows))
+        application.processEvents(QEventLoop::WaitForMoreEvents);
+    Report("filter (after the typing pause)", clock.elapsed(), heartbeat.WorstMs());
+    return 0;
+}

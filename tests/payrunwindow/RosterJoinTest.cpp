@@ -1,0 +1,304 @@
+// The pay run's window joined to the roster's store, through its real
+// widgets: what a load shows, how a load is stopped, the problems, the
+// filter, the sort, the copy and the totals, which must be batch
+// --register's own bytes.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ShownWindowFixture.h"
+#include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/ProblemsDock.h"
+#include "payrunwindow/RunSettingsDialog.h"
+#include "payrunwindow/StoredRunChoices.h"
+
+namespace {
+
+const QByteArray CleanRoster =
+    "Name,Dept,StraightHours,HourlyRate\n"
+    "Lee,Shop,40,20\n"
+    "Kim,\"Office, north\",38,100\n"
+    "Ann,Shop,12.5,9\n";
+// Line 3's hours are no number; line 4 has a cell too many.
+const QByteArray BadRoster =
+    "Name,StraightHours,HourlyRate\n"
+    "Lee,40,20\n"
+    "Kim,forty,21\n"
+    "Ann,10,9,extra\n";
+
+QString ColumnText(const QAbstractItemModel& model, int column) {
+    QStringList cells;
+    for (int row = 0; row < model.rowCount(); ++row)
+        cells << model.index(row, column).data().toString();
+    return cells.join(QLatin1Char(' '));
+}
+
+int ColumnNamed(const QAbstractItemModel& model, const QString& name) {
+    for (int column = 0; column < model.columnCount(); ++column)
+        if (model.headerData(column, Qt::Horizontal).toString() == name) return column;
+    return -1;
+}
+
+// The totals as the register writes them: CSV, its cells quoted as needed.
+QByteArray TotalsAsCsv(const QAbstractItemModel& model) {
+    const auto cell = [](QString text) {
+        if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))) return text;
+        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+               QLatin1Char('"');
+    };
+    QStringList lines;
+    QStringList header;
+    for (int column = 0; column < model.columnCount(); ++column)
+        header << cell(model.headerData(column, Qt::Horizontal).toString());
+    lines << header.join(QLatin1Char(','));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << cell(model.index(row, column).data().toString());
+        lines << cells.join(QLatin1Char(','));
+    }
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+struct CliRun {
+    QByteArray Stderr;
+    QByteArray Register;
+};
+
+CliRun RunBatch(const QString& roster, const QString& registerPath, const QStringList& more) {
+    QProcess cli;
+    cli.start(QStringLiteral(QUORVEL_CLI),
+              QStringList{"batch", roster, "-o", "-", "--register", registerPath} + more);
+    EXPECT_TRUE(cli.waitForFinished());
+    QFile written(registerPath);
+    CliRun run{cli.readAllStandardError(), {}};
+    if (written.open(QIODevice::ReadOnly)) run.Register = written.readAll();
+    return run;
+}
+
+class RosterJoinTest : public ShownWindowFixture {
+  protected:
+    // The text of the message box the window shows next, which is closed.
+    QString NextMessage() {
+        QString text;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
+        return text;
+    }
+
+    QString StatusText(const QString& name) const {
+        for (auto* label : window_->statusBar()->findChildren<QLabel*>())
+            if (label->accessibleName() == name) return label->text();
+        return {};
+    }
+};
+
+TEST_F(RosterJoinTest, ALoadedRosterShowsItsRowsCountsAndTitle) {
+    PayRunWindow& window = Shown();
+    QSignalSpy shown(&window, &PayRunWindow::RosterShown);
+    OpenLoaded(WriteFile("week51.csv", CleanRoster));
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(window.windowTitle(), "week51.csv — Quorvel 95 Pay Run");
+    const QAbstractItemModel& table = *window.Table()->model();
+    EXPECT_EQ(ColumnText(table, 0), "Lee Kim Ann");
+    EXPECT_EQ(StatusText("Employees"), "3 employees");
+    EXPECT_EQ(StatusText("Problems"), "No problems");
+    ASSERT_NE(window.ShownRoster(), nullptr);
+    EXPECT_EQ(window.ShownRoster()->Rows(), 3U);
+}
+
+struct TotalsCase {
+    const char* Name;
+    const char* GroupColumn;
+};
+
+class TotalsTest : public RosterJoinTest, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(TotalsTest, AreTheBytesOfBatchRegister) {
+    const QString roster = WriteFile("week.csv", CleanRoster);
+    RunChoices choices;
+    choices.PayDate = TDate{18, 12, 2026};
+    choices.GroupColumn = GetParam().GroupColumn;
+    QSettings settings;
+    SaveRunChoices(settings, roster, choices);
+    QStringList more;
+    if (!choices.GroupColumn.empty()) more << "--group-by" << GetParam().GroupColumn;
+    const CliRun cli = RunBatch(roster, PathOf("register.csv"), more);
+    ASSERT_TRUE(cli.Stderr.isEmpty()) << cli.Stderr.toStdString();
+
+    PayRunWindow& window = Shown();
+    OpenLoaded(roster);
+    EXPECT_EQ(TotalsAsCsv(*window.TotalsView()->model()), cli.Register);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, TotalsTest,
+                         ::testing::Values(TotalsCase{"ForTheWholeRun", ""},
+                                           TotalsCase{"ByAQuotedGroup", "Dept"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RosterJoinTest, AFileThatIsNoRosterGetsBatchsMessage) {
+    const QString path = WriteFile("results.csv", "NetPay,Name\n1,Lee\n");
+    const QByteArray said = RunBatch(path, PathOf("register.csv"), {}).Stderr.trimmed();
+    PayRunWindow& window = Shown();
+    window.Open(path);
+    EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(), QString::fromUtf8(said));
+    EXPECT_TRUE(window.LoadingPath().isEmpty());
+    EXPECT_EQ(window.ShownRoster(), nullptr);
+    EXPECT_EQ(window.windowTitle(), "Quorvel 95 Pay Run");
+}
+
+TEST_F(RosterJoinTest, AColumnThatLooksLikeAnInputIsOfferedInTheSettingsAndThenPaid) {
+    const QString path =
+        WriteFile("overtime.csv", "Name,Overtime,StraightHours,HourlyRate\nLee,2,40,20\n");
+    const QByteArray said = RunBatch(path, PathOf("register.csv"), {}).Stderr.trimmed();
+    PayRunWindow& window = Shown();
+    window.Open(path);
+    EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(), QString::fromUtf8(said));
+    auto* settings = window.findChild<RunSettingsDialog*>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isVisible());
+    ASSERT_EQ(settings->Choices().Run.ColumnMaps.size(), 1U);
+    EXPECT_EQ(settings->Choices().Run.ColumnMaps[0].Column, "Overtime");
+    const QString input = QString::fromStdString(settings->Choices().Run.ColumnMaps[0].Input);
+
+    settings->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.RosterPath() == path; }));
+    const QAbstractItemModel& table = *window.Table()->model();
+    const int overtime = ColumnNamed(table, input);
+    ASSERT_GE(overtime, 0);
+    EXPECT_EQ(table.index(0, overtime).data().toString().toDouble(), 2.0);
+}
+
+TEST_F(RosterJoinTest, AStoppedOrReplacedLoadIsNeverShown) {
+    QByteArray big = "Name,StraightHours,HourlyRate\n";
+    for (int i = 0; i < 200000; ++i) big += "Someone,40,20\n";
+    const QString large = WriteFile("large.csv", big);
+    PayRunWindow& window = Shown();
+    QSignalSpy shown(&window, &PayRunWindow::RosterShown);
+
+    window.Open(large);
+    auto* cancel = window.statusBar()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    EXPECT_TRUE(window.LoadingPath().isEmpty());
+
+    window.Open(large);
+    OpenLoaded(WriteFile("small.csv", CleanRoster));
+    QTest::qWait(100);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(window.windowTitle(), "small.csv — Quorvel 95 Pay Run");
+    EXPECT_EQ(window.ShownRoster()->Rows(), 3U);
+}
+
+TEST_F(RosterJoinTest, ProblemsAreListedAndActivatingOneSelectsItsCell) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("bad.csv", BadRoster));
+    EXPECT_EQ(StatusText("Problems"), "2 problems");
+    QTableView* list = window.Problems()->List();
+    const QAbstractItemModel& findings = *list->model();
+    ASSERT_EQ(findings.rowCount(), 2);
+    EXPECT_EQ(ColumnText(findings, 0), "3 4");
+    EXPECT_EQ(findings.index(0, 1).data().toString(), "StraightHours");
+    EXPECT_TRUE(findings.index(0, 2).data().toString().contains("\"forty\" is not a number"));
+
+    // Kim's row is filtered out: activating its problem shows it again.
+    window.FilterBox()->setText("Ann");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table()->model()->rowCount() == 1; }));
+    list->setFocus();
+    list->setCurrentIndex(findings.index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(window.FilterBox()->text().isEmpty());
+    const QModelIndex cell = window.Table()->currentIndex();
+    EXPECT_EQ(cell.siblingAtColumn(0).data().toString(), "Kim");
+    EXPECT_EQ(window.Table()->model()->headerData(cell.column(), Qt::Horizontal).toString(),
+              "StraightHours");
+    EXPECT_EQ(QApplication::focusWidget(), window.Table());
+}
+
+TEST_F(RosterJoinTest, TheHeaderSortsNumbersAsNumbersAndTheFilterKeepsTheOrder) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("week.csv", CleanRoster));
+    QTableView* table = window.Table();
+    const int rate = ColumnNamed(*table->model(), "HourlyRate");
+    ASSERT_GE(rate, 0);
+    const int x = table->horizontalHeader()->sectionViewportPosition(rate) + 5;
+    const auto namesBecome = [&](const QString& names) {
+        return QTest::qWaitFor([&] { return ColumnText(*table->model(), 0) == names; });
+    };
+    QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    EXPECT_TRUE(namesBecome("Ann Lee Kim")) << ColumnText(*table->model(), 0).toStdString();
+    QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    EXPECT_TRUE(namesBecome("Kim Lee Ann")) << ColumnText(*table->model(), 0).toStdString();
+
+    QTest::keyClicks(window.FilterBox(), "Shop");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 2; }));
+    EXPECT_EQ(ColumnText(*table->model(), 0), "Lee Ann");
+}
+
+TEST_F(RosterJoinTest, CopyPutsTheSelectedRowsOnTheClipboardWithAHeader) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("week.csv", CleanRoster));
+    QTableView* table = window.Table();
+    table->setFocus();
+    table->selectRow(0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      table->visualRect(table->model()->index(2, 0)).center());
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("Name\tDept\t")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Lee\tShop\t40")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("Ann\tShop\t12.5")) << lines[2].toStdString();
+    EXPECT_FALSE(QApplication::clipboard()->text().contains("Kim"));
+}
+
+TEST_F(RosterJoinTest, TabGoesFromTheTableToTheTotalsToTheProblemsAllNamed) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("bad.csv", BadRoster));
+    window.Table()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.TotalsView());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.Problems()->List());
+
+    const auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(window.Table()), "Roster");
+    EXPECT_EQ(name(window.TotalsView()), "Totals");
+    EXPECT_EQ(name(window.Problems()), "Problems");
+    EXPECT_EQ(name(window.Problems()->List()), "Problems list");
+}
+
+TEST_F(RosterJoinTest, TheViewMenuShowsAndHidesTheProblems) {
+    PayRunWindow& window = Shown();
+    QAction* toggle = window.Problems()->toggleViewAction();
+    ASSERT_TRUE(window.Problems()->isVisible());
+    toggle->trigger();
+    EXPECT_FALSE(window.Problems()->isVisible());
+    toggle->trigger();
+    EXPECT_TRUE(window.Problems()->isVisible());
+}
+
+}  // namespace
