@@ -21,10 +21,12 @@
 #include <memory>
 
 #include "ShownWindowFixture.h"
+#include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/StubDock.h"
 
 namespace {
 
@@ -301,4 +303,19 @@ TEST_F(RosterJoinTest, TheViewMenuShowsAndHidesTheProblems) {
     EXPECT_TRUE(window.Problems()->isVisible());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(RosterJoinTest, TheStubDockFollowsTheCurrentRow) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("week.csv", BadRoster));
+    const StubDock* dock = window.Employee()->Dock();
+    QTableView* table = window.Table();
+    EXPECT_FALSE(dock->ShowsStub());
+    table->setCurrentIndex(table->model()->index(0, 0));
+    EXPECT_TRUE(dock->ShowsStub());
+    // Line 3's hours are no number: that row is not paid, so has no stub.
+    table->setCurrentIndex(table->model()->index(1, 0));
+    EXPECT_FALSE(dock->ShowsStub());
+}
 }  // namespace
