@@ -10,7 +10,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/RosterInput.h"
-#include "cli/SaveFailure.h"
+#include "payrun/SaveFailure.h"
 #include "cli/StandardOutput.h"
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "cli/ExitStatus.h"
-#include "cli/SaveFailure.h"
+#include "payrun/SaveFailure.h"
 #include "payfile/PayFileFormat.h"
 #include "payrun/MessageText.h"
 #include "payrun/ReportPages.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "cli/Messages.h"
-#include "cli/SaveFailure.h"
+#include "payrun/SaveFailure.h"
 #include "cli/StandardOutput.h"
 #include "fileio/SafeFile.h"
 #include "payfile/PayFileFormat.h"

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunHelp.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/RecentRosters.h"
@@ -36,6 +37,13 @@ void PayRunWindow::AddMenus() {
     connect(recentMenu_, &QMenu::aboutToShow, this, &PayRunWindow::FillRecentMenu);
     reloadAction_ = file->addAction(tr("Re&load"), this, &PayRunWindow::Reload);
     reloadAction_->setShortcuts(KeysWith(QKeySequence::Refresh, QKeySequence(Qt::Key_F5)));
+    file->addSeparator();
+    QAction* results = file->addAction(tr("&Export Results…"), exports_,
+                                       [this] { exports_->Choose(ExportKind::Results); });
+    results->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* totals = file->addAction(tr("Export Re&gister…"), exports_,
+                                      [this] { exports_->Choose(ExportKind::Register); });
+    exportActions_ = {results, totals};
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcuts(KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));

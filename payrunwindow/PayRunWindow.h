@@ -7,6 +7,7 @@
 // window starts a load through StartLoading and is told how it goes
 // (ShowLoadProgress, FinishLoading, FailLoading). It never writes the roster.
 
+#include <QList>
 #include <QMainWindow>
 #include <QSettings>
 #include <QString>
@@ -14,6 +15,7 @@
 
 #include "payrunwindow/RunChoices.h"
 
+class Exports;
 class LoadingStatus;
 class QAbstractItemModel;
 class QAction;
@@ -56,6 +58,9 @@ class PayRunWindow : public QMainWindow {
     // The status bar's counts for the roster shown.
     void SetEmployeeCount(qint64 count);
     void SetProblemCount(qint64 count);
+    // The problems of the roster shown, as the status bar counts them; the
+    // exports are refused while there are any.
+    qint64 ProblemCount() const { return problemCount_; }
 
     // The roster's columns the settings dialog offers: carried ones as a
     // group, and those whose names look like inputs.
@@ -65,6 +70,7 @@ class PayRunWindow : public QMainWindow {
     RunChoices CurrentRunChoices();
 
     QTableView* Table() const { return table_; }
+    Exports* Exporter() const { return exports_; }
     QLineEdit* FilterBox() const { return filter_; }
 
   signals:
@@ -112,9 +118,12 @@ class PayRunWindow : public QMainWindow {
     QAction* reloadAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
+    QList<QAction*> exportActions_;
+    Exports* exports_ = nullptr;
 
     QString shownPath_;
     QString loadingPath_;
     QStringList carriedColumns_;
     QStringList lookalikeColumns_;
+    qint64 problemCount_ = 0;
 };

@@ -9,7 +9,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/PayFileAccess.h"
-#include "cli/SaveFailure.h"
+#include "payrun/SaveFailure.h"
 #include "cli/StandardOutput.h"
 #include "cli/pdf/OffscreenApplication.h"
 #include "fileio/SafeFile.h"
