@@ -123,7 +123,8 @@ class Export {
 
     ExportOutcome Fault(const RosterOutcome& outcome) const {
         if (outcome.Kind == RosterOutcome::Empty)
-            return Failed(rosterName_ + ": the roster is empty; its first line must name the columns");
+            return Failed(rosterName_ +
+                          ": the roster is empty; its first line must name the columns");
         if (outcome.Kind == RosterOutcome::ReadFailed)
             return Failed(CannotRead(request_.RosterPath, outcome.Error));
         return Failed(rosterName_ + ":" + std::to_string(outcome.Line) + ": " + outcome.What);

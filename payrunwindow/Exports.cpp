@@ -57,15 +57,17 @@ Exports::~Exports() {
 
 void Exports::Choose(ExportKind kind) {
     const QString folder = QFileInfo(window_->RosterPath()).absolutePath();
-    const QString target = QFileDialog::getSaveFileName(
-        window_, tr("Export the %1").arg(KindName(kind)), QDir(folder).filePath(SuggestedName(kind)));
+    const QString target =
+        QFileDialog::getSaveFileName(window_, tr("Export the %1").arg(KindName(kind)),
+                                     QDir(folder).filePath(SuggestedName(kind)));
     if (!target.isEmpty()) Start(kind, target);
 }
 
 void Exports::Start(ExportKind kind, const QString& target) {
     if (Running()) return;
     if (const qint64 problems = window_->ProblemCount(); problems > 0) {
-        Say(tr("The roster cannot be exported while it has problems (%n left): fix them in the "
+        Say(
+            tr("The roster cannot be exported while it has problems (%n left): fix them in the "
                "roster first (File › Open in Spreadsheet), then reload it (F5).",
                nullptr, static_cast<int>(problems)));
         emit Finished();
@@ -107,8 +109,8 @@ void Exports::Done() {
     } else if (outcome_.Failure) {
         Say(QString::fromStdString(*outcome_.Failure));
     } else {
-        window_->statusBar()->showMessage(
-            tr("Exported %1").arg(QDir::toNativeSeparators(target_)), 5000);
+        window_->statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(target_)),
+                                          5000);
     }
     emit Finished();
 }

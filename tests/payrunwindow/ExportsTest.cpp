@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -18,10 +18,10 @@
 #include <QTest>
 #include <memory>
 
+#include "PayRunFixture.h"
 #include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/StoredRunChoices.h"
-#include "PayRunFixture.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ QByteArray ReadAll(const QString& path) {
 
 // The files in `folder`, hidden ones too: a fresh file left over shows.
 QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 class ExportsTest : public PayRunFixture {
@@ -55,12 +56,12 @@ class ExportsTest : public PayRunFixture {
 
     // Runs batch on the roster with the sample choices and `more`.
     void Batch(const QStringList& more) const {
-        QStringList arguments{QStringLiteral("batch"), roster_,
-                              QStringLiteral("--comment"),
-                              QString::fromStdString(SampleRunChoices().Run.Comment),
-                              QStringLiteral("--map"), QStringLiteral("Overtime=DoubleTimeHours"),
-                              QStringLiteral("--map"), QStringLiteral("State Tax %=LocalTaxPercent"),
-                              QStringLiteral("--carry"), QStringLiteral("Pay Rate")};
+        QStringList arguments{
+            QStringLiteral("batch"),     roster_,
+            QStringLiteral("--comment"), QString::fromStdString(SampleRunChoices().Run.Comment),
+            QStringLiteral("--map"),     QStringLiteral("Overtime=DoubleTimeHours"),
+            QStringLiteral("--map"),     QStringLiteral("State Tax %=LocalTaxPercent"),
+            QStringLiteral("--carry"),   QStringLiteral("Pay Rate")};
         arguments << more;
         QProcess batch;
         batch.start(QStringLiteral(QUORVEL_CLI), arguments);
@@ -129,7 +130,8 @@ TEST_F(ExportsTest, AFailingTargetSaysWhyAndLeavesNoFile) {
     };
     const Case cases[] = {
         {"a directory", PathOf(QStringLiteral("folder")),
-         QStringLiteral("cannot write \"%1\": Is a directory").arg(PathOf(QStringLiteral("folder")))},
+         QStringLiteral("cannot write \"%1\": Is a directory")
+             .arg(PathOf(QStringLiteral("folder")))},
         {"the roster itself", roster_, QStringLiteral("roster")},
         {"a missing folder", PathOf(QStringLiteral("nowhere/results.csv")),
          QStringLiteral("No such file or directory")},
