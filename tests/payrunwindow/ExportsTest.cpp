@@ -80,7 +80,7 @@ class ExportsTest : public PayRunFixture {
     QString TakeMessage() {
         auto* box = window_->findChild<QMessageBox*>(QStringLiteral("exportMessage"));
         if (!box) return QString();
-        const QString text = box->text();
+        QString text = box->text();
         delete box;
         return text;
     }
