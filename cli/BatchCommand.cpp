@@ -10,7 +10,6 @@
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/RosterInput.h"
-#include "cli/SaveFailure.h"
 #include "cli/StandardOutput.h"
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
@@ -23,6 +22,7 @@
 #include "payrun/ReportPages.h"
 #include "payrun/RosterRun.h"
 #include "payrun/RowSink.h"
+#include "payrun/SaveFailure.h"
 #include "payrun/SeparateFiles.h"
 #include "report/Report.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "cli/ExitStatus.h"
-#include "cli/SaveFailure.h"
 #include "payfile/PayFileFormat.h"
 #include "payrun/MessageText.h"
 #include "payrun/ReportPages.h"
+#include "payrun/SaveFailure.h"
 #include "report/CommentBuffer.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "cli/Messages.h"
-#include "cli/SaveFailure.h"
 #include "cli/StandardOutput.h"
 #include "fileio/SafeFile.h"
 #include "payfile/PayFileFormat.h"
 #include "payfile/PayFileReader.h"
+#include "payrun/SaveFailure.h"
 
 Problem OpenPayFile(const std::string& path, TValueTable& values) {
     const bool standardInput = path == "-";

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 
 #include "payrunwindow/EmployeeCommands.h"
+#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunHelp.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ProblemsDock.h"
@@ -41,6 +42,13 @@ void PayRunWindow::AddMenus() {
     file->addAction(employee_->OpenInSpreadsheetAction());
     file->addSeparator();
     file->addAction(employee_->PrintStubsAction());
+    file->addSeparator();
+    QAction* results = file->addAction(tr("&Export Results…"), exports_,
+                                       [this] { exports_->Choose(ExportKind::Results); });
+    results->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* totals = file->addAction(tr("Export Re&gister…"), exports_,
+                                      [this] { exports_->Choose(ExportKind::Register); });
+    exportActions_ = {results, totals};
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcuts(KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));

@@ -1,5 +1,6 @@
 #include "payrunwindow/PayRunWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "payrunwindow/EmployeeCommands.h"
+#include "payrunwindow/Exports.h"
 #include "payrunwindow/LoadingStatus.h"
 #include "payrunwindow/RecentRosters.h"
 #include "payrunwindow/ReloadBar.h"
@@ -96,6 +98,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     statusBar()->addPermanentWidget(employeesField_);
     statusBar()->addPermanentWidget(problemsField_);
     connect(loading_, &LoadingStatus::CancelAsked, this, &PayRunWindow::CancelLoading);
+    exports_ = new Exports(this);
 
     AddMenus();
     // The first time, room for a dozen columns, on a screen scaled up too.
@@ -149,6 +152,7 @@ void PayRunWindow::SetEmployeeCount(qint64 count) {
 }
 
 void PayRunWindow::SetProblemCount(qint64 count) {
+    problemCount_ = count;
     problemsField_->setText(count == 0 ? tr("No problems")
                                        : CountText(count, tr("1 problem"), tr("%1 problems")));
 }
@@ -171,6 +175,7 @@ void PayRunWindow::UpdateActions() {
     reloadAction_->setEnabled(shown);
     copyAction_->setEnabled(shown);
     settingsAction_->setEnabled(shown);
+    for (QAction* action : exportActions_) action->setEnabled(shown);
 }
 
 void PayRunWindow::OfferReload() {

@@ -10,6 +10,7 @@
 // the stub dock. Sorting and filtering run on RowOrderWorker and come back
 // as a new order for the model. The window never writes the roster.
 
+#include <QList>
 #include <QMainWindow>
 #include <QSettings>
 #include <QString>
@@ -21,6 +22,7 @@
 #include "rosterstore/PaidRoster.h"
 
 class EmployeeCommands;
+class Exports;
 class LoadingStatus;
 class QAction;
 class QLabel;
@@ -67,6 +69,9 @@ class PayRunWindow : public QMainWindow {
     // The status bar's counts for the roster shown.
     void SetEmployeeCount(qint64 count);
     void SetProblemCount(qint64 count);
+    // The problems of the roster shown, as the status bar counts them; the
+    // exports are refused while there are any.
+    qint64 ProblemCount() const { return problemCount_; }
 
     // The roster's columns the settings dialog offers: carried ones as a
     // group, and those whose names look like inputs.
@@ -76,6 +81,7 @@ class PayRunWindow : public QMainWindow {
     RunChoices CurrentRunChoices();
 
     QTableView* Table() const { return table_; }
+    Exports* Exporter() const { return exports_; }
     QLineEdit* FilterBox() const { return filter_; }
     // The stub dock and the commands on the roster's employees, which the
     // loader gives the roster and the table its selection.
@@ -155,6 +161,8 @@ class PayRunWindow : public QMainWindow {
     QAction* reloadAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
+    QList<QAction*> exportActions_;
+    Exports* exports_ = nullptr;
 
     QString shownPath_;
     QString loadingPath_;
@@ -170,4 +178,5 @@ class PayRunWindow : public QMainWindow {
     RowOrderWorker* orderWorker_ = nullptr;
     std::shared_ptr<const PaidRoster> roster_;
     RunChoices shownChoices_;
+    qint64 problemCount_ = 0;
 };

@@ -1,10 +1,10 @@
-#include "cli/SaveFailure.h"
+#include "payrun/SaveFailure.h"
 
 #include <pwd.h>
 
 #include <vector>
 
-#include "cli/Messages.h"
+#include "payrun/MessageText.h"
 
 namespace {
 

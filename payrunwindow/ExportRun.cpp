@@ -1,0 +1,143 @@
+#include "payrunwindow/ExportRun.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+#include "engine/ValueTable.h"
+#include "fileio/FileDescriptor.h"
+#include "fileio/OpenForReading.h"
+#include "fileio/OutputBuffer.h"
+#include "fileio/SafeFile.h"
+#include "fileio/StopSignals.h"
+#include "payrun/MessageText.h"
+#include "payrun/Register.h"
+#include "payrun/RegisterAhead.h"
+#include "payrun/RosterRun.h"
+#include "payrun/RowSink.h"
+#include "payrun/SaveFailure.h"
+#include "payrun/SeparateFiles.h"
+
+namespace {
+
+// Ends the run, through the sinks' way of stopping it, once asked to.
+class CancelSink final : public RowSink {
+  public:
+    explicit CancelSink(const std::atomic<bool>& cancelled) : cancelled_(cancelled) {}
+    std::error_code Paid(long, const std::vector<std::string_view>&, const RosterRow&) override {
+        if (cancelled_.load(std::memory_order_relaxed))
+            return std::make_error_code(std::errc::operation_canceled);
+        return {};
+    }
+
+  private:
+    const std::atomic<bool>& cancelled_;
+};
+
+ExportOutcome Failed(std::string message) { return {false, std::move(message)}; }
+
+class Export {
+  public:
+    Export(const ExportRequest& request, const std::atomic<bool>& cancelled)
+        : request_(request), rosterName_(Escaped(request.RosterPath)), cancel_(cancelled) {}
+
+    ExportOutcome Go(const std::function<void(long)>& rowPaid) {
+        FileDescriptor roster;
+        if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
+            return Failed(CannotRead(request_.RosterPath, error));
+        const bool results = request_.Kind == ExportKind::Results;
+        const std::vector<RunOutput> outputs{
+            {results ? "the results" : "the register", request_.Target}};
+        if (const Problem problem = CheckSeparateFiles(roster.Get(), request_.RosterPath, outputs))
+            return Failed(*problem);
+        RosterRun run(roster.Get(), {}, request_.Choices.Run, false);
+        if (const RosterOutcome header = run.ReadHeader(); header.Kind != RosterOutcome::Paid)
+            return Fault(header);
+        std::optional<RegisterAhead> totals;
+        if (!results) {
+            std::optional<std::size_t> groupColumn;
+            if (const Problem problem = FindGroupColumn(run, groupColumn)) return Failed(*problem);
+            totals.emplace(groupColumn);
+        }
+
+        SafeFile file(request_.Target);
+        if (file.Error()) return CannotSaveTarget(file);
+        // The register's run pays the rows as batch does, its results unkept.
+        FileDescriptor discard(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+        if (!results && !discard.IsOpen())
+            return Failed(CannotWrite("/dev/null", std::error_code(errno, std::system_category())));
+        OutputBuffer out = results ? OutputBuffer(file) : OutputBuffer(discard.Get());
+        if (results) out.Append(run.ResultsHeader());
+
+        CancelSink cancel(cancel_);
+        std::vector<RowSink*> sinks{&cancel};
+        if (totals) sinks.push_back(&*totals);
+        const RosterOutcome outcome = run.PayRows(out, nullptr, TDate{}, sinks, rowPaid);
+        if (outcome.Kind == RosterOutcome::SinkFailed && outcome.Sink == 0) {
+            file.Abandon();
+            return {true, std::nullopt};
+        }
+        if (outcome.Kind == RosterOutcome::OutputFailed) return CannotSaveTarget(file, out.Error());
+        if (outcome.Kind == RosterOutcome::SinkFailed || (totals && totals->Finish()))
+            return FailTotal(*totals);
+        if (outcome.Kind != RosterOutcome::Paid) return Fault(outcome);
+        if (results) {
+            if (const std::error_code error = out.Flush()) return CannotSaveTarget(file, error);
+        } else {
+            file.Append(RegisterText(totals->Totals(), GroupName()));
+        }
+        if (file.Prepare()) return CannotSaveTarget(file);
+        const StopSignalsHeld held;
+        if (file.Commit()) return CannotSaveTarget(file);
+        return {};
+    }
+
+  private:
+    std::string GroupName() const {
+        return request_.Choices.GroupColumn.empty() ? "Run" : request_.Choices.GroupColumn;
+    }
+
+    Problem FindGroupColumn(const RosterRun& run, std::optional<std::size_t>& index) const {
+        const std::string& name = request_.Choices.GroupColumn;
+        if (name.empty()) return std::nullopt;
+        index = ColumnNamed(run.ColumnNames(), name);
+        if (!index)
+            return "the group column " + Quoted(name) + " names no column of the roster " +
+                   Quoted(request_.RosterPath);
+        return GroupColumnProblem(run.Columns(), *index, name);
+    }
+
+    ExportOutcome CannotSaveTarget(const SafeFile& file, std::error_code error = {}) const {
+        return Failed(CannotSave(request_.Target, error ? error : file.Error(), file.Blocker()));
+    }
+
+    ExportOutcome FailTotal(RegisterAhead& totals) const {
+        totals.Finish();
+        return Failed(rosterName_ + ":" + std::to_string(totals.FailedLine()) + ": " +
+                      ValueIndexName(totals.Totals().FailedSlot()) +
+                      ": too large for the register, whose totals hold at most "
+                      "9223372036854.775807");
+    }
+
+    ExportOutcome Fault(const RosterOutcome& outcome) const {
+        if (outcome.Kind == RosterOutcome::Empty)
+            return Failed(rosterName_ +
+                          ": the roster is empty; its first line must name the columns");
+        if (outcome.Kind == RosterOutcome::ReadFailed)
+            return Failed(CannotRead(request_.RosterPath, outcome.Error));
+        return Failed(rosterName_ + ":" + std::to_string(outcome.Line) + ": " + outcome.What);
+    }
+
+    const ExportRequest& request_;
+    const std::string rosterName_;
+    const std::atomic<bool>& cancel_;
+};
+
+}  // namespace
+
+ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
+                        const std::function<void(long)>& rowPaid) {
+    return Export(request, cancelled).Go(rowPaid);
+}

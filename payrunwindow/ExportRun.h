@@ -1,0 +1,34 @@
+#pragma once
+// One of the pay run's exports, written as batch writes the same output:
+// the roster is read afresh from its path with the run's choices, and the
+// file goes through the safe writer, committed only once every row is paid.
+// Qt-free, so that it runs off the window's thread and in the benchmarks.
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "payrunwindow/RunChoices.h"
+
+enum class ExportKind {
+    Results,   // what `batch ROSTER -o FILE` writes
+    Register,  // what `batch --register FILE --group-by COLUMN` writes
+};
+
+struct ExportRequest {
+    ExportKind Kind = ExportKind::Results;
+    std::string RosterPath;
+    std::string Target;
+    RunChoices Choices;
+};
+
+struct ExportOutcome {
+    bool Cancelled = false;              // stopped on request: nothing written
+    std::optional<std::string> Failure;  // why nothing was written, in batch's words
+};
+
+// Writes `request`'s export. `cancelled` is looked at after every row and
+// ends the run with no file left; `rowPaid` is told the rows paid so far.
+ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
+                        const std::function<void(long)>& rowPaid);

@@ -1,0 +1,125 @@
+#include "payrunwindow/Exports.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+
+#include "payrunwindow/PayRunWindow.h"
+
+namespace {
+
+// Progress is posted to the window every so many rows, not for each.
+constexpr long RowsPerStep = 4096;
+
+QString KindName(ExportKind kind) {
+    return kind == ExportKind::Results ? Exports::tr("results") : Exports::tr("register");
+}
+
+QString SuggestedName(ExportKind kind) {
+    return kind == ExportKind::Results ? QStringLiteral("results.csv")
+                                       : QStringLiteral("register.txt");
+}
+
+}  // namespace
+
+Exports::Exports(PayRunWindow* window)
+    : QObject(window),
+      window_(window),
+      progress_(new QLabel),
+      cancelButton_(new QPushButton(tr("Cancel"))),
+      status_(new QWidget) {
+    status_->setObjectName(QStringLiteral("exportStatus"));
+    progress_->setObjectName(QStringLiteral("exportProgress"));
+    cancelButton_->setObjectName(QStringLiteral("exportCancel"));
+    auto* layout = new QHBoxLayout(status_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(progress_);
+    layout->addWidget(cancelButton_);
+    // A hidden button's key is inactive, so Esc stops a load or an export,
+    // whichever shows its button.
+    cancelButton_->setShortcut(QKeySequence(Qt::Key_Escape));
+    window_->statusBar()->addPermanentWidget(status_);
+    status_->hide();
+    connect(cancelButton_, &QPushButton::clicked, this, &Exports::Cancel);
+}
+
+Exports::~Exports() {
+    if (!thread_) return;
+    cancelled_ = true;
+    thread_->wait();
+}
+
+void Exports::Choose(ExportKind kind) {
+    const QString folder = QFileInfo(window_->RosterPath()).absolutePath();
+    const QString target =
+        QFileDialog::getSaveFileName(window_, tr("Export the %1").arg(KindName(kind)),
+                                     QDir(folder).filePath(SuggestedName(kind)));
+    if (!target.isEmpty()) Start(kind, target);
+}
+
+void Exports::Start(ExportKind kind, const QString& target) {
+    if (Running()) return;
+    if (const qint64 problems = window_->ProblemCount(); problems > 0) {
+        Say(
+            tr("The roster cannot be exported while it has problems (%n left): fix them in the "
+               "roster first (File › Open in Spreadsheet), then reload it (F5).",
+               nullptr, static_cast<int>(problems)));
+        emit Finished();
+        return;
+    }
+    ExportRequest request{kind, window_->RosterPath().toStdString(), target.toStdString(),
+                          window_->CurrentRunChoices()};
+    target_ = target;
+    cancelled_ = false;
+    rowsShown_ = 0;
+    progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));
+    status_->show();
+    thread_ = QThread::create([this, request = std::move(request)] {
+        outcome_ = RunExport(request, cancelled_, [this](long rows) {
+            if (rows % RowsPerStep != 0) return;
+            rowsShown_ = rows;
+            QMetaObject::invokeMethod(this, [this] { ShowRows(rowsShown_); });
+        });
+    });
+    connect(thread_, &QThread::finished, this, &Exports::Done);
+    thread_->start();
+}
+
+void Exports::Cancel() {
+    if (Running()) cancelled_ = true;
+}
+
+void Exports::ShowRows(long rows) {
+    if (Running()) progress_->setText(tr("Exporting: %L1 rows paid…").arg(rows));
+}
+
+void Exports::Done() {
+    thread_->deleteLater();
+    thread_ = nullptr;
+    status_->hide();
+    if (outcome_.Cancelled) {
+        window_->statusBar()->showMessage(tr("The export was cancelled; no file was written."),
+                                          5000);
+    } else if (outcome_.Failure) {
+        Say(QString::fromStdString(*outcome_.Failure));
+    } else {
+        window_->statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(target_)),
+                                          5000);
+    }
+    emit Finished();
+}
+
+// Shown without waiting, so that the window's loop (and a test) goes on.
+void Exports::Say(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, PayRunWindow::ProgramTitle(), message,
+                                QMessageBox::Ok, window_);
+    box->setObjectName(QStringLiteral("exportMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

@@ -1,0 +1,166 @@
+// The window's exports against batch: the same bytes for the same roster
+// and choices, refused while problems remain, and no file left behind by a
+// failure or a cancel.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "PayRunFixture.h"
+#include "payrunwindow/Exports.h"
+#include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/StoredRunChoices.h"
+
+namespace {
+
+const QByteArray Roster =
+    "Id,Name,Department,Pay Rate,StraightHours,HourlyRate,Overtime,State Tax %\n"
+    "7,Ada,North,A,40,10,2,1.5\n"
+    "8,\"Le \"\"Big\"\" Bo\",South,B,38.5,12.25,0,0\n"
+    "9,Cy,North,A,12,31.5,1,2\n";
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files in `folder`, hidden ones too: a fresh file left over shows.
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+class ExportsTest : public PayRunFixture {
+  protected:
+    void SetUp() override {
+        PayRunFixture::SetUp();
+        roster_ = WriteFile(QStringLiteral("roster.csv"), Roster);
+        QSettings settings;
+        SaveRunChoices(settings, QFileInfo(roster_).absoluteFilePath(), SampleRunChoices());
+        window_ = std::make_unique<PayRunWindow>();
+        window_->Open(roster_);
+        window_->FinishLoading();
+    }
+
+    // Runs batch on the roster with the sample choices and `more`.
+    void Batch(const QStringList& more) const {
+        QStringList arguments{
+            QStringLiteral("batch"),     roster_,
+            QStringLiteral("--comment"), QString::fromStdString(SampleRunChoices().Run.Comment),
+            QStringLiteral("--map"),     QStringLiteral("Overtime=DoubleTimeHours"),
+            QStringLiteral("--map"),     QStringLiteral("State Tax %=LocalTaxPercent"),
+            QStringLiteral("--carry"),   QStringLiteral("Pay Rate")};
+        arguments << more;
+        QProcess batch;
+        batch.start(QStringLiteral(QUORVEL_CLI), arguments);
+        ASSERT_TRUE(batch.waitForFinished());
+        ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    }
+
+    // Exports to `target` and waits for the export to end.
+    void Export(ExportKind kind, const QString& target) {
+        QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+        window_->Exporter()->Start(kind, target);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    }
+
+    // The message the last export showed, closed; empty when none.
+    QString TakeMessage() {
+        auto* box = window_->findChild<QMessageBox*>(QStringLiteral("exportMessage"));
+        if (!box) return QString();
+        QString text = box->text();
+        delete box;
+        return text;
+    }
+
+    QString roster_;
+    std::unique_ptr<PayRunWindow> window_;
+};
+
+TEST_F(ExportsTest, EachExportIsTheBytesBatchWrites) {
+    Batch({QStringLiteral("-o"), PathOf(QStringLiteral("batch-results.csv")),
+           QStringLiteral("--register"), PathOf(QStringLiteral("batch-register.txt")),
+           QStringLiteral("--group-by"), QStringLiteral("Department")});
+    struct Case {
+        const char* Name;
+        ExportKind Kind;
+        const char* BatchFile;
+    };
+    for (const Case& c : {Case{"results", ExportKind::Results, "batch-results.csv"},
+                          Case{"register", ExportKind::Register, "batch-register.txt"}}) {
+        SCOPED_TRACE(c.Name);
+        const QString target = PathOf(QStringLiteral("window-%1").arg(c.Name));
+        Export(c.Kind, target);
+        EXPECT_EQ(TakeMessage(), QString());
+        const QByteArray want = ReadAll(PathOf(QString::fromLatin1(c.BatchFile)));
+        EXPECT_FALSE(want.isEmpty());
+        EXPECT_EQ(ReadAll(target), want);
+    }
+}
+
+TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
+    window_->SetProblemCount(2);
+    Export(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
+    const QString message = TakeMessage();
+    EXPECT_TRUE(message.contains(QStringLiteral("problems (2 left)"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Open in Spreadsheet"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("F5"))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("results.csv"))));
+}
+
+TEST_F(ExportsTest, AFailingTargetSaysWhyAndLeavesNoFile) {
+    const QString before = FilesIn(files_.path()).join(u' ');
+    QDir(files_.path()).mkdir(QStringLiteral("folder"));
+    struct Case {
+        const char* Name;
+        QString Target;
+        QString Says;
+    };
+    const Case cases[] = {
+        {"a directory", PathOf(QStringLiteral("folder")),
+         QStringLiteral("cannot write \"%1\": Is a directory")
+             .arg(PathOf(QStringLiteral("folder")))},
+        {"the roster itself", roster_, QStringLiteral("roster")},
+        {"a missing folder", PathOf(QStringLiteral("nowhere/results.csv")),
+         QStringLiteral("No such file or directory")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Export(ExportKind::Results, c.Target);
+        const QString message = TakeMessage();
+        EXPECT_TRUE(message.contains(c.Says)) << message.toStdString();
+        EXPECT_EQ(FilesIn(files_.path()).join(u' '), before);
+        EXPECT_EQ(ReadAll(roster_), Roster);
+    }
+}
+
+// A roster long enough that the export is surely under way when Cancel is
+// pressed, right after it starts.
+TEST_F(ExportsTest, CancelLeavesNoFile) {
+    QByteArray rows = "Id,StraightHours,HourlyRate\n";
+    for (int row = 0; row < 300000; ++row) rows += QByteArray::number(row) + ",40,20\n";
+    const QString roster = WriteFile(QStringLiteral("long.csv"), rows);
+    window_->show();
+    window_->Open(roster);
+    window_->FinishLoading();
+
+    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+    window_->Exporter()->Start(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
+    ASSERT_TRUE(window_->Exporter()->Running());
+    auto* cancel = window_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
+    ASSERT_TRUE(cancel && cancel->isVisible());
+    EXPECT_EQ(cancel->shortcut(), QKeySequence(Qt::Key_Escape));
+    cancel->click();
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    EXPECT_EQ(TakeMessage(), QString());
+    EXPECT_EQ(FilesIn(files_.path()), (QStringList{"long.csv", "roster.csv"}));
+}
+
+}  // namespace
