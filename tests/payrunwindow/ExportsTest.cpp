@@ -1,6 +1,7 @@
 // The window's exports against batch: the same bytes for the same roster
 // and choices, refused while problems remain, and no file left behind by a
 // failure or a cancel.
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
