@@ -20,8 +20,10 @@
 #include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/Exports.h"
 #include "payrunwindow/LoadingStatus.h"
+#include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RecentRosters.h"
 #include "payrunwindow/ReloadBar.h"
+#include "payrunwindow/StubDock.h"
 #include "payrunwindow/RosterWatcher.h"
 #include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
@@ -104,7 +106,12 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     // The first time, room for a dozen columns, on a screen scaled up too.
     if (!restoreGeometry(settings_.value(GeometryKey).toByteArray()))
         resize(QSize(960, 600).boundedTo(screen()->availableSize() * 0.9));
-    restoreState(settings_.value(StateKey).toByteArray());
+    // The first time, the table gets most of the room: the docks start
+    // at what a stub and a few problems need.
+    if (!restoreState(settings_.value(StateKey).toByteArray())) {
+        resizeDocks({problems_}, {fontMetrics().height() * 8}, Qt::Vertical);
+        resizeDocks({employee_->Dock()}, {fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
+    }
     UpdateTitle();
     UpdateActions();
     fileField_->setText(tr("No roster open"));

@@ -101,6 +101,8 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
     totals_->setWordWrap(false);
     totals_->setTabKeyNavigation(false);
     totals_->verticalHeader()->hide();
+    // A total's header ("StraightHours exact") is wider than its number.
+    totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     totals_->verticalHeader()->setDefaultSectionSize(
         table_->verticalHeader()->defaultSectionSize());
     totals_->setMaximumHeight(totals_->horizontalHeader()->sizeHint().height() +
@@ -147,6 +149,9 @@ void PayRunWindow::ShowRoster(const LoadedRoster& loaded) {
         table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     }
     rosterModel_->SetRoster(roster_);
+    // Sized by the header and the first thousand rows, however long the
+    // roster (the header's resize precision).
+    table_->resizeColumnsToContents();
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
