@@ -23,10 +23,10 @@
 #include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RecentRosters.h"
 #include "payrunwindow/ReloadBar.h"
-#include "payrunwindow/StubDock.h"
 #include "payrunwindow/RosterWatcher.h"
 #include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/StubDock.h"
 
 namespace {
 
