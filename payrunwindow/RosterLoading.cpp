@@ -35,6 +35,8 @@ namespace {
 constexpr int FilterDelayMs = 150;
 // The totals show a few groups at once and scroll beyond.
 constexpr int TotalsRowsShown = 4;
+// Rows beyond those in view that size a column to its contents.
+constexpr int ColumnSizingRows = 50;
 
 QStringList CarriedNames(const PaidRoster& roster) {
     QStringList names;
@@ -90,6 +92,10 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
     // The header sorts through OrderRows rather than the view's own sort,
     // which would stop the window for the time a million rows take.
     QHeaderView* header = table_->horizontalHeader();
+    // Columns are sized by their header and the rows in view and a few
+    // dozen more, so that sizing them never stops the window, however long
+    // the roster.
+    header->setResizeContentsPrecision(ColumnSizingRows);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorShown(true);
     header->setSectionsClickable(true);
@@ -149,8 +155,6 @@ void PayRunWindow::ShowRoster(const LoadedRoster& loaded) {
         table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     }
     rosterModel_->SetRoster(roster_);
-    // Sized by the header and the first thousand rows, however long the
-    // roster (the header's resize precision).
     table_->resizeColumnsToContents();
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);

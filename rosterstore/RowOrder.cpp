@@ -89,15 +89,21 @@ std::vector<RowIndex> MatchingRows(const PaidRoster& roster, const std::vector<R
     if (text.empty()) return rows;
     std::string folded(text);
     for (char& c : folded) c = Folded(c);
+    // The cells are read in the store's order, which its memory follows,
+    // whatever order the rows are shown in; the order then only looks up
+    // whether each row matched.
     const std::size_t carried = roster.CarriedColumns().size();
-    std::vector<RowIndex> matching;
-    for (const RowIndex row : rows) {
+    std::vector<bool> matches(roster.Rows());
+    for (RowIndex row = 0; row < roster.Rows(); ++row) {
         for (std::size_t i = 0; i < carried; ++i) {
             if (Contains(roster.CarriedCell(row, i), folded)) {
-                matching.push_back(row);
+                matches[row] = true;
                 break;
             }
         }
     }
+    std::vector<RowIndex> matching;
+    for (const RowIndex row : rows)
+        if (matches[row]) matching.push_back(row);
     return matching;
 }
