@@ -47,54 +47,83 @@ class Export {
         FileDescriptor roster;
         if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
             return Failed(CannotRead(request_.RosterPath, error));
-        const bool results = request_.Kind == ExportKind::Results;
-        const std::vector<RunOutput> outputs{
-            {results ? "the results" : "the register", request_.Target}};
+        const std::vector<RunOutput> outputs{{OutputRole(), request_.Target}};
         if (const Problem problem = CheckSeparateFiles(roster.Get(), request_.RosterPath, outputs))
             return Failed(*problem);
-        RosterRun run(roster.Get(), {}, request_.Choices.Run, false);
+        ReportPages* const pages = Kind(ExportKind::PayStubs) ? request_.Pages : nullptr;
+        RosterRun run(roster.Get(), {}, request_.Choices.Run, pages != nullptr);
         if (const RosterOutcome header = run.ReadHeader(); header.Kind != RosterOutcome::Paid)
             return Fault(header);
         std::optional<RegisterAhead> totals;
-        if (!results) {
+        if (Kind(ExportKind::Register)) {
             std::optional<std::size_t> groupColumn;
             if (const Problem problem = FindGroupColumn(run, groupColumn)) return Failed(*problem);
             totals.emplace(groupColumn);
         }
 
-        SafeFile file(request_.Target);
-        if (file.Error()) return CannotSaveTarget(file);
-        // The register's run pays the rows as batch does, its results unkept.
+        // The pages write their own file; the other exports write this one.
+        std::optional<SafeFile> file;
+        if (pages) {
+            if (const std::error_code error = pages->Begin(request_.Target))
+                return CannotSaveTarget(error, pages->Blocker());
+        } else {
+            file.emplace(request_.Target);
+            if (file->Error()) return CannotSaveTarget(*file);
+        }
+        // Only the results' run keeps its results; the others pay the rows
+        // as batch does, their results unkept.
         FileDescriptor discard(::open("/dev/null", O_WRONLY | O_CLOEXEC));
-        if (!results && !discard.IsOpen())
+        if (!Kind(ExportKind::Results) && !discard.IsOpen())
             return Failed(CannotWrite("/dev/null", std::error_code(errno, std::system_category())));
-        OutputBuffer out = results ? OutputBuffer(file) : OutputBuffer(discard.Get());
-        if (results) out.Append(run.ResultsHeader());
+        OutputBuffer out =
+            Kind(ExportKind::Results) ? OutputBuffer(*file) : OutputBuffer(discard.Get());
+        if (Kind(ExportKind::Results)) out.Append(run.ResultsHeader());
 
         CancelSink cancel(cancel_);
         std::vector<RowSink*> sinks{&cancel};
         if (totals) sinks.push_back(&*totals);
-        const RosterOutcome outcome = run.PayRows(out, nullptr, TDate{}, sinks, rowPaid);
+        const RosterOutcome outcome =
+            run.PayRows(out, pages, request_.Choices.PayDate, sinks, rowPaid);
         if (outcome.Kind == RosterOutcome::SinkFailed && outcome.Sink == 0) {
-            file.Abandon();
+            if (file) file->Abandon();
             return {true, std::nullopt};
         }
-        if (outcome.Kind == RosterOutcome::OutputFailed) return CannotSaveTarget(file, out.Error());
+        if (outcome.Kind == RosterOutcome::OutputFailed)
+            return CannotSaveTarget(*file, out.Error());
+        if (outcome.Kind == RosterOutcome::PagesFailed)
+            return CannotSaveTarget(outcome.Error, pages->Blocker());
         if (outcome.Kind == RosterOutcome::SinkFailed || (totals && totals->Finish()))
             return FailTotal(*totals);
         if (outcome.Kind != RosterOutcome::Paid) return Fault(outcome);
-        if (results) {
-            if (const std::error_code error = out.Flush()) return CannotSaveTarget(file, error);
+        if (pages) return FinishPages(*pages);
+        if (Kind(ExportKind::Results)) {
+            if (const std::error_code error = out.Flush()) return CannotSaveTarget(*file, error);
         } else {
-            file.Append(RegisterText(totals->Totals(), GroupName()));
+            file->Append(RegisterText(totals->Totals(), GroupName()));
         }
-        if (file.Prepare()) return CannotSaveTarget(file);
+        if (file->Prepare()) return CannotSaveTarget(*file);
         const StopSignalsHeld held;
-        if (file.Commit()) return CannotSaveTarget(file);
+        if (file->Commit()) return CannotSaveTarget(*file);
         return {};
     }
 
   private:
+    bool Kind(ExportKind kind) const { return request_.Kind == kind; }
+
+    const char* OutputRole() const {
+        if (Kind(ExportKind::Results)) return "the results";
+        return Kind(ExportKind::Register) ? "the register" : "the reports";
+    }
+
+    ExportOutcome FinishPages(ReportPages& pages) const {
+        if (const std::error_code error = pages.Finish())
+            return CannotSaveTarget(error, pages.Blocker());
+        const StopSignalsHeld held;
+        if (const std::error_code error = pages.Commit())
+            return CannotSaveTarget(error, pages.Blocker());
+        return {};
+    }
+
     std::string GroupName() const {
         return request_.Choices.GroupColumn.empty() ? "Run" : request_.Choices.GroupColumn;
     }
@@ -110,7 +139,11 @@ class Export {
     }
 
     ExportOutcome CannotSaveTarget(const SafeFile& file, std::error_code error = {}) const {
-        return Failed(CannotSave(request_.Target, error ? error : file.Error(), file.Blocker()));
+        return CannotSaveTarget(error ? error : file.Error(), file.Blocker());
+    }
+
+    ExportOutcome CannotSaveTarget(std::error_code error, SafeFile::Obstacle blocker) const {
+        return Failed(CannotSave(request_.Target, error, blocker));
     }
 
     ExportOutcome FailTotal(RegisterAhead& totals) const {

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "payrun/ReportPages.h"
 #include "payrunwindow/RunChoices.h"
 
 enum class ExportKind {
     Results,   // what `batch ROSTER -o FILE` writes
     Register,  // what `batch --register FILE --group-by COLUMN` writes
+    PayStubs,  // what `batch --pdf FILE --date DATE` writes
 };
 
 struct ExportRequest {
@@ -21,6 +23,7 @@ struct ExportRequest {
     std::string RosterPath;
     std::string Target;
     RunChoices Choices;
+    ReportPages* Pages = nullptr;  // draws the pay stubs; needed for them only
 };
 
 struct ExportOutcome {

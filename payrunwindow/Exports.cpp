@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "payrunwindow/PayRunWindow.h"
+#include "pdfpages/PdfPages.h"
 
 namespace {
 
@@ -18,12 +19,27 @@ namespace {
 constexpr long RowsPerStep = 4096;
 
 QString KindName(ExportKind kind) {
-    return kind == ExportKind::Results ? Exports::tr("results") : Exports::tr("register");
+    switch (kind) {
+        case ExportKind::Results:
+            return Exports::tr("results");
+        case ExportKind::Register:
+            return Exports::tr("register");
+        case ExportKind::PayStubs:
+            break;
+    }
+    return Exports::tr("pay stubs");
 }
 
 QString SuggestedName(ExportKind kind) {
-    return kind == ExportKind::Results ? QStringLiteral("results.csv")
-                                       : QStringLiteral("register.txt");
+    switch (kind) {
+        case ExportKind::Results:
+            return QStringLiteral("results.csv");
+        case ExportKind::Register:
+            return QStringLiteral("register.txt");
+        case ExportKind::PayStubs:
+            break;
+    }
+    return QStringLiteral("stubs.pdf");
 }
 
 }  // namespace
@@ -80,7 +96,11 @@ void Exports::Start(ExportKind kind, const QString& target) {
     rowsShown_ = 0;
     progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));
     status_->show();
-    thread_ = QThread::create([this, request = std::move(request)] {
+    thread_ = QThread::create([this, request = std::move(request)]() mutable {
+        // The window's application serves the drawing; the pages, and with
+        // them a file not committed, end with the export.
+        PdfPages pages;
+        if (request.Kind == ExportKind::PayStubs) request.Pages = &pages;
         outcome_ = RunExport(request, cancelled_, [this](long rows) {
             if (rows % RowsPerStep != 0) return;
             rowsShown_ = rows;

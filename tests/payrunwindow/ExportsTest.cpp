@@ -12,12 +12,16 @@
 #include <QStatusBar>
 #include <QStringList>
 #include <QTest>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "PayRunFixture.h"
 #include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "tests/qt/PdfProbe.h"
 
 namespace {
 
@@ -106,6 +110,34 @@ TEST_F(ExportsTest, EachExportIsTheBytesBatchWrites) {
     }
 }
 
+// Drawn by the same code, the stubs differ from batch's only in the
+// document's creation time, so each page's words and boxes are compared.
+TEST_F(ExportsTest, PayStubsAreThePagesBatchDrawsOnTheRunsPayDate) {
+    const QString wanted = PathOf(QStringLiteral("batch-stubs.pdf"));
+    Batch(
+        {QStringLiteral("--pdf"), wanted, QStringLiteral("--date"), QStringLiteral("2026-12-18")});
+    const QString target = PathOf(QStringLiteral("window-stubs.pdf"));
+    Export(ExportKind::PayStubs, target);
+    EXPECT_EQ(TakeMessage(), QString());
+
+    const std::vector<PdfPage> want = ReadPdfWords(wanted);
+    const std::vector<PdfPage> got = ReadPdfWords(target);
+    ASSERT_EQ(want.size(), 3U);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t page = 0; page < want.size(); ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(got[page].Words.size(), want[page].Words.size());
+        for (std::size_t word = 0; word < want[page].Words.size(); ++word) {
+            const PdfWord& w = want[page].Words[word];
+            const PdfWord& g = got[page].Words[word];
+            EXPECT_EQ(g.Text, w.Text);
+            EXPECT_EQ((std::array{g.XMin, g.YMin, g.XMax, g.YMax}),
+                      (std::array{w.XMin, w.YMin, w.XMax, w.YMax}))
+                << w.Text.toStdString();
+        }
+    }
+}
+
 TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
     window_->SetProblemCount(2);
     Export(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
@@ -132,13 +164,16 @@ TEST_F(ExportsTest, AFailingTargetSaysWhyAndLeavesNoFile) {
         {"a missing folder", PathOf(QStringLiteral("nowhere/results.csv")),
          QStringLiteral("No such file or directory")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Export(ExportKind::Results, c.Target);
-        const QString message = TakeMessage();
-        EXPECT_TRUE(message.contains(c.Says)) << message.toStdString();
-        EXPECT_EQ(FilesIn(files_.path()).join(u' '), before);
-        EXPECT_EQ(ReadAll(roster_), Roster);
+    for (const ExportKind kind : {ExportKind::Results, ExportKind::PayStubs}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(static_cast<int>(kind));
+            Export(kind, c.Target);
+            const QString message = TakeMessage();
+            EXPECT_TRUE(message.contains(c.Says)) << message.toStdString();
+            EXPECT_EQ(FilesIn(files_.path()).join(u' '), before);
+            EXPECT_EQ(ReadAll(roster_), Roster);
+        }
     }
 }
 
@@ -152,16 +187,19 @@ TEST_F(ExportsTest, CancelLeavesNoFile) {
     window_->Open(roster);
     window_->FinishLoading();
 
-    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
-    window_->Exporter()->Start(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
-    ASSERT_TRUE(window_->Exporter()->Running());
-    auto* cancel = window_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
-    ASSERT_TRUE(cancel && cancel->isVisible());
-    EXPECT_EQ(cancel->shortcut(), QKeySequence(Qt::Key_Escape));
-    cancel->click();
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
-    EXPECT_EQ(TakeMessage(), QString());
-    EXPECT_EQ(FilesIn(files_.path()), (QStringList{"long.csv", "roster.csv"}));
+    for (const ExportKind kind : {ExportKind::Results, ExportKind::PayStubs}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+        window_->Exporter()->Start(kind, PathOf(QStringLiteral("export")));
+        ASSERT_TRUE(window_->Exporter()->Running());
+        auto* cancel = window_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
+        ASSERT_TRUE(cancel && cancel->isVisible());
+        EXPECT_EQ(cancel->shortcut(), QKeySequence(Qt::Key_Escape));
+        cancel->click();
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+        EXPECT_EQ(TakeMessage(), QString());
+        EXPECT_EQ(FilesIn(files_.path()), (QStringList{"long.csv", "roster.csv"}));
+    }
 }
 
 }  // namespace
