@@ -142,7 +142,7 @@ class Export {
         return CannotSaveTarget(error ? error : file.Error(), file.Blocker());
     }
 
-    ExportOutcome CannotSaveTarget(std::error_code error, SafeFile::Obstacle blocker) const {
+    ExportOutcome CannotSaveTarget(std::error_code error, const SafeFile::Obstacle& blocker) const {
         return Failed(CannotSave(request_.Target, error, blocker));
     }
 
