@@ -12,6 +12,7 @@
 #include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
+#include "payrun/EmployeeFileOutputs.h"
 #include "payrun/MessageText.h"
 #include "payrun/Register.h"
 #include "payrun/RegisterAhead.h"
@@ -43,7 +44,45 @@ class Export {
     Export(const ExportRequest& request, const std::atomic<bool>& cancelled)
         : request_(request), rosterName_(Escaped(request.RosterPath)), cancel_(cancelled) {}
 
+    // Every name is made and checked before any file is written, and the
+    // files are committed together, as batch does.
+    ExportOutcome GoEachFile(const std::function<void(long)>& rowPaid) {
+        FileDescriptor roster;
+        if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
+            return Failed(CannotRead(request_.RosterPath, error));
+        const EmployeeFileNames& names = request_.EachFile;
+        ReportPages* const pages = names.Reports ? request_.Pages : nullptr;
+        RosterRun run(roster.Get(), {}, request_.Choices.Run, pages != nullptr);
+        if (const RosterOutcome header = run.ReadHeader(); header.Kind != RosterOutcome::Paid)
+            return Fault(header);
+        EmployeeFileOutputs files(names.Reports, names.PayFiles);
+        if (const Problem problem = files.ReadTemplates(run.HeaderCells(), run.Columns()))
+            return Failed(AtLine(run.HeaderLine(), *problem));
+        FileDescriptor discard(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+        if (!discard.IsOpen())
+            return Failed(CannotWrite("/dev/null", std::error_code(errno, std::system_category())));
+        OutputBuffer out(discard.Get());
+
+        CancelSink cancel(cancel_);
+        std::vector<RowSink*> sinks{&cancel, files.Sink()};
+        const RosterOutcome outcome =
+            run.PayRows(out, nullptr, request_.Choices.PayDate, sinks, rowPaid);
+        if (outcome.Kind == RosterOutcome::SinkFailed && outcome.Sink == 0)
+            return {true, std::nullopt};
+        if (outcome.Kind == RosterOutcome::SinkFailed)
+            return Failed(AtLine(outcome.Line, files.SinkFailure()));
+        if (outcome.Kind != RosterOutcome::Paid) return Fault(outcome);
+        if (cancel_.load()) return {true, std::nullopt};
+        if (const auto refused =
+                files.Write(roster.Get(), request_.RosterPath, {}, pages, request_.Choices.PayDate))
+            return Failed(refused->Message);
+        const StopSignalsHeld held;
+        if (const auto refused = files.Commit()) return Failed(refused->Message);
+        return {};
+    }
+
     ExportOutcome Go(const std::function<void(long)>& rowPaid) {
+        if (Kind(ExportKind::EmployeeFiles)) return GoEachFile(rowPaid);
         FileDescriptor roster;
         if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
             return Failed(CannotRead(request_.RosterPath, error));
@@ -154,13 +193,17 @@ class Export {
                       "9223372036854.775807");
     }
 
+    std::string AtLine(long line, const std::string& what) const {
+        return rosterName_ + ":" + std::to_string(line) + ": " + what;
+    }
+
     ExportOutcome Fault(const RosterOutcome& outcome) const {
         if (outcome.Kind == RosterOutcome::Empty)
             return Failed(rosterName_ +
                           ": the roster is empty; its first line must name the columns");
         if (outcome.Kind == RosterOutcome::ReadFailed)
             return Failed(CannotRead(request_.RosterPath, outcome.Error));
-        return Failed(rosterName_ + ":" + std::to_string(outcome.Line) + ": " + outcome.What);
+        return Failed(AtLine(outcome.Line, outcome.What));
     }
 
     const ExportRequest& request_;

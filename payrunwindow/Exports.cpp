@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QThread>
 
+#include "payrunwindow/EmployeeFilesDialog.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "pdfpages/PdfPages.h"
 
@@ -25,9 +26,11 @@ QString KindName(ExportKind kind) {
         case ExportKind::Register:
             return Exports::tr("register");
         case ExportKind::PayStubs:
+            return Exports::tr("pay stubs");
+        case ExportKind::EmployeeFiles:
             break;
     }
-    return Exports::tr("pay stubs");
+    return Exports::tr("files of each employee");
 }
 
 QString SuggestedName(ExportKind kind) {
@@ -37,6 +40,7 @@ QString SuggestedName(ExportKind kind) {
         case ExportKind::Register:
             return QStringLiteral("register.txt");
         case ExportKind::PayStubs:
+        case ExportKind::EmployeeFiles:
             break;
     }
     return QStringLiteral("stubs.pdf");
@@ -73,13 +77,18 @@ Exports::~Exports() {
 
 void Exports::Choose(ExportKind kind) {
     const QString folder = QFileInfo(window_->RosterPath()).absolutePath();
+    if (kind == ExportKind::EmployeeFiles) {
+        if (const auto names = AskEmployeeFileNames(window_, folder))
+            Start(kind, QString(), *names);
+        return;
+    }
     const QString target =
         QFileDialog::getSaveFileName(window_, tr("Export the %1").arg(KindName(kind)),
                                      QDir(folder).filePath(SuggestedName(kind)));
     if (!target.isEmpty()) Start(kind, target);
 }
 
-void Exports::Start(ExportKind kind, const QString& target) {
+void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
     if (Running()) return;
     if (const qint64 problems = window_->ProblemCount(); problems > 0) {
         Say(
@@ -90,8 +99,12 @@ void Exports::Start(ExportKind kind, const QString& target) {
         return;
     }
     ExportRequest request{kind, window_->RosterPath().toStdString(), target.toStdString(),
-                          window_->CurrentRunChoices()};
-    target_ = target;
+                          window_->CurrentRunChoices(), names};
+    target_ = kind == ExportKind::EmployeeFiles
+                  ? QFileInfo(QString::fromStdString(
+                                  names.Reports.value_or(names.PayFiles.value_or(std::string()))))
+                        .absolutePath()
+                  : target;
     cancelled_ = false;
     rowsShown_ = 0;
     progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));
@@ -100,7 +113,7 @@ void Exports::Start(ExportKind kind, const QString& target) {
         // The window's application serves the drawing; the pages, and with
         // them a file not committed, end with the export.
         PdfPages pages;
-        if (request.Kind == ExportKind::PayStubs) request.Pages = &pages;
+        request.Pages = &pages;
         outcome_ = RunExport(request, cancelled_, [this](long rows) {
             if (rows % RowsPerStep != 0) return;
             rowsShown_ = rows;

@@ -51,7 +51,9 @@ void PayRunWindow::AddMenus() {
     QAction* stubs = file->addAction(tr("Export Pa&y Stubs…"), exports_,
                                      [this] { exports_->Choose(ExportKind::PayStubs); });
     stubs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    exportActions_ = {results, totals, stubs};
+    QAction* eachFile = file->addAction(tr("Export &One File per Employee…"), exports_,
+                                        [this] { exports_->Choose(ExportKind::EmployeeFiles); });
+    exportActions_ = {results, totals, stubs, eachFile};
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcuts(KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));

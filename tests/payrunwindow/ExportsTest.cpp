@@ -138,6 +138,63 @@ TEST_F(ExportsTest, PayStubsAreThePagesBatchDrawsOnTheRunsPayDate) {
     }
 }
 
+// The pay files are compared byte for byte, the stubs word for word.
+TEST_F(ExportsTest, OneFilePerEmployeeIsWhatBatchWritesUnderTheSameNames) {
+    const QString wanted = PathOf(QStringLiteral("batch"));
+    const QString got = PathOf(QStringLiteral("window"));
+    QDir(files_.path()).mkdir(QStringLiteral("batch"));
+    QDir(files_.path()).mkdir(QStringLiteral("window"));
+    const auto names = [](const QString& folder) {
+        return EmployeeFileNames{(folder + QStringLiteral("/{Id} {Name}.pdf")).toStdString(),
+                                 (folder + QStringLiteral("/{Id}.PT7")).toStdString()};
+    };
+    Batch({QStringLiteral("--pdf-each"), QString::fromStdString(*names(wanted).Reports),
+           QStringLiteral("--payfile-each"), QString::fromStdString(*names(wanted).PayFiles),
+           QStringLiteral("--date"), QStringLiteral("2026-12-18")});
+    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+    window_->Exporter()->Start(ExportKind::EmployeeFiles, QString(), names(got));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    EXPECT_EQ(TakeMessage(), QString());
+
+    const QStringList files = FilesIn(wanted);
+    ASSERT_EQ(files.size(), 6);
+    ASSERT_EQ(FilesIn(got), files);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QString want = QDir(wanted).filePath(name);
+        const QString have = QDir(got).filePath(name);
+        if (name.endsWith(QStringLiteral(".PT7"))) {
+            EXPECT_EQ(ReadAll(have), ReadAll(want));
+            continue;
+        }
+        const std::vector<PdfPage> wantPages = ReadPdfWords(want);
+        const std::vector<PdfPage> havePages = ReadPdfWords(have);
+        ASSERT_EQ(havePages.size(), wantPages.size());
+        ASSERT_EQ(wantPages.size(), 1U);
+        QStringList wantWords;
+        QStringList haveWords;
+        for (const PdfWord& word : wantPages[0].Words) wantWords << word.Text;
+        for (const PdfWord& word : havePages[0].Words) haveWords << word.Text;
+        EXPECT_EQ(haveWords, wantWords);
+    }
+}
+
+// Every name is checked before any file is written, and the error names
+// the row, in batch's words.
+TEST_F(ExportsTest, OneFilePerEmployeeWithARepeatedNameWritesNone) {
+    const QString folder = PathOf(QStringLiteral("each"));
+    QDir(files_.path()).mkdir(QStringLiteral("each"));
+    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+    window_->Exporter()->Start(ExportKind::EmployeeFiles, QString(),
+                               {(folder + QStringLiteral("/{Department}.pdf")).toStdString(), {}});
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    const QString message = TakeMessage();
+    EXPECT_TRUE(message.startsWith(roster_ + QStringLiteral(":4: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("North.pdf\" is also line 2's")))
+        << message.toStdString();
+    EXPECT_EQ(FilesIn(folder), QStringList());
+}
+
 TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
     window_->SetProblemCount(2);
     Export(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
