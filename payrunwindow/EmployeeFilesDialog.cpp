@@ -31,6 +31,9 @@ std::optional<EmployeeFileNames> AskEmployeeFileNames(QWidget* parent, const QSt
     folderRow->addWidget(browse);
     auto* stubs = new QLineEdit(QStringLiteral("{Id}.pdf"));
     auto* payFiles = new QLineEdit(QStringLiteral("{Id}.PT7"));
+    folderEdit->setObjectName(QStringLiteral("folder"));
+    stubs->setObjectName(QStringLiteral("stubNames"));
+    payFiles->setObjectName(QStringLiteral("payFileNames"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* form = new QFormLayout(&dialog);
     form->addRow(QDialog::tr("&Folder:"), folderRow);
