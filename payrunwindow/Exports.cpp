@@ -46,6 +46,12 @@ QString SuggestedName(ExportKind kind) {
     return QStringLiteral("stubs.pdf");
 }
 
+// Where the files of one employee each go, to say where they went.
+QString FolderOf(const EmployeeFileNames& names) {
+    const std::string& path = names.Reports ? *names.Reports : names.PayFiles.value_or("");
+    return QFileInfo(QString::fromStdString(path)).absolutePath();
+}
+
 }  // namespace
 
 Exports::Exports(PayRunWindow* window)
@@ -100,11 +106,7 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     }
     ExportRequest request{kind, window_->RosterPath().toStdString(), target.toStdString(),
                           window_->CurrentRunChoices(), names};
-    target_ = kind == ExportKind::EmployeeFiles
-                  ? QFileInfo(QString::fromStdString(
-                                  names.Reports.value_or(names.PayFiles.value_or(std::string()))))
-                        .absolutePath()
-                  : target;
+    target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
     cancelled_ = false;
     rowsShown_ = 0;
     progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));
