@@ -6,7 +6,6 @@
 
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
-#include "cli/EmployeeFileOutputs.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/RosterInput.h"
@@ -16,6 +15,7 @@
 #include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
+#include "payrun/EmployeeFileOutputs.h"
 #include "payrun/Problem.h"
 #include "payrun/Register.h"
 #include "payrun/RegisterAhead.h"
@@ -43,7 +43,7 @@ class Run {
           groupBy_(invocation.GroupBy),
           date_(invocation.Date),
           pages_(pdf_ || invocation.PdfEach ? pages : nullptr),
-          employeeFiles_(invocation),
+          employeeFiles_(invocation.PdfEach, invocation.PayFileEach),
           progress_(output_ ? output_->c_str() : nullptr) {}
 
     // Every output is all or nothing, and all of them together: each is
@@ -123,7 +123,7 @@ class Run {
         }
         if (employeeFiles_.Wanted()) {
             if (const auto refused = employeeFiles_.Write(fd, rosterPath_, Outputs(), pages_, date))
-                return Fail(refused->Message, refused->Status);
+                return Fail(refused->Message, RefusedStatus(*refused));
         }
         if (registerFile) {
             registerFile->Append(RegisterText(totals->Totals(), groupBy_ ? *groupBy_ : "Run"));
@@ -145,11 +145,15 @@ class Run {
         // The files of one employee each come last: thousands of renames
         // cannot be one step, and a failure among them leaves those before.
         if (const auto refused = employeeFiles_.Commit())
-            return Fail(refused->Message, refused->Status);
+            return Fail(refused->Message, RefusedStatus(*refused));
         return ExitSuccess;
     }
 
   private:
+    static int RefusedStatus(const EmployeeFilesRefused& refused) {
+        return refused.NamesRefused ? ExitUsage : ExitFailure;
+    }
+
     std::string AtLine(long line, const std::string& what) const {
         return rosterName_ + ":" + std::to_string(line) + ": " + what;
     }

@@ -12,6 +12,7 @@
 #include "fileio/OutputBuffer.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
+#include "payrun/EmployeeFileOutputs.h"
 #include "payrun/MessageText.h"
 #include "payrun/Register.h"
 #include "payrun/RegisterAhead.h"
@@ -43,58 +44,125 @@ class Export {
     Export(const ExportRequest& request, const std::atomic<bool>& cancelled)
         : request_(request), rosterName_(Escaped(request.RosterPath)), cancel_(cancelled) {}
 
-    ExportOutcome Go(const std::function<void(long)>& rowPaid) {
+    // Every name is made and checked before any file is written, and the
+    // files are committed together, as batch does.
+    ExportOutcome GoEachFile(const std::function<void(long)>& rowPaid) {
         FileDescriptor roster;
         if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
             return Failed(CannotRead(request_.RosterPath, error));
-        const bool results = request_.Kind == ExportKind::Results;
-        const std::vector<RunOutput> outputs{
-            {results ? "the results" : "the register", request_.Target}};
+        const EmployeeFileNames& names = request_.EachFile;
+        ReportPages* const pages = names.Reports ? request_.Pages : nullptr;
+        RosterRun run(roster.Get(), {}, request_.Choices.Run, pages != nullptr);
+        if (const RosterOutcome header = run.ReadHeader(); header.Kind != RosterOutcome::Paid)
+            return Fault(header);
+        EmployeeFileOutputs files(names.Reports, names.PayFiles);
+        if (const Problem problem = files.ReadTemplates(run.HeaderCells(), run.Columns()))
+            return Failed(AtLine(run.HeaderLine(), *problem));
+        FileDescriptor discard(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+        if (!discard.IsOpen())
+            return Failed(CannotWrite("/dev/null", std::error_code(errno, std::system_category())));
+        OutputBuffer out(discard.Get());
+
+        CancelSink cancel(cancel_);
+        std::vector<RowSink*> sinks{&cancel, files.Sink()};
+        const RosterOutcome outcome =
+            run.PayRows(out, nullptr, request_.Choices.PayDate, sinks, rowPaid);
+        if (outcome.Kind == RosterOutcome::SinkFailed && outcome.Sink == 0)
+            return {true, std::nullopt};
+        if (outcome.Kind == RosterOutcome::SinkFailed)
+            return Failed(AtLine(outcome.Line, files.SinkFailure()));
+        if (outcome.Kind != RosterOutcome::Paid) return Fault(outcome);
+        if (cancel_.load()) return {true, std::nullopt};
+        if (const auto refused =
+                files.Write(roster.Get(), request_.RosterPath, {}, pages, request_.Choices.PayDate))
+            return Failed(refused->Message);
+        const StopSignalsHeld held;
+        if (const auto refused = files.Commit()) return Failed(refused->Message);
+        return {};
+    }
+
+    ExportOutcome Go(const std::function<void(long)>& rowPaid) {
+        if (Kind(ExportKind::EmployeeFiles)) return GoEachFile(rowPaid);
+        FileDescriptor roster;
+        if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
+            return Failed(CannotRead(request_.RosterPath, error));
+        const std::vector<RunOutput> outputs{{OutputRole(), request_.Target}};
         if (const Problem problem = CheckSeparateFiles(roster.Get(), request_.RosterPath, outputs))
             return Failed(*problem);
-        RosterRun run(roster.Get(), {}, request_.Choices.Run, false);
+        ReportPages* const pages = Kind(ExportKind::PayStubs) ? request_.Pages : nullptr;
+        RosterRun run(roster.Get(), {}, request_.Choices.Run, pages != nullptr);
         if (const RosterOutcome header = run.ReadHeader(); header.Kind != RosterOutcome::Paid)
             return Fault(header);
         std::optional<RegisterAhead> totals;
-        if (!results) {
+        if (Kind(ExportKind::Register)) {
             std::optional<std::size_t> groupColumn;
             if (const Problem problem = FindGroupColumn(run, groupColumn)) return Failed(*problem);
             totals.emplace(groupColumn);
         }
 
-        SafeFile file(request_.Target);
-        if (file.Error()) return CannotSaveTarget(file);
-        // The register's run pays the rows as batch does, its results unkept.
+        // The pages write their own file; the other exports write this one.
+        std::optional<SafeFile> file;
+        if (pages) {
+            if (const std::error_code error = pages->Begin(request_.Target))
+                return CannotSaveTarget(error, pages->Blocker());
+        } else {
+            file.emplace(request_.Target);
+            if (file->Error()) return CannotSaveTarget(*file);
+        }
+        // Only the results' run keeps its results; the others pay the rows
+        // as batch does, their results unkept.
         FileDescriptor discard(::open("/dev/null", O_WRONLY | O_CLOEXEC));
-        if (!results && !discard.IsOpen())
+        if (!Kind(ExportKind::Results) && !discard.IsOpen())
             return Failed(CannotWrite("/dev/null", std::error_code(errno, std::system_category())));
-        OutputBuffer out = results ? OutputBuffer(file) : OutputBuffer(discard.Get());
-        if (results) out.Append(run.ResultsHeader());
+        OutputBuffer out =
+            Kind(ExportKind::Results) ? OutputBuffer(*file) : OutputBuffer(discard.Get());
+        if (Kind(ExportKind::Results)) out.Append(run.ResultsHeader());
 
         CancelSink cancel(cancel_);
         std::vector<RowSink*> sinks{&cancel};
         if (totals) sinks.push_back(&*totals);
-        const RosterOutcome outcome = run.PayRows(out, nullptr, TDate{}, sinks, rowPaid);
+        const RosterOutcome outcome =
+            run.PayRows(out, pages, request_.Choices.PayDate, sinks, rowPaid);
         if (outcome.Kind == RosterOutcome::SinkFailed && outcome.Sink == 0) {
-            file.Abandon();
+            if (file) file->Abandon();
             return {true, std::nullopt};
         }
-        if (outcome.Kind == RosterOutcome::OutputFailed) return CannotSaveTarget(file, out.Error());
+        if (outcome.Kind == RosterOutcome::OutputFailed)
+            return CannotSaveTarget(*file, out.Error());
+        if (outcome.Kind == RosterOutcome::PagesFailed)
+            return CannotSaveTarget(outcome.Error, pages->Blocker());
         if (outcome.Kind == RosterOutcome::SinkFailed || (totals && totals->Finish()))
             return FailTotal(*totals);
         if (outcome.Kind != RosterOutcome::Paid) return Fault(outcome);
-        if (results) {
-            if (const std::error_code error = out.Flush()) return CannotSaveTarget(file, error);
+        if (pages) return FinishPages(*pages);
+        if (Kind(ExportKind::Results)) {
+            if (const std::error_code error = out.Flush()) return CannotSaveTarget(*file, error);
         } else {
-            file.Append(RegisterText(totals->Totals(), GroupName()));
+            file->Append(RegisterText(totals->Totals(), GroupName()));
         }
-        if (file.Prepare()) return CannotSaveTarget(file);
+        if (file->Prepare()) return CannotSaveTarget(*file);
         const StopSignalsHeld held;
-        if (file.Commit()) return CannotSaveTarget(file);
+        if (file->Commit()) return CannotSaveTarget(*file);
         return {};
     }
 
   private:
+    bool Kind(ExportKind kind) const { return request_.Kind == kind; }
+
+    const char* OutputRole() const {
+        if (Kind(ExportKind::Results)) return "the results";
+        return Kind(ExportKind::Register) ? "the register" : "the reports";
+    }
+
+    ExportOutcome FinishPages(ReportPages& pages) const {
+        if (const std::error_code error = pages.Finish())
+            return CannotSaveTarget(error, pages.Blocker());
+        const StopSignalsHeld held;
+        if (const std::error_code error = pages.Commit())
+            return CannotSaveTarget(error, pages.Blocker());
+        return {};
+    }
+
     std::string GroupName() const {
         return request_.Choices.GroupColumn.empty() ? "Run" : request_.Choices.GroupColumn;
     }
@@ -110,7 +178,11 @@ class Export {
     }
 
     ExportOutcome CannotSaveTarget(const SafeFile& file, std::error_code error = {}) const {
-        return Failed(CannotSave(request_.Target, error ? error : file.Error(), file.Blocker()));
+        return CannotSaveTarget(error ? error : file.Error(), file.Blocker());
+    }
+
+    ExportOutcome CannotSaveTarget(std::error_code error, const SafeFile::Obstacle& blocker) const {
+        return Failed(CannotSave(request_.Target, error, blocker));
     }
 
     ExportOutcome FailTotal(RegisterAhead& totals) const {
@@ -121,13 +193,17 @@ class Export {
                       "9223372036854.775807");
     }
 
+    std::string AtLine(long line, const std::string& what) const {
+        return rosterName_ + ":" + std::to_string(line) + ": " + what;
+    }
+
     ExportOutcome Fault(const RosterOutcome& outcome) const {
         if (outcome.Kind == RosterOutcome::Empty)
             return Failed(rosterName_ +
                           ": the roster is empty; its first line must name the columns");
         if (outcome.Kind == RosterOutcome::ReadFailed)
             return Failed(CannotRead(request_.RosterPath, outcome.Error));
-        return Failed(rosterName_ + ":" + std::to_string(outcome.Line) + ": " + outcome.What);
+        return Failed(AtLine(outcome.Line, outcome.What));
     }
 
     const ExportRequest& request_;

@@ -9,18 +9,32 @@
 #include <optional>
 #include <string>
 
+#include "payrun/ReportPages.h"
 #include "payrunwindow/RunChoices.h"
 
 enum class ExportKind {
     Results,   // what `batch ROSTER -o FILE` writes
     Register,  // what `batch --register FILE --group-by COLUMN` writes
+    PayStubs,  // what `batch --pdf FILE --date DATE` writes
+    // what `batch --pdf-each FOLDER/TEMPLATE --payfile-each FOLDER/TEMPLATE
+    // --date DATE` writes
+    EmployeeFiles,
+};
+
+// The paths' templates of the files of one employee each; none for a kind
+// not written.
+struct EmployeeFileNames {
+    std::optional<std::string> Reports;   // "/home/clerk/stubs/{Id}.pdf"
+    std::optional<std::string> PayFiles;  // "/home/clerk/stubs/{Id}.PT7"
 };
 
 struct ExportRequest {
     ExportKind Kind = ExportKind::Results;
     std::string RosterPath;
-    std::string Target;
+    std::string Target;  // unused by the files of one employee each
     RunChoices Choices;
+    EmployeeFileNames EachFile = {};
+    ReportPages* Pages = nullptr;  // draws the pay stubs; needed for them only
 };
 
 struct ExportOutcome {

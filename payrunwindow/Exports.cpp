@@ -10,7 +10,9 @@
 #include <QStatusBar>
 #include <QThread>
 
+#include "payrunwindow/EmployeeFilesDialog.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "pdfpages/PdfPages.h"
 
 namespace {
 
@@ -18,12 +20,36 @@ namespace {
 constexpr long RowsPerStep = 4096;
 
 QString KindName(ExportKind kind) {
-    return kind == ExportKind::Results ? Exports::tr("results") : Exports::tr("register");
+    switch (kind) {
+        case ExportKind::Results:
+            return Exports::tr("results");
+        case ExportKind::Register:
+            return Exports::tr("register");
+        case ExportKind::PayStubs:
+            return Exports::tr("pay stubs");
+        case ExportKind::EmployeeFiles:
+            break;
+    }
+    return Exports::tr("files of each employee");
 }
 
 QString SuggestedName(ExportKind kind) {
-    return kind == ExportKind::Results ? QStringLiteral("results.csv")
-                                       : QStringLiteral("register.txt");
+    switch (kind) {
+        case ExportKind::Results:
+            return QStringLiteral("results.csv");
+        case ExportKind::Register:
+            return QStringLiteral("register.txt");
+        case ExportKind::PayStubs:
+        case ExportKind::EmployeeFiles:
+            break;
+    }
+    return QStringLiteral("stubs.pdf");
+}
+
+// Where the files of one employee each go, to say where they went.
+QString FolderOf(const EmployeeFileNames& names) {
+    const std::string& path = names.Reports ? *names.Reports : names.PayFiles.value_or("");
+    return QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
 }  // namespace
@@ -57,13 +83,18 @@ Exports::~Exports() {
 
 void Exports::Choose(ExportKind kind) {
     const QString folder = QFileInfo(window_->RosterPath()).absolutePath();
+    if (kind == ExportKind::EmployeeFiles) {
+        if (const auto names = AskEmployeeFileNames(window_, folder))
+            Start(kind, QString(), *names);
+        return;
+    }
     const QString target =
         QFileDialog::getSaveFileName(window_, tr("Export the %1").arg(KindName(kind)),
                                      QDir(folder).filePath(SuggestedName(kind)));
     if (!target.isEmpty()) Start(kind, target);
 }
 
-void Exports::Start(ExportKind kind, const QString& target) {
+void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
     if (Running()) return;
     if (const qint64 problems = window_->ProblemCount(); problems > 0) {
         Say(
@@ -74,13 +105,17 @@ void Exports::Start(ExportKind kind, const QString& target) {
         return;
     }
     ExportRequest request{kind, window_->RosterPath().toStdString(), target.toStdString(),
-                          window_->CurrentRunChoices()};
-    target_ = target;
+                          window_->CurrentRunChoices(), names};
+    target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
     cancelled_ = false;
     rowsShown_ = 0;
     progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));
     status_->show();
-    thread_ = QThread::create([this, request = std::move(request)] {
+    thread_ = QThread::create([this, request = std::move(request)]() mutable {
+        // The window's application serves the drawing; the pages, and with
+        // them a file not committed, end with the export.
+        PdfPages pages;
+        request.Pages = &pages;
         outcome_ = RunExport(request, cancelled_, [this](long rows) {
             if (rows % RowsPerStep != 0) return;
             rowsShown_ = rows;

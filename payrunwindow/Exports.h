@@ -28,9 +28,10 @@ class Exports : public QObject {
 
     // Asks for the file, then exports to it.
     void Choose(ExportKind kind);
-    // Exports the roster shown to `target`, unless problems remain or an
-    // export is under way.
-    void Start(ExportKind kind, const QString& target);
+    // Exports the roster shown to `target`, or to the files `names` for
+    // the files of one employee each, unless problems remain or an export
+    // is under way.
+    void Start(ExportKind kind, const QString& target, const EmployeeFileNames& names = {});
     // Stops the export under way; it leaves no file.
     void Cancel();
     bool Running() const { return thread_ != nullptr; }

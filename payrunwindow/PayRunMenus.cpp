@@ -48,7 +48,12 @@ void PayRunWindow::AddMenus() {
     results->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     QAction* totals = file->addAction(tr("Export Re&gister…"), exports_,
                                       [this] { exports_->Choose(ExportKind::Register); });
-    exportActions_ = {results, totals};
+    QAction* stubs = file->addAction(tr("Export Pa&y Stubs…"), exports_,
+                                     [this] { exports_->Choose(ExportKind::PayStubs); });
+    stubs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    QAction* eachFile = file->addAction(tr("Export &One File per Employee…"), exports_,
+                                        [this] { exports_->Choose(ExportKind::EmployeeFiles); });
+    exportActions_ = {results, totals, stubs, eachFile};
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcuts(KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));

@@ -1,10 +1,18 @@
+#include <optional>
+
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
-#include "cli/pdf/PdfPages.h"
+#include "cli/pdf/OffscreenApplication.h"
+#include "pdfpages/PdfPages.h"
 
 int RunDrawingCommand(const Invocation& invocation, char**) {
     if (invocation.Subcommand == Command::Report)
         return FinishStandardOutput(RunReport(invocation));
-    PdfPages pages;
+    // Started on the first page only, so that a run refused before it draws
+    // costs no Qt; it outlives the pages drawn with it.
+    std::optional<OffscreenApplication> application;
+    PdfPages pages([&application] {
+        if (!application) application.emplace();
+    });
     return FinishStandardOutput(RunBatch(invocation, &pages));
 }

@@ -12,12 +12,16 @@
 #include <QStatusBar>
 #include <QStringList>
 #include <QTest>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "PayRunFixture.h"
 #include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "tests/qt/PdfProbe.h"
 
 namespace {
 
@@ -106,6 +110,91 @@ TEST_F(ExportsTest, EachExportIsTheBytesBatchWrites) {
     }
 }
 
+// Drawn by the same code, the stubs differ from batch's only in the
+// document's creation time, so each page's words and boxes are compared.
+TEST_F(ExportsTest, PayStubsAreThePagesBatchDrawsOnTheRunsPayDate) {
+    const QString wanted = PathOf(QStringLiteral("batch-stubs.pdf"));
+    Batch(
+        {QStringLiteral("--pdf"), wanted, QStringLiteral("--date"), QStringLiteral("2026-12-18")});
+    const QString target = PathOf(QStringLiteral("window-stubs.pdf"));
+    Export(ExportKind::PayStubs, target);
+    EXPECT_EQ(TakeMessage(), QString());
+
+    const std::vector<PdfPage> want = ReadPdfWords(wanted);
+    const std::vector<PdfPage> got = ReadPdfWords(target);
+    ASSERT_EQ(want.size(), 3U);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t page = 0; page < want.size(); ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(got[page].Words.size(), want[page].Words.size());
+        for (std::size_t word = 0; word < want[page].Words.size(); ++word) {
+            const PdfWord& w = want[page].Words[word];
+            const PdfWord& g = got[page].Words[word];
+            EXPECT_EQ(g.Text, w.Text);
+            EXPECT_EQ((std::array{g.XMin, g.YMin, g.XMax, g.YMax}),
+                      (std::array{w.XMin, w.YMin, w.XMax, w.YMax}))
+                << w.Text.toStdString();
+        }
+    }
+}
+
+// The pay files are compared byte for byte, the stubs word for word.
+TEST_F(ExportsTest, OneFilePerEmployeeIsWhatBatchWritesUnderTheSameNames) {
+    const QString wanted = PathOf(QStringLiteral("batch"));
+    const QString got = PathOf(QStringLiteral("window"));
+    QDir(files_.path()).mkdir(QStringLiteral("batch"));
+    QDir(files_.path()).mkdir(QStringLiteral("window"));
+    const auto names = [](const QString& folder) {
+        return EmployeeFileNames{(folder + QStringLiteral("/{Id} {Name}.pdf")).toStdString(),
+                                 (folder + QStringLiteral("/{Id}.PT7")).toStdString()};
+    };
+    Batch({QStringLiteral("--pdf-each"), QString::fromStdString(*names(wanted).Reports),
+           QStringLiteral("--payfile-each"), QString::fromStdString(*names(wanted).PayFiles),
+           QStringLiteral("--date"), QStringLiteral("2026-12-18")});
+    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+    window_->Exporter()->Start(ExportKind::EmployeeFiles, QString(), names(got));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    EXPECT_EQ(TakeMessage(), QString());
+
+    const QStringList files = FilesIn(wanted);
+    ASSERT_EQ(files.size(), 6);
+    ASSERT_EQ(FilesIn(got), files);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QString want = QDir(wanted).filePath(name);
+        const QString have = QDir(got).filePath(name);
+        if (name.endsWith(QStringLiteral(".PT7"))) {
+            EXPECT_EQ(ReadAll(have), ReadAll(want));
+            continue;
+        }
+        const std::vector<PdfPage> wantPages = ReadPdfWords(want);
+        const std::vector<PdfPage> havePages = ReadPdfWords(have);
+        ASSERT_EQ(havePages.size(), wantPages.size());
+        ASSERT_EQ(wantPages.size(), 1U);
+        QStringList wantWords;
+        QStringList haveWords;
+        for (const PdfWord& word : wantPages[0].Words) wantWords << word.Text;
+        for (const PdfWord& word : havePages[0].Words) haveWords << word.Text;
+        EXPECT_EQ(haveWords, wantWords);
+    }
+}
+
+// Every name is checked before any file is written, and the error names
+// the row, in batch's words.
+TEST_F(ExportsTest, OneFilePerEmployeeWithARepeatedNameWritesNone) {
+    const QString folder = PathOf(QStringLiteral("each"));
+    QDir(files_.path()).mkdir(QStringLiteral("each"));
+    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+    window_->Exporter()->Start(ExportKind::EmployeeFiles, QString(),
+                               {(folder + QStringLiteral("/{Department}.pdf")).toStdString(), {}});
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    const QString message = TakeMessage();
+    EXPECT_TRUE(message.startsWith(roster_ + QStringLiteral(":4: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("North.pdf\" is also line 2's")))
+        << message.toStdString();
+    EXPECT_EQ(FilesIn(folder), QStringList());
+}
+
 TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
     window_->SetProblemCount(2);
     Export(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
@@ -132,13 +221,16 @@ TEST_F(ExportsTest, AFailingTargetSaysWhyAndLeavesNoFile) {
         {"a missing folder", PathOf(QStringLiteral("nowhere/results.csv")),
          QStringLiteral("No such file or directory")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Export(ExportKind::Results, c.Target);
-        const QString message = TakeMessage();
-        EXPECT_TRUE(message.contains(c.Says)) << message.toStdString();
-        EXPECT_EQ(FilesIn(files_.path()).join(u' '), before);
-        EXPECT_EQ(ReadAll(roster_), Roster);
+    for (const ExportKind kind : {ExportKind::Results, ExportKind::PayStubs}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            SCOPED_TRACE(static_cast<int>(kind));
+            Export(kind, c.Target);
+            const QString message = TakeMessage();
+            EXPECT_TRUE(message.contains(c.Says)) << message.toStdString();
+            EXPECT_EQ(FilesIn(files_.path()).join(u' '), before);
+            EXPECT_EQ(ReadAll(roster_), Roster);
+        }
     }
 }
 
@@ -152,16 +244,19 @@ TEST_F(ExportsTest, CancelLeavesNoFile) {
     window_->Open(roster);
     window_->FinishLoading();
 
-    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
-    window_->Exporter()->Start(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
-    ASSERT_TRUE(window_->Exporter()->Running());
-    auto* cancel = window_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
-    ASSERT_TRUE(cancel && cancel->isVisible());
-    EXPECT_EQ(cancel->shortcut(), QKeySequence(Qt::Key_Escape));
-    cancel->click();
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
-    EXPECT_EQ(TakeMessage(), QString());
-    EXPECT_EQ(FilesIn(files_.path()), (QStringList{"long.csv", "roster.csv"}));
+    for (const ExportKind kind : {ExportKind::Results, ExportKind::PayStubs}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QSignalSpy finished(window_->Exporter(), &Exports::Finished);
+        window_->Exporter()->Start(kind, PathOf(QStringLiteral("export")));
+        ASSERT_TRUE(window_->Exporter()->Running());
+        auto* cancel = window_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
+        ASSERT_TRUE(cancel && cancel->isVisible());
+        EXPECT_EQ(cancel->shortcut(), QKeySequence(Qt::Key_Escape));
+        cancel->click();
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+        EXPECT_EQ(TakeMessage(), QString());
+        EXPECT_EQ(FilesIn(files_.path()), (QStringList{"long.csv", "roster.csv"}));
+    }
 }
 
 }  // namespace

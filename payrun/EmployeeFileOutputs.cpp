@@ -1,10 +1,9 @@
-#include "cli/EmployeeFileOutputs.h"
+#include "payrun/EmployeeFileOutputs.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
-#include "cli/ExitStatus.h"
 #include "payfile/PayFileFormat.h"
 #include "payrun/MessageText.h"
 #include "payrun/ReportPages.h"
@@ -21,15 +20,17 @@ std::optional<EmployeeFileKind> Kind(const char* option, const std::optional<std
     return EmployeeFileKind{option, *text};
 }
 
-EmployeeFiles KindsOf(const Invocation& invocation) {
+EmployeeFiles KindsOf(const std::optional<std::string>& reportPaths,
+                      const std::optional<std::string>& payFilePaths) {
     const std::optional<EmployeeFileKind> kinds[EmployeeFiles::KindCount] = {
-        Kind("--pdf-each", invocation.PdfEach), Kind("--payfile-each", invocation.PayFileEach)};
+        Kind("--pdf-each", reportPaths), Kind("--payfile-each", payFilePaths)};
     return EmployeeFiles(kinds);
 }
 }  // namespace
 
-EmployeeFileOutputs::EmployeeFileOutputs(const Invocation& invocation)
-    : files_(KindsOf(invocation)) {}
+EmployeeFileOutputs::EmployeeFileOutputs(const std::optional<std::string>& reportPaths,
+                                         const std::optional<std::string>& payFilePaths)
+    : files_(KindsOf(reportPaths, payFilePaths)) {}
 
 bool EmployeeFileOutputs::Wanted() const {
     return files_.Writes(EmployeeFiles::Report) || files_.Writes(EmployeeFiles::PayFile);
@@ -59,7 +60,7 @@ std::vector<RunOutputGroup> EmployeeFileOutputs::Groups() const {
 std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Add(const std::string& name,
                                                              std::string_view bytes) {
     if (const std::error_code error = batch_->Add(name, bytes))
-        return EmployeeFilesRefused{CannotSave(name, error, batch_->Blocker()), ExitFailure};
+        return EmployeeFilesRefused{CannotSave(name, error, batch_->Blocker()), false};
     return std::nullopt;
 }
 
@@ -67,7 +68,7 @@ std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Write(
     int rosterFd, const std::string& rosterPath, const std::vector<RunOutput>& outputs,
     ReportPages* pages, const TDate& date) {
     if (const Problem problem = CheckSeparateFiles(rosterFd, rosterPath, outputs, Groups()))
-        return EmployeeFilesRefused{*problem, ExitUsage};
+        return EmployeeFilesRefused{*problem, true};
     batch_.emplace(files_.FileCount());
     const std::vector<EmployeeFiles::Row>& rows = files_.Rows();
     std::vector<TTransferBuffer> comments;
@@ -84,7 +85,7 @@ std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Write(
             }
             if (const std::error_code error = pages->Documents(date, requests, pdfs))
                 return EmployeeFilesRefused{
-                    CannotWrite(*rows[first].Names[EmployeeFiles::Report], error), ExitFailure};
+                    CannotWrite(*rows[first].Names[EmployeeFiles::Report], error), false};
         }
         for (std::size_t i = first; i < end; ++i) {
             std::optional<EmployeeFilesRefused> refused;
@@ -96,7 +97,7 @@ std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Write(
         }
     }
     if (const std::error_code error = batch_->Prepare())
-        return EmployeeFilesRefused{CannotWrite(batch_->FailedPath(), error), ExitFailure};
+        return EmployeeFilesRefused{CannotWrite(batch_->FailedPath(), error), false};
     return std::nullopt;
 }
 
@@ -104,6 +105,6 @@ std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Commit() {
     if (!batch_) return std::nullopt;
     if (const std::error_code error = batch_->Commit())
         return EmployeeFilesRefused{CannotSave(batch_->FailedPath(), error, batch_->Blocker()),
-                                    ExitFailure};
+                                    false};
     return std::nullopt;
 }

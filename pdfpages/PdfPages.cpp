@@ -1,4 +1,4 @@
-#include "cli/pdf/PdfPages.h"
+#include "pdfpages/PdfPages.h"
 
 #include <QIODevice>
 #include <QPainter>
@@ -13,12 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "cli/pdf/DrawingPool.h"
-#include "cli/pdf/OffscreenApplication.h"
 #include "fileio/SystemError.h"
 #include "paint/PainterSurface.h"
 #include "paint/PdfPageSplit.h"
 #include "paint/ReportPdf.h"
+#include "pdfpages/DrawingPool.h"
 
 namespace {
 // The PDF writer's output handed to the safe writer as it comes.
@@ -47,7 +46,8 @@ unsigned DrawingThreads() {
 
 }  // namespace
 
-PdfPages::PdfPages() = default;
+PdfPages::PdfPages(std::function<void()> beforeDrawing)
+    : beforeDrawing_(std::move(beforeDrawing)) {}
 
 // The painter ends before its writer, the writer before its device, and the
 // device before the file, which is abandoned unless committed.
@@ -58,7 +58,7 @@ PdfPages::~PdfPages() {
 }
 
 std::error_code PdfPages::Begin(const std::string& path) {
-    if (!application_) application_ = std::make_unique<OffscreenApplication>();
+    if (beforeDrawing_) beforeDrawing_();
     // The safe writer writes its own standard output through, as it comes.
     file_.emplace(path == "-" ? "/dev/stdout" : path);
     if (const std::error_code error = file_->Error()) return error;
@@ -108,7 +108,7 @@ std::error_code PdfPages::Commit() { return file_->Commit(); }
 std::error_code PdfPages::Documents(const TDate& date, const std::vector<ReportRequest>& requests,
                                     std::vector<std::string>& pdfs) {
     constexpr std::size_t FewestPagesAPart = 16;
-    if (!application_) application_ = std::make_unique<OffscreenApplication>();
+    if (beforeDrawing_) beforeDrawing_();
     if (!pool_) pool_ = std::make_unique<DrawingPool>(DrawingThreads());
     const std::size_t parts = std::max<std::size_t>(
         1, std::min<std::size_t>(DrawingThreads() + 1, requests.size() / FewestPagesAPart));

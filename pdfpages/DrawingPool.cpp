@@ -1,4 +1,4 @@
-#include "cli/pdf/DrawingPool.h"
+#include "pdfpages/DrawingPool.h"
 
 #include <system_error>
 

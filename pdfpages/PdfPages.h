@@ -2,6 +2,7 @@
 // The reports of a batch run as one PDF document drawn by Qt, a page for
 // each row, streamed into a SafeFile as the pages are finished.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,14 +12,15 @@
 #include "payrun/ReportPages.h"
 
 class DrawingPool;
-class OffscreenApplication;
 class QIODevice;
 class QPainter;
 class QPdfWriter;
 
 class PdfPages : public ReportPages {
   public:
-    PdfPages();
+    // `beforeDrawing` runs before anything is drawn, so that a program
+    // without a Qt application of its own starts one only when it draws.
+    explicit PdfPages(std::function<void()> beforeDrawing = {});
     ~PdfPages() override;
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
@@ -38,7 +40,7 @@ class PdfPages : public ReportPages {
     // failed without the file saying why.
     std::error_code Failure(bool drawingFailed) const;
 
-    std::unique_ptr<OffscreenApplication> application_;
+    std::function<void()> beforeDrawing_;
     std::unique_ptr<DrawingPool> pool_;  // made for the first documents
     std::optional<SafeFile> file_;
     std::unique_ptr<QIODevice> device_;

@@ -1,6 +1,6 @@
 #pragma once
-// A few threads that draw documents side by side for as long as the helper
-// runs, so that each keeps its fonts ready (Qt caches them per thread) from
+// A few threads that draw documents side by side for as long as the pool
+// lives, so that each keeps its fonts ready (Qt caches them per thread) from
 // one batch of documents to the next.
 
 #include <condition_variable>

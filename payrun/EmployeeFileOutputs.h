@@ -1,8 +1,8 @@
 #pragma once
-// The files of one employee each of a batch run (--pdf-each,
-// --payfile-each): named and kept row by row while the roster is paid, then
-// checked against the run's other files and written, every one ready for
-// the commit that the run's outputs share.
+// The files of one employee each of a roster run (batch's --pdf-each and
+// --payfile-each, and the pay run's export of them): named and kept row by
+// row while the roster is paid, then checked against the run's other files
+// and written, every one ready for the commit that the run's outputs share.
 
 #include <optional>
 #include <string>
@@ -10,7 +10,6 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/Arguments.h"
 #include "fileio/FileBatch.h"
 #include "payrun/EmployeeFiles.h"
 #include "payrun/Problem.h"
@@ -22,15 +21,19 @@ class ReportPages;
 class RowSink;
 
 // Why the files cannot be written: the message after the program's name,
-// and the exit status.
+// and whether the run's files were refused before any was written (batch
+// calls that a usage error).
 struct EmployeeFilesRefused {
     std::string Message;
-    int Status;
+    bool NamesRefused;
 };
 
 class EmployeeFileOutputs {
   public:
-    explicit EmployeeFileOutputs(const Invocation& invocation);
+    // The name templates of the reports' and the pay files' paths; none
+    // where that kind is not written.
+    EmployeeFileOutputs(const std::optional<std::string>& reportPaths,
+                        const std::optional<std::string>& payFilePaths);
 
     // Whether the run writes any.
     bool Wanted() const;
