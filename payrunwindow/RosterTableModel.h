@@ -23,7 +23,6 @@ class RosterTableModel : public QAbstractTableModel {
 
     // Shows `roster`, or nothing for none, in roster order and unfiltered.
     void SetRoster(std::shared_ptr<const PaidRoster> roster);
-    const std::shared_ptr<const PaidRoster>& Roster() const { return roster_; }
     // Shows only the rows whose carried cells hold `text` (RowOrder.h),
     // in the order chosen; every row for an empty text.
     void SetFilter(const QString& text);
