@@ -62,7 +62,7 @@ void BM_ExportResultsByWindow(benchmark::State& state) {
     const ExportRequest request{ExportKind::Results, roster.Path(), roster.ResultsPath(), {}};
     const std::atomic<bool> cancelled{false};
     TimeExports(state, [&] {
-        const ExportOutcome outcome = RunExport(request, cancelled, [](long) {});
+        const ExportOutcome outcome = RunExport(request, cancelled, {[](long) {}});
         return !outcome.Cancelled && !outcome.Failure;
     });
 }

@@ -66,7 +66,7 @@ std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Add(const std::string& 
 
 std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Write(
     int rosterFd, const std::string& rosterPath, const std::vector<RunOutput>& outputs,
-    ReportPages* pages, const TDate& date) {
+    ReportPages* pages, const TDate& date, const EmployeeFilesReady& ready) {
     if (const Problem problem = CheckSeparateFiles(rosterFd, rosterPath, outputs, Groups()))
         return EmployeeFilesRefused{*problem, true};
     batch_.emplace(files_.FileCount());
@@ -74,7 +74,14 @@ std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Write(
     std::vector<TTransferBuffer> comments;
     std::vector<ReportRequest> requests;
     std::vector<std::string> pdfs;
+    const auto stopped = [&](std::size_t done) {
+        if (!ready || ready(done, rows.size())) return false;
+        batch_.reset();
+        return true;
+    };
+    const EmployeeFilesRefused stop{std::string(), false, true};
     for (std::size_t first = 0; first < rows.size(); first += DocumentsAtOnce) {
+        if (stopped(first)) return stop;
         const std::size_t end = std::min(rows.size(), first + DocumentsAtOnce);
         if (files_.Writes(EmployeeFiles::Report)) {
             comments.resize(end - first);
@@ -96,6 +103,7 @@ std::optional<EmployeeFilesRefused> EmployeeFileOutputs::Write(
             if (refused) return refused;
         }
     }
+    if (stopped(rows.size())) return stop;
     if (const std::error_code error = batch_->Prepare())
         return EmployeeFilesRefused{CannotWrite(batch_->FailedPath(), error), false};
     return std::nullopt;

@@ -4,6 +4,8 @@
 // row while the roster is paid, then checked against the run's other files
 // and written, every one ready for the commit that the run's outputs share.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,13 @@ class RowSink;
 struct EmployeeFilesRefused {
     std::string Message;
     bool NamesRefused;
+    bool Stopped = false;  // stopped when asked to, with no message
 };
+
+// Told, before each block of employees is drawn and once all are ready,
+// how many employees' files are ready of how many; returns whether to go
+// on. Stopping leaves no file behind.
+using EmployeeFilesReady = std::function<bool(std::size_t ready, std::size_t employees)>;
 
 class EmployeeFileOutputs {
   public:
@@ -51,10 +59,12 @@ class EmployeeFileOutputs {
     // After every row is paid: checks that no file is the roster open as
     // `rosterFd` (`rosterPath`), one of `outputs` or another, then writes
     // each, its report drawn on `pages`, dated `date`, and puts them all on
-    // the disk. Returns why not, if they cannot be.
+    // the disk, telling `ready` how far it is. Returns why not, if they
+    // cannot be.
     std::optional<EmployeeFilesRefused> Write(int rosterFd, const std::string& rosterPath,
                                               const std::vector<RunOutput>& outputs,
-                                              ReportPages* pages, const TDate& date);
+                                              ReportPages* pages, const TDate& date,
+                                              const EmployeeFilesReady& ready = {});
 
     // After Write: makes each file's new content its own, as FileBatch
     // commits. Returns why one was not, if one was not.

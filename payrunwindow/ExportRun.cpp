@@ -46,7 +46,7 @@ class Export {
 
     // Every name is made and checked before any file is written, and the
     // files are committed together, as batch does.
-    ExportOutcome GoEachFile(const std::function<void(long)>& rowPaid) {
+    ExportOutcome GoEachFile(const ExportProgress& progress) {
         FileDescriptor roster;
         if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
             return Failed(CannotRead(request_.RosterPath, error));
@@ -66,23 +66,26 @@ class Export {
         CancelSink cancel(cancel_);
         std::vector<RowSink*> sinks{&cancel, files.Sink()};
         const RosterOutcome outcome =
-            run.PayRows(out, nullptr, request_.Choices.PayDate, sinks, rowPaid);
+            run.PayRows(out, nullptr, request_.Choices.PayDate, sinks, progress.RowPaid);
         if (outcome.Kind == RosterOutcome::SinkFailed && outcome.Sink == 0)
             return {true, std::nullopt};
         if (outcome.Kind == RosterOutcome::SinkFailed)
             return Failed(AtLine(outcome.Line, files.SinkFailure()));
         if (outcome.Kind != RosterOutcome::Paid) return Fault(outcome);
-        if (cancel_.load()) return {true, std::nullopt};
-        if (const auto refused =
-                files.Write(roster.Get(), request_.RosterPath, {}, pages, request_.Choices.PayDate))
-            return Failed(refused->Message);
+        const auto goOn = [&](std::size_t ready, std::size_t employees) {
+            if (progress.FilesReady) progress.FilesReady(ready, employees);
+            return !cancel_.load(std::memory_order_relaxed);
+        };
+        if (const auto refused = files.Write(roster.Get(), request_.RosterPath, {}, pages,
+                                             request_.Choices.PayDate, goOn))
+            return refused->Stopped ? ExportOutcome{true, std::nullopt} : Failed(refused->Message);
         const StopSignalsHeld held;
         if (const auto refused = files.Commit()) return Failed(refused->Message);
         return {};
     }
 
-    ExportOutcome Go(const std::function<void(long)>& rowPaid) {
-        if (Kind(ExportKind::EmployeeFiles)) return GoEachFile(rowPaid);
+    ExportOutcome Go(const ExportProgress& progress) {
+        if (Kind(ExportKind::EmployeeFiles)) return GoEachFile(progress);
         FileDescriptor roster;
         if (const std::error_code error = OpenForReading(request_.RosterPath.c_str(), roster))
             return Failed(CannotRead(request_.RosterPath, error));
@@ -122,7 +125,7 @@ class Export {
         std::vector<RowSink*> sinks{&cancel};
         if (totals) sinks.push_back(&*totals);
         const RosterOutcome outcome =
-            run.PayRows(out, pages, request_.Choices.PayDate, sinks, rowPaid);
+            run.PayRows(out, pages, request_.Choices.PayDate, sinks, progress.RowPaid);
         if (outcome.Kind == RosterOutcome::SinkFailed && outcome.Sink == 0) {
             if (file) file->Abandon();
             return {true, std::nullopt};
@@ -214,6 +217,6 @@ class Export {
 }  // namespace
 
 ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
-                        const std::function<void(long)>& rowPaid) {
-    return Export(request, cancelled).Go(rowPaid);
+                        const ExportProgress& progress) {
+    return Export(request, cancelled).Go(progress);
 }

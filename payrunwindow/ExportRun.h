@@ -5,6 +5,7 @@
 // Qt-free, so that it runs off the window's thread and in the benchmarks.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,7 +43,15 @@ struct ExportOutcome {
     std::optional<std::string> Failure;  // why nothing was written, in batch's words
 };
 
-// Writes `request`'s export. `cancelled` is looked at after every row and
-// ends the run with no file left; `rowPaid` is told the rows paid so far.
+// How far an export is: the rows paid so far, then, for the files of one
+// employee each, how many employees' files are ready of how many.
+struct ExportProgress {
+    std::function<void(long rows)> RowPaid;
+    std::function<void(std::size_t ready, std::size_t employees)> FilesReady = {};
+};
+
+// Writes `request`'s export, telling `progress` how far it is. `cancelled`
+// is looked at after every row, and between the blocks of files of one
+// employee each, and ends the run with no file left.
 ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
-                        const std::function<void(long)>& rowPaid);
+                        const ExportProgress& progress);

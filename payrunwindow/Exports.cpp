@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <cstddef>
 
 #include "payrunwindow/EmployeeFilesDialog.h"
 #include "payrunwindow/PayRunWindow.h"
@@ -116,11 +117,17 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
         // them a file not committed, end with the export.
         PdfPages pages;
         request.Pages = &pages;
-        outcome_ = RunExport(request, cancelled_, [this](long rows) {
+        const auto rowPaid = [this](long rows) {
             if (rows % RowsPerStep != 0) return;
             rowsShown_ = rows;
             QMetaObject::invokeMethod(this, [this] { ShowRows(rowsShown_); });
-        });
+        };
+        const auto filesReady = [this](std::size_t ready, std::size_t employees) {
+            QMetaObject::invokeMethod(this, [this, ready, employees] {
+                ShowFilesReady(static_cast<qint64>(ready), static_cast<qint64>(employees));
+            });
+        };
+        outcome_ = RunExport(request, cancelled_, {rowPaid, filesReady});
     });
     connect(thread_, &QThread::finished, this, &Exports::Done);
     thread_->start();
@@ -132,6 +139,12 @@ void Exports::Cancel() {
 
 void Exports::ShowRows(long rows) {
     if (Running()) progress_->setText(tr("Exporting: %L1 rows paid…").arg(rows));
+}
+
+void Exports::ShowFilesReady(qint64 ready, qint64 employees) {
+    if (Running())
+        progress_->setText(
+            tr("Exporting: the files of %L1 of %L2 employees written…").arg(ready).arg(employees));
 }
 
 void Exports::Done() {

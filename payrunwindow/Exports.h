@@ -42,6 +42,7 @@ class Exports : public QObject {
 
   private:
     void ShowRows(long rows);
+    void ShowFilesReady(qint64 ready, qint64 employees);
     void Done();
     void Say(const QString& message);
 

@@ -13,8 +13,10 @@
 #include <QStringList>
 #include <QTest>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "PayRunFixture.h"
@@ -260,3 +262,50 @@ TEST_F(ExportsTest, CancelLeavesNoFile) {
 }
 
 }  // namespace
+
+// The files of one employee each are drawn and written after the last row
+// is paid; a cancel then, even once every fresh file is on the disk, still
+// leaves none of them.
+TEST_F(ExportsTest, CancelWhileTheFilesOfEachEmployeeAreWrittenLeavesNone) {
+    const QString folder = PathOf(QStringLiteral("each"));
+    QDir(files_.path()).mkdir(QStringLiteral("each"));
+    struct Case {
+        const char* Name;
+        long CancelAtRow;         // 0: not on a row
+        std::size_t CancelReady;  // employees ready when cancelled; 4: never
+        bool Cancelled;
+        QStringList Files;
+    };
+    const Case cases[] = {
+        {"not cancelled", 0, 4, false, {"7.PT7", "8.PT7", "9.PT7"}},
+        {"after the last row is paid", 3, 4, true, {}},
+        {"once every file is written", 0, 3, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(folder).removeRecursively();
+        QDir(files_.path()).mkdir(QStringLiteral("each"));
+        std::atomic<bool> cancelled{false};
+        std::vector<std::size_t> told;
+        const ExportProgress progress{
+            [&](long rows) { cancelled = cancelled || rows == c.CancelAtRow; },
+            [&](std::size_t ready, std::size_t employees) {
+                EXPECT_EQ(employees, 3U);
+                told.push_back(ready);
+                cancelled = cancelled || ready == c.CancelReady;
+            }};
+        const ExportRequest request{
+            ExportKind::EmployeeFiles,
+            roster_.toStdString(),
+            {},
+            SampleRunChoices(),
+            {std::nullopt, (folder + QStringLiteral("/{Id}.PT7")).toStdString()}};
+        const ExportOutcome outcome = RunExport(request, cancelled, progress);
+        EXPECT_EQ(outcome.Cancelled, c.Cancelled);
+        EXPECT_EQ(outcome.Failure, std::nullopt);
+        EXPECT_EQ(FilesIn(folder), c.Files);
+        if (!c.Cancelled) {
+            EXPECT_EQ(told, (std::vector<std::size_t>{0, 3}));
+        }
+    }
+}
