@@ -125,5 +125,13 @@ RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
     FileDescriptor fd;
     if (const std::error_code error = OpenForReading(path.c_str(), fd))
         return Failure(CannotRead(path, error));
+    // A pipe would stop the loader in its read, past Cancel, and a device
+    // may never end; neither could be read again for Reload and the exports.
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) == 0 && !S_ISREG(status.st_mode))
+        return Failure("cannot read " + Quoted(path) +
+                       ": not a regular file; the pay run reads its roster again to reload and "
+                       "export it, which a pipe or a device cannot be (quorvel-cli batch reads "
+                       "them)");
     return LoadRosterFrom(fd.Get(), path, settings, progress, cancel);
 }

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -205,6 +206,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"CommentNamesNoColumn", "Id,StraightHours,HourlyRate\n",
                                   "{Name}"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Opened at once, with no writer to wait for and no endless read: the pay
+// run reads its roster again, which neither could be.
+TEST(RosterLoad, RefusesAPipeOrADevice) {
+    const ScratchDirectory directory;
+    const std::string pipe = directory / "roster pipe";
+    const std::string device = directory / "roster device";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const std::string& path : {pipe, device}) {
+        SCOPED_TRACE(path);
+        const std::atomic<bool> cancel(false);
+        const RosterLoad load = LoadRoster(path, {}, {}, cancel);
+        EXPECT_EQ(load.Kind, RosterLoad::Failed);
+        EXPECT_THAT(load.Message,
+                    ::testing::StartsWith("cannot read " + Quoted(path) + ": not a regular file;"));
+    }
+}
 
 std::string LongRoster(int rows) {
     std::string text = "Id,StraightHours,HourlyRate\n";
