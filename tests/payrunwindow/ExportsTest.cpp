@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <array>
 #include <atomic>
@@ -246,15 +247,25 @@ TEST_F(ExportsTest, CancelLeavesNoFile) {
     window_->Open(roster);
     window_->FinishLoading();
 
-    for (const ExportKind kind : {ExportKind::Results, ExportKind::PayStubs}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    struct Case {
+        ExportKind Kind;
+        bool ByEscape;
+    };
+    for (const Case c : {Case{ExportKind::Results, false}, Case{ExportKind::PayStubs, false},
+                         Case{ExportKind::Results, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.Kind));
+        SCOPED_TRACE(c.ByEscape ? "Esc" : "Cancel");
         QSignalSpy finished(window_->Exporter(), &Exports::Finished);
-        window_->Exporter()->Start(kind, PathOf(QStringLiteral("export")));
+        window_->Exporter()->Start(c.Kind, PathOf(QStringLiteral("export")));
         ASSERT_TRUE(window_->Exporter()->Running());
         auto* cancel = window_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
         ASSERT_TRUE(cancel && cancel->isVisible());
-        EXPECT_EQ(cancel->shortcut(), QKeySequence(Qt::Key_Escape));
-        cancel->click();
+        if (c.ByEscape)
+            QTest::keyClick(window_->Table(), Qt::Key_Escape);
+        else
+            cancel->click();
         ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
         EXPECT_EQ(TakeMessage(), QString());
         EXPECT_EQ(FilesIn(files_.path()), (QStringList{"long.csv", "roster.csv"}));
