@@ -3,13 +3,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "fileio/FileDescriptor.h"
 #include "payrun/CsvReader.h"
+#include "tests/fixtures/MemoryFile.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ std::string Records(CsvReader& reader) {
 
 // All of `text` there to be read at once, as from a file.
 std::string ReadWhole(const std::string& text, char delimiter = ',') {
-    const FileDescriptor file(::memfd_create("roster", MFD_CLOEXEC));
-    EXPECT_EQ(::write(file.Get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    EXPECT_EQ(::lseek(file.Get(), 0, SEEK_SET), 0);
+    const FileDescriptor file = MemoryFile(text);
     CsvReader reader(file.Get(), {}, delimiter);
     return Records(reader);
 }

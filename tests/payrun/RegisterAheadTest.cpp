@@ -3,8 +3,6 @@
 // of rows, and the same row to blame when an amount overflows.
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "payrun/Register.h"
 #include "payrun/RegisterAhead.h"
 #include "payrun/RosterRun.h"
+#include "tests/fixtures/MemoryFile.h"
 
 namespace {
 // A roster of `rows` rows, more than a block's worth, in three departments;
@@ -36,11 +35,8 @@ struct Outcome {
 
 // Pays `roster` with the register ahead first, then the plain one.
 Outcome Pay(const std::string& roster, RegisterAhead& ahead, Register& plain) {
-    const FileDescriptor file(::memfd_create("roster", MFD_CLOEXEC));
-    EXPECT_EQ(::write(file.Get(), roster.data(), roster.size()),
-              static_cast<ssize_t>(roster.size()));
-    EXPECT_EQ(::lseek(file.Get(), 0, SEEK_SET), 0);
-    const FileDescriptor results(::memfd_create("results", MFD_CLOEXEC));
+    const FileDescriptor file = MemoryFile(roster);
+    const FileDescriptor results = MemoryFile("", "results");
     OutputBuffer out(results.Get());
     const RunSettings settings;
     RosterRun run(file.Get(), {}, settings, false);

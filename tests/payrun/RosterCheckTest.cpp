@@ -2,8 +2,6 @@
 // record, with each step's outcome.
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -11,15 +9,13 @@
 
 #include "fileio/FileDescriptor.h"
 #include "payrun/RosterCheck.h"
+#include "tests/fixtures/MemoryFile.h"
 
 namespace {
 // Every finding of `roster` as "LINE: WHAT" or "LINE: warning: WHAT", then
 // the step that ended the check when it is not Done.
 std::vector<std::string> Findings(const std::string& roster, std::optional<std::string> key) {
-    const FileDescriptor file(::memfd_create("roster", MFD_CLOEXEC));
-    EXPECT_EQ(::write(file.Get(), roster.data(), roster.size()),
-              static_cast<ssize_t>(roster.size()));
-    EXPECT_EQ(::lseek(file.Get(), 0, SEEK_SET), 0);
+    const FileDescriptor file = MemoryFile(roster);
     const RunSettings settings;
     RosterCheck check(file.Get(), settings, std::move(key));
     std::vector<std::string> shown;

@@ -3,7 +3,6 @@
 // a file that is no roster, progress and cancel, loads side by side.
 
 #include <gmock/gmock.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,21 +18,15 @@
 #include "payrun/ValueViews.h"
 #include "rosterstore/RosterLoad.h"
 #include "tests/fixtures/Files.h"
+#include "tests/fixtures/MemoryFile.h"
 #include "tests/fixtures/ScratchDirectory.h"
 #include "tests/rosterstore/LoadedRoster.h"
 
 namespace {
-FileDescriptor MemoryFile(const std::string& text) {
-    FileDescriptor file(::memfd_create("roster", MFD_CLOEXEC));
-    EXPECT_EQ(::write(file.Get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    EXPECT_EQ(::lseek(file.Get(), 0, SEEK_SET), 0);
-    return file;
-}
-
 // The results rows batch writes for `roster`, after its header.
 std::string BatchResults(const std::string& roster) {
     const FileDescriptor in = MemoryFile(roster);
-    const FileDescriptor out(::memfd_create("results", MFD_CLOEXEC));
+    const FileDescriptor out = MemoryFile("", "results");
     const RunSettings settings;
     RosterRun run(in.Get(), {}, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);

@@ -3,8 +3,6 @@
 // the run would refuse them.
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -14,6 +12,7 @@
 #include "payrun/Register.h"
 #include "payrun/RosterRun.h"
 #include "rosterstore/RosterRegister.h"
+#include "tests/fixtures/MemoryFile.h"
 #include "tests/rosterstore/LoadedRoster.h"
 
 namespace {
@@ -28,10 +27,8 @@ constexpr const char* Rows =
 // `group` when it is given.
 std::string BatchRegister(const std::string& roster, std::optional<std::size_t> group,
                           const char* groupName) {
-    const FileDescriptor in(::memfd_create("roster", MFD_CLOEXEC));
-    EXPECT_EQ(::write(in.Get(), roster.data(), roster.size()), static_cast<ssize_t>(roster.size()));
-    EXPECT_EQ(::lseek(in.Get(), 0, SEEK_SET), 0);
-    const FileDescriptor out(::memfd_create("results", MFD_CLOEXEC));
+    const FileDescriptor in = MemoryFile(roster);
+    const FileDescriptor out = MemoryFile("", "results");
     OutputBuffer buffer(out.Get());
     const RunSettings settings;
     RosterRun run(in.Get(), {}, settings, false);
