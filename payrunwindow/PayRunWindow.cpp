@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "payrunwindow/CommandKeysFirst.h"
 #include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/Exports.h"
 #include "payrunwindow/LoadingStatus.h"
@@ -80,6 +81,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
         filter_, &QLineEdit::textChanged, this, [this] { filter_->setClearButtonEnabled(true); },
         Qt::SingleShotConnection);
     connect(filter_, &QLineEdit::textChanged, this, &PayRunWindow::FilterChanged);
+    filter_->installEventFilter(new CommandKeysFirst(this));
 
     auto* centre = new QWidget;
     auto* layout = new QVBoxLayout(centre);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -116,6 +118,50 @@ TEST_F(PayRunWindowTest, KeysReachTheFilterTheCopyAndTheHelp) {
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Quorvel 95 Pay Run Help");
     EXPECT_TRUE(help->toPlainText().contains("{Column}"));
+}
+
+// A text box takes Ctrl+E and other Emacs keys on this desktop before the
+// menus see them; typing in the filter must not take the commands' keys
+// away, while the box keeps the editing keys it needs.
+TEST_F(PayRunWindowTest, TheCommandsKeysWorkFromTheFilterBoxWhichKeepsItsEditingKeys) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("roster.csv", Roster));
+    struct Case {
+        const char* Command;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const Case cases[] = {
+        {"&Export Results…", Qt::Key_E, Qt::ControlModifier},
+        {"Export Pa&y Stubs…", Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Re&load", Qt::Key_F5, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Command);
+        QAction* action = ActionNamed(window, c.Command);
+        ASSERT_NE(action, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        // The last case's dialog took the window's activation with it.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.FilterBox()->setFocus();
+        // The file dialog an export asks with is closed as soon as it shows.
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        });
+        QTest::keyClick(window.FilterBox(), c.Key, c.Modifiers);
+        EXPECT_EQ(triggered.count(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.LoadingPath().isEmpty(); }));
+    }
+
+    QSignalSpy copied(&window, &PayRunWindow::CopyAsked);
+    window.FilterBox()->setFocus();
+    window.FilterBox()->setText("Lee");
+    QTest::keyClick(window.FilterBox(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(window.FilterBox()->selectedText(), "Lee");
+    QTest::keyClick(window.FilterBox(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied.count(), 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Lee");
 }
 
 TEST_F(PayRunWindowTest, ARosterDroppedOnTheWindowIsOpened) {
