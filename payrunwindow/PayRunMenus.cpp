@@ -51,7 +51,7 @@ void PayRunWindow::AddMenus() {
     QAction* stubs = file->addAction(tr("Export Pa&y Stubs…"), exports_,
                                      [this] { exports_->Choose(ExportKind::PayStubs); });
     stubs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    QAction* eachFile = file->addAction(tr("Export &One File per Employee…"), exports_,
+    QAction* eachFile = file->addAction(tr("Export One File per E&mployee…"), exports_,
                                         [this] { exports_->Choose(ExportKind::EmployeeFiles); });
     exportActions_ = {results, totals, stubs, eachFile};
     file->addSeparator();

@@ -96,6 +96,22 @@ TEST_F(PayRunWindowTest, CommandsHaveTheDesktopsStandardKeys) {
     }
 }
 
+// Two commands of one menu with the same underlined letter make that letter
+// only move between them.
+TEST_F(PayRunWindowTest, EachMenusUnderlinedLettersAreDistinct) {
+    PayRunWindow& window = Shown();
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        SCOPED_TRACE(menu->title().toStdString());
+        QStringList letters;
+        for (const QAction* action : menu->actions()) {
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            if (letter.isEmpty()) continue;
+            EXPECT_FALSE(letters.contains(letter.toString())) << action->text().toStdString();
+            letters << letter.toString();
+        }
+    }
+}
+
 TEST_F(PayRunWindowTest, KeysReachTheFilterTheCopyAndTheHelp) {
     PayRunWindow& window = Shown();
     OpenLoaded(WriteFile("roster.csv", Roster));
