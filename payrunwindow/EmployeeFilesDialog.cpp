@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
@@ -34,11 +35,22 @@ std::optional<EmployeeFileNames> AskEmployeeFileNames(QWidget* parent, const QSt
     folderEdit->setObjectName(QStringLiteral("folder"));
     stubs->setObjectName(QStringLiteral("stubNames"));
     payFiles->setObjectName(QStringLiteral("payFileNames"));
+    // Room for a folder's whole path.
+    folderEdit->setMinimumWidth(folderEdit->fontMetrics().averageCharWidth() * 48);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // A row holding a layout gets no buddy of its own: the label is the
+    // folder box's, for its Alt key and for a screen reader.
+    auto* folderLabel = new QLabel(QDialog::tr("&Folder:"));
+    folderLabel->setBuddy(folderEdit);
+    auto* hint =
+        new QLabel(QDialog::tr("A name takes the roster's columns as {Column}, as {Id} or {Name}. "
+                               "An empty name writes no file of its kind."));
+    hint->setWordWrap(true);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QDialog::tr("&Folder:"), folderRow);
+    form->addRow(folderLabel, folderRow);
     form->addRow(QDialog::tr("Pay &stubs (PDF):"), stubs);
     form->addRow(QDialog::tr("&Pay files:"), payFiles);
+    form->addRow(hint);
     form->addRow(buttons);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, folderEdit] {
         const QString chosen = QFileDialog::getExistingDirectory(

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTimer>
 #include <optional>
 #include <string>
@@ -59,6 +61,24 @@ TEST(EmployeeFilesDialogTest, TheNamesTypedAreTemplatesInTheFolder) {
         EXPECT_EQ(names->Reports, answer.WantReports);
         EXPECT_EQ(names->PayFiles, answer.WantPayFiles);
     }
+}
+
+// Each box is named by its label, for a screen reader and its Alt key.
+TEST(EmployeeFilesDialogTest, EachBoxIsNamedByItsLabel) {
+    QtTestApplication<QApplication>();
+    QStringList names;
+    QTimer::singleShot(0, [&names] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const char* box : {"folder", "stubNames", "payFileNames"}) {
+            auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(box));
+            ASSERT_NE(edit, nullptr);
+            names << QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
+        }
+        dialog->reject();
+    });
+    AskEmployeeFileNames(nullptr, QStringLiteral("/home"));
+    EXPECT_EQ(names, (QStringList{"Folder:", "Pay stubs (PDF):", "Pay files:"}));
 }
 
 TEST(EmployeeFilesDialogTest, CancelOrNoNameAsksForNothing) {
