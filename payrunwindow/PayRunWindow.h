@@ -79,7 +79,7 @@ class PayRunWindow : public QMainWindow {
     Exports* Exporter() const { return exports_; }
     QLineEdit* FilterBox() const { return filter_; }
     // The stub dock and the commands on the roster's employees, which the
-    // loader gives the roster and the table its selection.
+    // roster's views give the roster and the table its selection.
     EmployeeCommands* Employee() const { return employee_; }
     QTableView* TotalsView() const { return views_->TotalsView(); }
     ProblemsDock* Problems() const { return views_->Problems(); }
