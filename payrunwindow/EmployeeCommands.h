@@ -1,7 +1,7 @@
 #pragma once
 // The window's commands on the roster shown and its selected employee: the
 // stub dock, Open in Calculator, Open in Spreadsheet and Print Stubs. The
-// loader hands it the roster (SetRoster) and the table its selection
+// roster's views hand it the roster (SetRoster) and the table its selection
 // (SelectRow); the run's choices are asked for when they are needed.
 
 #include <QObject>

@@ -69,7 +69,7 @@ void PayRunWindow::AddMenus() {
     find->setShortcuts(QKeySequence::Find);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(problems_->toggleViewAction());
+    view->addAction(Problems()->toggleViewAction());
 
     QMenu* run = menuBar()->addMenu(tr("&Run"));
     settingsAction_ = run->addAction(tr("&Settings…"), this, &PayRunWindow::EditRunSettings);

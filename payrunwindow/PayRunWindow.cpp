@@ -90,7 +90,16 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     layout->addWidget(filter_);
     layout->addWidget(table_, 1);
     setCentralWidget(centre);
-    AddRosterViews(layout);
+    views_ = new RosterViews(
+        this, table_, filter_, employee_, [this](const QString& path) { return ChoicesFor(path); },
+        layout);
+    connect(views_, &RosterViews::Progress, this, &PayRunWindow::ShowLoadProgress);
+    connect(views_, &RosterViews::Shown, this, &PayRunWindow::ShowRoster);
+    connect(views_, &RosterViews::Failed, this, &PayRunWindow::ShowLoadFailure);
+    connect(views_, &RosterViews::StatusMessage, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
+    connect(this, &PayRunWindow::CopyAsked, views_, &RosterViews::CopySelectedRows);
+    connect(this, &PayRunWindow::RunChoicesChanged, this, &PayRunWindow::Reload);
     connect(reloadBar_, &ReloadBar::ReloadAsked, this, &PayRunWindow::Reload);
     connect(watcher_, &RosterWatcher::Changed, this, &PayRunWindow::OfferReload);
 
@@ -111,7 +120,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     // The first time, the table gets most of the room: the docks start
     // at what a stub and a few problems need.
     if (!restoreState(settings_.value(StateKey).toByteArray())) {
-        resizeDocks({problems_}, {fontMetrics().height() * 8}, Qt::Vertical);
+        resizeDocks({views_->Problems()}, {fontMetrics().height() * 8}, Qt::Vertical);
         resizeDocks({employee_->Dock()}, {fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
     }
     UpdateTitle();
@@ -123,6 +132,16 @@ void PayRunWindow::Open(const QString& path) { StartLoading(QFileInfo(path).abso
 
 void PayRunWindow::Reload() {
     if (!shownPath_.isEmpty()) StartLoading(shownPath_);
+}
+
+void PayRunWindow::StartLoading(const QString& path) {
+    ShowLoadingState(path);
+    views_->Load(path);
+}
+
+void PayRunWindow::CancelLoading() {
+    views_->CancelLoad();
+    EndLoadingState();
 }
 
 void PayRunWindow::ShowLoadingState(const QString& path) {
@@ -156,6 +175,23 @@ void PayRunWindow::FailLoading(const QString& message) {
     QMessageBox::warning(this, ProgramTitle(), message);
 }
 
+void PayRunWindow::ShowRoster(qint64 employees, qint64 problems, const QStringList& carried,
+                              const QStringList& lookalike) {
+    SetEmployeeCount(employees);
+    SetProblemCount(problems);
+    SetCarriedColumns(carried);
+    SetLookalikeColumns(lookalike);
+    FinishLoading();
+    emit RosterShown();
+}
+
+void PayRunWindow::ShowLoadFailure(const QString& message, const QStringList& unknown,
+                                   const QStringList& lookalike) {
+    const QString path = loadingPath_;
+    FailLoading(message);
+    if (!lookalike.isEmpty()) EditRunSettingsOf(path, unknown, lookalike);
+}
+
 void PayRunWindow::SetEmployeeCount(qint64 count) {
     employeesField_->setText(CountText(count, tr("1 employee"), tr("%1 employees")));
 }
@@ -166,8 +202,10 @@ void PayRunWindow::SetProblemCount(qint64 count) {
                                        : CountText(count, tr("1 problem"), tr("%1 problems")));
 }
 
-RunChoices PayRunWindow::CurrentRunChoices() {
-    return LoadRunChoices(settings_, shownPath_, CurrentLocalDate());
+RunChoices PayRunWindow::CurrentRunChoices() { return ChoicesFor(shownPath_); }
+
+RunChoices PayRunWindow::ChoicesFor(const QString& path) {
+    return LoadRunChoices(settings_, path, CurrentLocalDate());
 }
 
 void PayRunWindow::UpdateTitle() {
@@ -200,7 +238,7 @@ void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& car
                                      const QStringList& lookalike) {
     auto* dialog = new RunSettingsDialog(carried, lookalike, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->SetChoices(LoadRunChoices(settings_, path, CurrentLocalDate()));
+    dialog->SetChoices(ChoicesFor(path));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         const RunChoices choices = dialog->Choices();
         SaveRunChoices(settings_, path, choices);

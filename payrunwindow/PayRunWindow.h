@@ -3,12 +3,14 @@
 // reload bar above it, the menus, and a status bar with the file, the
 // number of employees and of problems, and the loading's progress.
 //
-// Data flow: Open or Reload starts the loader (RosterLoader) off the UI
-// thread with the run's choices kept for the roster; its progress comes
-// back to the status bar, its paid store (PaidRoster) to ShowRoster, which
-// hands the store to the table's model, the totals, the Problems dock and
-// the stub dock. Sorting and filtering run on RowOrderWorker and come back
-// as a new order for the model. The window never writes the roster.
+// Data flow: Open or Reload asks RosterViews to start the loader
+// (RosterLoader) off the UI thread with the run's choices kept for the
+// roster; its progress comes back to the status bar, its paid store
+// (PaidRoster) to RosterViews, which hands the store to the table's model,
+// the totals, the Problems dock and the stub dock, then tells the window
+// the counts and columns for its status bar and settings dialog. Sorting
+// and filtering run on RowOrderWorker and come back as a new order for the
+// model. The window never writes the roster.
 
 #include <QList>
 #include <QMainWindow>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "payrunwindow/RosterViews.h"
 #include "payrunwindow/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 
@@ -29,16 +32,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTableView;
-class QTimer;
-class QVBoxLayout;
-class ProblemsDock;
 class ReloadBar;
-class RosterLoader;
-class RosterTableModel;
 class RosterWatcher;
-class RowOrderWorker;
-class TotalsModel;
-struct LoadedRoster;
 
 class PayRunWindow : public QMainWindow {
     Q_OBJECT
@@ -84,17 +79,17 @@ class PayRunWindow : public QMainWindow {
     Exports* Exporter() const { return exports_; }
     QLineEdit* FilterBox() const { return filter_; }
     // The stub dock and the commands on the roster's employees, which the
-    // loader gives the roster and the table its selection.
+    // roster's views give the roster and the table its selection.
     EmployeeCommands* Employee() const { return employee_; }
-    QTableView* TotalsView() const { return totals_; }
-    ProblemsDock* Problems() const { return problems_; }
+    QTableView* TotalsView() const { return views_->TotalsView(); }
+    ProblemsDock* Problems() const { return views_->Problems(); }
 
     // The roster shown and the choices it was paid with; none before the
     // first roster is shown.
-    const std::shared_ptr<const PaidRoster>& ShownRoster() const { return roster_; }
-    const RunChoices& ShownRunChoices() const { return shownChoices_; }
+    const std::shared_ptr<const PaidRoster>& ShownRoster() const { return views_->Roster(); }
+    const RunChoices& ShownRunChoices() const { return views_->Choices(); }
     // The store's row of the table's current row, if there is one.
-    std::optional<RowIndex> CurrentStoreRow() const;
+    std::optional<RowIndex> CurrentStoreRow() const { return views_->CurrentStoreRow(); }
 
   signals:
     void FilterChanged(const QString& text);
@@ -115,23 +110,20 @@ class PayRunWindow : public QMainWindow {
     void AddMenus();
     void FillRecentMenu();
 
-    // The loading seam (RosterLoading.cpp): starts reading the roster at
-    // `path` off the UI thread, replacing any load under way; stops it.
+    // Starts reading the roster at `path`, replacing any load under way;
+    // stops it.
     void StartLoading(const QString& path);
     void CancelLoading();
-    // The table's model, the totals and the Problems dock, joined to the
-    // loader (RosterLoading.cpp).
-    void AddRosterViews(QVBoxLayout* layout);
-    void ShowRoster(const LoadedRoster& loaded);
+    // A roster loaded and shown: its counts in the status bar, its columns
+    // for the settings dialog.
+    void ShowRoster(qint64 employees, qint64 problems, const QStringList& carried,
+                    const QStringList& lookalike);
     // A roster that cannot be read: batch's message, then, where its header
     // names columns that look like inputs, the settings that say how to
     // read them.
-    void ShowLoadFailure(const QString& message, const QStringList& header);
-    void SelectFinding(std::size_t finding);
-    void CopySelectedRows();
-    // Sorts and filters the table off the UI thread; `resort` when the
-    // header's sort changed, else the order shown is kept.
-    void OrderRows(bool resort);
+    void ShowLoadFailure(const QString& message, const QStringList& unknown,
+                         const QStringList& lookalike);
+    RunChoices ChoicesFor(const QString& path);
 
     void ShowLoadingState(const QString& path);
     void EndLoadingState();
@@ -163,20 +155,11 @@ class PayRunWindow : public QMainWindow {
     QAction* settingsAction_ = nullptr;
     QList<QAction*> exportActions_;
     Exports* exports_ = nullptr;
+    RosterViews* views_ = nullptr;
 
     QString shownPath_;
     QString loadingPath_;
     QStringList carriedColumns_;
     QStringList lookalikeColumns_;
-
-    RosterLoader* loader_ = nullptr;
-    RosterTableModel* rosterModel_ = nullptr;
-    TotalsModel* totalsModel_ = nullptr;
-    QTableView* totals_ = nullptr;
-    ProblemsDock* problems_ = nullptr;
-    QTimer* filterDelay_ = nullptr;
-    RowOrderWorker* orderWorker_ = nullptr;
-    std::shared_ptr<const PaidRoster> roster_;
-    RunChoices shownChoices_;
     qint64 problemCount_ = 0;
 };

@@ -1,16 +1,13 @@
-// Where the window is joined to the roster's store: the loader reads the
-// roster with the choices kept for it, and once it is paid the table, the
-// totals and the Problems dock show it.
+#include "payrunwindow/RosterViews.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,12 +17,10 @@
 #include "payrun/InputLookalike.h"
 #include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/FindingDelegate.h"
-#include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RosterLoader.h"
 #include "payrunwindow/RosterTableModel.h"
 #include "payrunwindow/RowOrderWorker.h"
-#include "payrunwindow/StoredRunChoices.h"
 #include "payrunwindow/TotalsModel.h"
 
 namespace {
@@ -74,15 +69,20 @@ QStringList UnknownNames(const QStringList& header) {
 
 }  // namespace
 
-void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
-    loader_ = new RosterLoader(this);
-    rosterModel_ = new RosterTableModel(this);
-    totalsModel_ = new TotalsModel(this);
-    totals_ = new QTableView;
-    problems_ = new ProblemsDock(this);
-    filterDelay_ = new QTimer(this);
-    orderWorker_ = new RowOrderWorker(this);
-
+RosterViews::RosterViews(QMainWindow* window, QTableView* table, QLineEdit* filter,
+                         EmployeeCommands* employee, ChoicesFor choicesFor, QVBoxLayout* layout)
+    : QObject(window),
+      table_(table),
+      filter_(filter),
+      employee_(employee),
+      choicesFor_(std::move(choicesFor)),
+      loader_(new RosterLoader(this)),
+      rosterModel_(new RosterTableModel(this)),
+      totalsModel_(new TotalsModel(this)),
+      totals_(new QTableView),
+      problems_(new ProblemsDock(window)),
+      filterDelay_(new QTimer(this)),
+      orderWorker_(new RowOrderWorker(this)) {
     table_->setModel(rosterModel_);
     table_->setItemDelegate(new FindingDelegate(table_));
     // The stub dock follows the employee of the current row, through sorts
@@ -102,6 +102,25 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { OrderRows(true); });
     table_->setTabKeyNavigation(false);
 
+    AddTotals(layout);
+    window->addDockWidget(Qt::BottomDockWidgetArea, problems_);
+    QWidget::setTabOrder(filter_, table_);
+    QWidget::setTabOrder(table_, totals_);
+    QWidget::setTabOrder(totals_, problems_->List());
+
+    filterDelay_->setSingleShot(true);
+    filterDelay_->setInterval(FilterDelayMs);
+    connect(filter_, &QLineEdit::textChanged, filterDelay_, qOverload<>(&QTimer::start));
+    connect(filterDelay_, &QTimer::timeout, this, [this] { OrderRows(false); });
+    connect(orderWorker_, &RowOrderWorker::Ordered, rosterModel_, &RosterTableModel::ShowOrder);
+    connect(problems_, &ProblemsDock::FindingActivated, this, &RosterViews::SelectFinding);
+
+    connect(loader_, &RosterLoader::Progress, this, &RosterViews::Progress);
+    connect(loader_, &RosterLoader::Loaded, this, &RosterViews::ShowRoster);
+    connect(loader_, &RosterLoader::Failed, this, &RosterViews::ShowFailure);
+}
+
+void RosterViews::AddTotals(QVBoxLayout* layout) {
     totals_->setAccessibleName(tr("Totals"));
     totals_->setModel(totalsModel_);
     totals_->setWordWrap(false);
@@ -116,38 +135,18 @@ void PayRunWindow::AddRosterViews(QVBoxLayout* layout) {
                               2 * totals_->frameWidth() +
                               totals_->horizontalScrollBar()->sizeHint().height());
     layout->addWidget(totals_);
-    addDockWidget(Qt::BottomDockWidgetArea, problems_);
-    setTabOrder(filter_, table_);
-    setTabOrder(table_, totals_);
-    setTabOrder(totals_, problems_->List());
-
-    filterDelay_->setSingleShot(true);
-    filterDelay_->setInterval(FilterDelayMs);
-    connect(this, &PayRunWindow::FilterChanged, filterDelay_, qOverload<>(&QTimer::start));
-    connect(filterDelay_, &QTimer::timeout, this, [this] { OrderRows(false); });
-    connect(orderWorker_, &RowOrderWorker::Ordered, rosterModel_, &RosterTableModel::ShowOrder);
-    connect(this, &PayRunWindow::CopyAsked, this, &PayRunWindow::CopySelectedRows);
-    connect(this, &PayRunWindow::RunChoicesChanged, this, &PayRunWindow::Reload);
-    connect(problems_, &ProblemsDock::FindingActivated, this, &PayRunWindow::SelectFinding);
-
-    connect(loader_, &RosterLoader::Progress, this, &PayRunWindow::ShowLoadProgress);
-    connect(loader_, &RosterLoader::Loaded, this, &PayRunWindow::ShowRoster);
-    connect(loader_, &RosterLoader::Failed, this, &PayRunWindow::ShowLoadFailure);
 }
 
-void PayRunWindow::StartLoading(const QString& path) {
-    ShowLoadingState(path);
-    loader_->Start(path, LoadRunChoices(settings_, path, CurrentLocalDate()));
+void RosterViews::Load(const QString& path) {
+    loadingPath_ = path;
+    loader_->Start(path, choicesFor_(path));
 }
 
-void PayRunWindow::CancelLoading() {
-    loader_->Cancel();
-    EndLoadingState();
-}
+void RosterViews::CancelLoad() { loader_->Cancel(); }
 
-void PayRunWindow::ShowRoster(const LoadedRoster& loaded) {
+void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     roster_ = loaded.Roster;
-    shownChoices_ = LoadRunChoices(settings_, loadingPath_, CurrentLocalDate());
+    shownChoices_ = choicesFor_(loadingPath_);
     filterDelay_->stop();
     orderWorker_->Drop();
     {
@@ -160,15 +159,15 @@ void PayRunWindow::ShowRoster(const LoadedRoster& loaded) {
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
     employee_->SetRoster(roster_, loadingPath_);
-    SetEmployeeCount(roster_->Rows());
-    SetProblemCount(static_cast<qint64>(roster_->ProblemCount()));
-    SetCarriedColumns(CarriedNames(*roster_));
-    SetLookalikeColumns(LookalikeNames(HeaderOf(*roster_)));
-    FinishLoading();
-    emit RosterShown();
+    emit Shown(roster_->Rows(), static_cast<qint64>(roster_->ProblemCount()),
+               CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_)));
 }
 
-void PayRunWindow::OrderRows(bool resort) {
+void RosterViews::ShowFailure(const QString& message, const QStringList& header) {
+    emit Failed(message, UnknownNames(header), LookalikeNames(header));
+}
+
+void RosterViews::OrderRows(bool resort) {
     if (!roster_) return;
     RowOrderRequest request{roster_, {}, -1, false, filter_->text().toUtf8()};
     const QHeaderView* header = table_->horizontalHeader();
@@ -181,20 +180,13 @@ void PayRunWindow::OrderRows(bool resort) {
     orderWorker_->Start(std::move(request));
 }
 
-void PayRunWindow::ShowLoadFailure(const QString& message, const QStringList& header) {
-    const QString path = loadingPath_;
-    FailLoading(message);
-    const QStringList lookalike = LookalikeNames(header);
-    if (!lookalike.isEmpty()) EditRunSettingsOf(path, UnknownNames(header), lookalike);
-}
-
-std::optional<RowIndex> PayRunWindow::CurrentStoreRow() const {
+std::optional<RowIndex> RosterViews::CurrentStoreRow() const {
     const QModelIndex current = table_->currentIndex();
     if (!current.isValid() || !roster_) return std::nullopt;
     return rosterModel_->StoreRow(current.row());
 }
 
-void PayRunWindow::SelectFinding(std::size_t finding) {
+void RosterViews::SelectFinding(std::size_t finding) {
     QModelIndex cell = rosterModel_->FindingIndex(finding);
     if (!cell.isValid() && !filter_->text().isEmpty()) {
         filter_->clear();
@@ -202,10 +194,10 @@ void PayRunWindow::SelectFinding(std::size_t finding) {
         orderWorker_->Drop();
         rosterModel_->SetFilter(QString());
         cell = rosterModel_->FindingIndex(finding);
-        statusBar()->showMessage(tr("The filter was cleared to show the problem's row."));
+        emit StatusMessage(tr("The filter was cleared to show the problem's row."));
     }
     if (!cell.isValid()) {
-        statusBar()->showMessage(tr("This problem is about the file, not one employee's cell."));
+        emit StatusMessage(tr("This problem is about the file, not one employee's cell."));
         return;
     }
     table_->setCurrentIndex(cell);
@@ -213,7 +205,7 @@ void PayRunWindow::SelectFinding(std::size_t finding) {
     table_->setFocus(Qt::OtherFocusReason);
 }
 
-void PayRunWindow::CopySelectedRows() {
+void RosterViews::CopySelectedRows() {
     if (!table_->selectionModel()) return;
     std::vector<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
