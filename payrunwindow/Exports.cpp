@@ -83,6 +83,8 @@ Exports::~Exports() {
 }
 
 void Exports::Choose(ExportKind kind) {
+    // Refused before the clerk picks a file, not after.
+    if (RefusedForProblems()) return;
     const QString folder = QFileInfo(window_->RosterPath()).absolutePath();
     if (kind == ExportKind::EmployeeFiles) {
         if (const auto names = AskEmployeeFileNames(window_, folder))
@@ -96,15 +98,7 @@ void Exports::Choose(ExportKind kind) {
 }
 
 void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
-    if (Running()) return;
-    if (const qint64 problems = window_->ProblemCount(); problems > 0) {
-        Say(
-            tr("The roster cannot be exported while it has problems (%n left): fix them in the "
-               "roster first (File › Open in Spreadsheet), then reload it (F5).",
-               nullptr, static_cast<int>(problems)));
-        emit Finished();
-        return;
-    }
+    if (Running() || RefusedForProblems()) return;
     ExportRequest request{kind, window_->RosterPath().toStdString(), target.toStdString(),
                           window_->CurrentRunChoices(), names};
     target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
@@ -131,6 +125,17 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     });
     connect(thread_, &QThread::finished, this, &Exports::Done);
     thread_->start();
+}
+
+bool Exports::RefusedForProblems() {
+    const qint64 problems = window_->ProblemCount();
+    if (problems == 0) return false;
+    Say(
+        tr("The roster cannot be exported while it has problems (%n left): fix them in the "
+           "roster first (File › Open in Spreadsheet), then reload it (F5).",
+           nullptr, static_cast<int>(problems)));
+    emit Finished();
+    return true;
 }
 
 void Exports::Cancel() {

@@ -41,6 +41,8 @@ class Exports : public QObject {
     void Finished();
 
   private:
+    // While the roster has problems: says so and why, and ends the export.
+    bool RefusedForProblems();
     void ShowRows(long rows);
     void ShowFilesReady(qint64 ready, qint64 employees);
     void Done();

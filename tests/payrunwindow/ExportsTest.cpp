@@ -2,6 +2,7 @@
 // and choices, refused while problems remain, and no file left behind by a
 // failure or a cancel.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -206,6 +208,26 @@ TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
     EXPECT_TRUE(message.contains(QStringLiteral("Open in Spreadsheet"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("F5"))) << message.toStdString();
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("results.csv"))));
+
+    // From the menus, the refusal comes before the question of where to.
+    for (const ExportKind kind : {ExportKind::Results, ExportKind::Register, ExportKind::PayStubs,
+                                  ExportKind::EmployeeFiles}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        // The roster's load may end meanwhile, and count its own problems.
+        window_->SetProblemCount(2);
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            if (QWidget* dialog = QApplication::activeModalWidget();
+                dialog && !qobject_cast<QMessageBox*>(dialog)) {
+                asked = true;
+                dialog->close();
+            }
+        });
+        window_->Exporter()->Choose(kind);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(asked);
+        EXPECT_TRUE(TakeMessage().contains(QStringLiteral("problems (2 left)")));
+    }
 }
 
 TEST_F(ExportsTest, AFailingTargetSaysWhyAndLeavesNoFile) {
