@@ -56,6 +56,14 @@ QString PrintStubs(QPrinter& printer, const PaidRoster& roster, const TDate& dat
 }
 
 QString AskAndPrintStubs(QWidget* parent, const PaidRoster& roster, const TDate& date) {
+    // As the exports are: the stubs of a run with a bad row are not handed
+    // out, or that row's employee goes without.
+    if (const std::size_t problems = roster.ProblemCount(); problems > 0)
+        return QCoreApplication::translate(
+            "PrintStubs",
+            "The stubs cannot be printed while the roster has problems (%n left): fix them in "
+            "the roster first (File › Open in Spreadsheet), then reload it (F5).",
+            nullptr, static_cast<int>(problems));
     const std::size_t stubs = PaidRows(roster).size();
     if (stubs == 0) return NoStubs();
     QPrinter printer(QPrinter::HighResolution);

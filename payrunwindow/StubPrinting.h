@@ -16,6 +16,7 @@ class QWidget;
 // when those are 0. Returns what went wrong, or an empty text.
 QString PrintStubs(QPrinter& printer, const PaidRoster& roster, const TDate& date);
 
-// Asks for the printer and the pages in the print dialog, then prints.
+// Asks for the printer and the pages in the print dialog, then prints;
+// refused before asking while the roster has problems.
 // Returns what went wrong, or an empty text (also when the clerk cancels).
 QString AskAndPrintStubs(QWidget* parent, const PaidRoster& roster, const TDate& date);

@@ -1,8 +1,11 @@
 // Print Stubs on a PDF printer: a page per paid row, only those of the
-// range chosen, each the stub of its row, and a range past the stubs
-// refused.
+// range chosen, each the stub of its row, a range past the stubs refused,
+// and a roster with problems refused before anything is asked.
 
+#include <QApplication>
 #include <QPrinter>
+#include <QTimer>
+#include <QWidget>
 #include <string>
 
 #include "payrunwindow/StubPrinting.h"
@@ -73,6 +76,22 @@ TEST_F(StubPrintingTest, RefusesARangeWithNoStub) {
     QString failure;
     EXPECT_TRUE(PrintedComments(5, 6, &failure).isEmpty());
     EXPECT_FALSE(failure.isEmpty());
+}
+
+// Asked from the menu, a roster with a problem prints nothing and asks for
+// no printer.
+TEST_F(StubPrintingTest, ARosterWithProblemsIsRefusedBeforeThePrintDialog) {
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            asked = true;
+            dialog->close();
+        }
+    });
+    const QString failure = AskAndPrintStubs(nullptr, *load_.Roster, {5, 9, 1995});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(failure.contains(QStringLiteral("problems (1 left)"))) << failure.toStdString();
 }
 
 }  // namespace
