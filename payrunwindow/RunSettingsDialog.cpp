@@ -97,6 +97,10 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
                       "Write {{ and }} for braces."),
                    this);
     commentHelp->setWordWrap(true);
+    commentHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the comment above it, so that the dialog's height is that
+    // of the lines the help takes there.
+    commentHelp->setMinimumWidth(comment_->minimumWidth());
     comment_->setAccessibleDescription(commentHelp->text());
     commentProblem_->setWordWrap(true);
     commentProblem_->setForegroundRole(QPalette::BrightText);
@@ -110,8 +114,10 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
     auto* form = new QFormLayout;
     form->addRow(tr("&Pay date:"), payDate_);
     form->addRow(tr("&Comment:"), comment_);
-    form->addRow(QString(), commentHelp);
-    form->addRow(QString(), commentProblem_);
+    // No label of their own, so that the hidden problem takes no room, and
+    // the help's lines start right under the comment.
+    form->addRow(static_cast<QWidget*>(nullptr), commentHelp);
+    form->addRow(static_cast<QWidget*>(nullptr), commentProblem_);
     form->addRow(tr("&Group totals by:"), groupColumn_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
