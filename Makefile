@@ -62,6 +62,7 @@ bench: deps
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
 	build-bench/bench/roster-store-memory
+	build-bench/bench/payrun-heartbeat 100000
 	build-bench/bench/payrun-heartbeat
 	bench/startup.sh build-bench
 

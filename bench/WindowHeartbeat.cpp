@@ -1,8 +1,9 @@
 // The pay run's window with a generated roster of a million rows, on Qt's
 // offscreen platform unless another is chosen: the time from Open to the
-// roster shown with its totals, the sort by net pay and the filter, each
-// with the worst gap of a 10 ms heartbeat on the window's thread, which
-// says how long the window could not answer.
+// roster shown with its totals, the sort by net pay, the filter, Export
+// Results, and Export Pay Stubs cancelled after a few seconds, each with
+// the worst gap of a 10 ms heartbeat on the window's thread, which says how
+// long the window could not answer.
 //
 //   payrun-heartbeat [ROWS]     ROWS: default 1000000
 
@@ -19,12 +20,16 @@
 #include <string>
 
 #include "bench/GeneratedRoster.h"
+#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
 
 constexpr int HeartbeatMs = 10;
+// The stubs of a long roster take minutes; this long shows how the window
+// answers meanwhile, and the Cancel how soon it stops them.
+constexpr int StubsExportMs = 3000;
 
 // The longest time between two beats since the last Reset.
 class Heartbeat {
@@ -52,7 +57,7 @@ class Heartbeat {
 };
 
 void Report(const char* what, qint64 ms, qint64 worstGap) {
-    std::printf("%-34s %7lld ms   worst heartbeat gap %5lld ms\n", what, static_cast<long long>(ms),
+    std::printf("%-38s %7lld ms   worst heartbeat gap %5lld ms\n", what, static_cast<long long>(ms),
                 static_cast<long long>(worstGap));
 }
 
@@ -105,5 +110,23 @@ int main(int argc, char** argv) {
     while (table->model()->rowCount() == static_cast<int>(rows))
         application.processEvents(QEventLoop::WaitForMoreEvents);
     Report("filter (after the typing pause)", clock.elapsed(), heartbeat.WorstMs());
+
+    Exports& exports = *window.Exporter();
+    QEventLoop exported;
+    QObject::connect(&exports, &Exports::Finished, &exported, &QEventLoop::quit);
+    clock.start();
+    heartbeat.Reset();
+    exports.Start(ExportKind::Results, QString::fromStdString(directory / "results.csv"));
+    exported.exec();
+    Report("export the results", clock.elapsed(), heartbeat.WorstMs());
+
+    heartbeat.Reset();
+    exports.Start(ExportKind::PayStubs, QString::fromStdString(directory / "stubs.pdf"));
+    QTimer::singleShot(StubsExportMs, [&] {
+        clock.start();
+        exports.Cancel();
+    });
+    exported.exec();
+    Report("export the stubs, from Cancel to end", clock.elapsed(), heartbeat.WorstMs());
     return 0;
 }
