@@ -27,7 +27,7 @@ void StartDrawingApplication() {
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
     static char* arguments[] = {program, platformOption, platform, nullptr};
-    static const QGuiApplication application(argumentCount, arguments);
+    static const QGuiApplication Application(argumentCount, arguments);
 }
 
 std::string OutPath(const std::string& name) { return TheFirm().Path("out") + "/" + name; }
