@@ -180,6 +180,26 @@ TEST_F(PayRunWindowTest, TheCommandsKeysWorkFromTheFilterBoxWhichKeepsItsEditing
     EXPECT_EQ(QApplication::clipboard()->text(), "Lee");
 }
 
+// Tab goes from the filter through the table, the totals, the problems and
+// the stub's command, and back round, so that no part needs the mouse.
+TEST_F(PayRunWindowTest, TabReachesEveryPartOfTheWindowInTurn) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("roster.csv", Roster));
+    window.Table()->setCurrentIndex(window.Table()->model()->index(0, 0));
+    window.FilterBox()->setFocus();
+    QStringList reached;
+    for (int step = 0; step < 5; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const auto* button = qobject_cast<const QPushButton*>(focus);
+        reached << (button ? button->text() : focus->accessibleName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached,
+              (QStringList{"Filter", "Roster", "Totals", "Problems list", "Open in &Calculator…"}));
+    EXPECT_EQ(QApplication::focusWidget(), window.FilterBox());
+}
+
 TEST_F(PayRunWindowTest, ARosterDroppedOnTheWindowIsOpened) {
     PayRunWindow& window = Shown();
     const QString path = WriteFile("dropped.csv", Roster);
