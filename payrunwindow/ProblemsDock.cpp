@@ -12,6 +12,10 @@ ProblemsDock::ProblemsDock(QWidget* parent)
     setObjectName(QStringLiteral("problemsDock"));
     setAccessibleName(tr("Problems"));
     list_->setAccessibleName(tr("Problems list"));
+    // A problem is picked by its row, so its header need not light up; a
+    // header that may is sized in bold, and that face would be loaded at
+    // the window's start for this list alone, as it gets its columns.
+    list_->horizontalHeader()->setHighlightSections(false);
     list_->setModel(findings_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
