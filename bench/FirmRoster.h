@@ -1,11 +1,14 @@
 #pragma once
-// A week's roster of a firm of 2,000, written once per benchmark run, and
-// the real command run on it as a user runs it: the tool, its helper's
-// start and Qt's, the pay, the drawing, the files and their syncs.
+// A week's roster of a firm of 2,000, written once per benchmark run, the
+// real command run on it as a user runs it (the tool, its helper's start and
+// Qt's, the pay, the drawing, the files and their syncs), and the timing of
+// runs that each write into an empty folder.
 
+#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,4 +57,26 @@ inline bool RunBatchTool(const std::vector<std::string>& arguments) {
     if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
     int status = 0;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The firm's folder that the runs write into.
+inline std::string FirmOutPath(const std::string& name) {
+    return TheFirm().Path("out") + "/" + name;
+}
+
+// Times `runOnce` (which says whether it succeeded) into an empty folder
+// each time: the last run's files are removed untimed.
+template <typename Run>
+void TimeIntoEmptyFolder(benchmark::State& state, const Run& runOnce) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(TheFirm().Path("out"));
+        std::filesystem::create_directory(TheFirm().Path("out"));
+        state.ResumeTiming();
+        if (!runOnce()) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * FirmEmployees);
 }

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,42 +7,29 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Every run writes into an empty folder: the last run's files are removed
-// untimed.
+// The tool with `options` after the roster and its results file.
 void RunEachInto(benchmark::State& state, const std::vector<std::string>& options) {
     const FirmRoster& firm = TheFirm();
     std::vector<std::string> arguments{firm.Path("roster.csv"), "-o", firm.Path("results.csv")};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(firm.Path("out"));
-        fs::create_directory(firm.Path("out"));
-        state.ResumeTiming();
-        if (!RunBatchTool(arguments)) {
-            state.SkipWithError("the run failed");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * FirmEmployees);
+    TimeIntoEmptyFolder(state, [&] { return RunBatchTool(arguments); });
 }
 
 // Files per second: one PDF report per employee.
 void BM_PdfEach(benchmark::State& state) {
-    RunEachInto(state, {"--pdf-each", TheFirm().Path("out") + "/{Id}.pdf"});
+    RunEachInto(state, {"--pdf-each", FirmOutPath("{Id}.pdf")});
 }
 BENCHMARK(BM_PdfEach)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Files per second: one pay file per employee.
 void BM_PayFileEach(benchmark::State& state) {
-    RunEachInto(state, {"--payfile-each", TheFirm().Path("out") + "/{Id}.PT7"});
+    RunEachInto(state, {"--payfile-each", FirmOutPath("{Id}.PT7")});
 }
 BENCHMARK(BM_PayFileEach)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Pages per second beside them: every report as a page of one PDF.
 void BM_PdfPages(benchmark::State& state) {
-    RunEachInto(state, {"--pdf", TheFirm().Path("out") + "/reports.pdf"});
+    RunEachInto(state, {"--pdf", FirmOutPath("reports.pdf")});
 }
 BENCHMARK(BM_PdfPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

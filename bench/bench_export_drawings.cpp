@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <atomic>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@
 #include "pdfpages/PdfPages.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The drawing needs a Qt application, as the window has one: started once,
 // on the offscreen platform.
@@ -30,37 +27,18 @@ void StartDrawingApplication() {
     static const QGuiApplication Application(argumentCount, arguments);
 }
 
-std::string OutPath(const std::string& name) { return TheFirm().Path("out") + "/" + name; }
-
-// Every export writes into an empty folder: the last one's files are
-// removed untimed.
-template <typename Export>
-void TimeExports(benchmark::State& state, const Export& exportOnce) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(TheFirm().Path("out"));
-        fs::create_directory(TheFirm().Path("out"));
-        state.ResumeTiming();
-        if (!exportOnce()) {
-            state.SkipWithError("the export failed");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * FirmEmployees);
-}
-
 // The command's results go to /dev/null, as the window's exports keep none.
 void ByCommand(benchmark::State& state, const std::vector<std::string>& options) {
     std::vector<std::string> arguments{TheFirm().Path("roster.csv"), "-o", "/dev/null"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    TimeExports(state, [&] { return RunBatchTool(arguments); });
+    TimeIntoEmptyFolder(state, [&] { return RunBatchTool(arguments); });
 }
 
 void ByWindow(benchmark::State& state, ExportKind kind, const std::string& target,
               const EmployeeFileNames& names) {
     StartDrawingApplication();
     const std::atomic<bool> cancelled{false};
-    TimeExports(state, [&] {
+    TimeIntoEmptyFolder(state, [&] {
         // A fresh pages object each time, as each export of the window has.
         PdfPages pages;
         const ExportRequest request{kind, TheFirm().Path("roster.csv"), target, {}, names, &pages};
@@ -70,17 +48,18 @@ void ByWindow(benchmark::State& state, ExportKind kind, const std::string& targe
 }
 
 void BM_ExportPayStubsByCommand(benchmark::State& state) {
-    ByCommand(state, {"--pdf", OutPath("stubs.pdf")});
+    ByCommand(state, {"--pdf", FirmOutPath("stubs.pdf")});
 }
 BENCHMARK(BM_ExportPayStubsByCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_ExportPayStubsByWindow(benchmark::State& state) {
-    ByWindow(state, ExportKind::PayStubs, OutPath("stubs.pdf"), {});
+    ByWindow(state, ExportKind::PayStubs, FirmOutPath("stubs.pdf"), {});
 }
 BENCHMARK(BM_ExportPayStubsByWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_ExportEachEmployeeByCommand(benchmark::State& state) {
-    ByCommand(state, {"--pdf-each", OutPath("{Id}.pdf"), "--payfile-each", OutPath("{Id}.PT7")});
+    ByCommand(state,
+              {"--pdf-each", FirmOutPath("{Id}.pdf"), "--payfile-each", FirmOutPath("{Id}.PT7")});
 }
 BENCHMARK(BM_ExportEachEmployeeByCommand)
     ->Unit(benchmark::kMillisecond)
@@ -88,7 +67,8 @@ BENCHMARK(BM_ExportEachEmployeeByCommand)
     ->Iterations(3);
 
 void BM_ExportEachEmployeeByWindow(benchmark::State& state) {
-    ByWindow(state, ExportKind::EmployeeFiles, {}, {OutPath("{Id}.pdf"), OutPath("{Id}.PT7")});
+    ByWindow(state, ExportKind::EmployeeFiles, {},
+             {FirmOutPath("{Id}.pdf"), FirmOutPath("{Id}.PT7")});
 }
 BENCHMARK(BM_ExportEachEmployeeByWindow)
     ->Unit(benchmark::kMillisecond)

@@ -13,6 +13,7 @@
 
 #include "payrunwindow/EmployeeFilesDialog.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/ProblemsLeft.h"
 #include "pdfpages/PdfPages.h"
 
 namespace {
@@ -130,10 +131,7 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
 bool Exports::RefusedForProblems() {
     const qint64 problems = window_->ProblemCount();
     if (problems == 0) return false;
-    Say(
-        tr("The roster cannot be exported while it has problems (%n left): fix them in the "
-           "roster first (File › Open in Spreadsheet), then reload it (F5).",
-           nullptr, static_cast<int>(problems)));
+    Say(ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
     emit Finished();
     return true;
 }

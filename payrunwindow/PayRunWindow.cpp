@@ -80,7 +80,6 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     connect(
         filter_, &QLineEdit::textChanged, this, [this] { filter_->setClearButtonEnabled(true); },
         Qt::SingleShotConnection);
-    connect(filter_, &QLineEdit::textChanged, this, &PayRunWindow::FilterChanged);
     filter_->installEventFilter(new CommandKeysFirst(this));
 
     auto* centre = new QWidget;

@@ -92,7 +92,6 @@ class PayRunWindow : public QMainWindow {
     std::optional<RowIndex> CurrentStoreRow() const { return views_->CurrentStoreRow(); }
 
   signals:
-    void FilterChanged(const QString& text);
     // Edit › Copy: the rows selected in the table are to be copied.
     void CopyAsked();
     // Run › Settings was confirmed: the run is to be paid with `choices`.

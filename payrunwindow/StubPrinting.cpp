@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "paint/PainterSurface.h"
+#include "payrunwindow/ProblemsLeft.h"
 
 namespace {
 
@@ -58,12 +59,9 @@ QString PrintStubs(QPrinter& printer, const PaidRoster& roster, const TDate& dat
 QString AskAndPrintStubs(QWidget* parent, const PaidRoster& roster, const TDate& date) {
     // As the exports are: the stubs of a run with a bad row are not handed
     // out, or that row's employee goes without.
-    if (const std::size_t problems = roster.ProblemCount(); problems > 0)
-        return QCoreApplication::translate(
-            "PrintStubs",
-            "The stubs cannot be printed while the roster has problems (%n left): fix them in "
-            "the roster first (File › Open in Spreadsheet), then reload it (F5).",
-            nullptr, static_cast<int>(problems));
+    if (const auto problems = static_cast<qint64>(roster.ProblemCount()); problems > 0)
+        return ProblemsLeftText(
+            Translated("The stubs cannot be printed while the roster has problems"), problems);
     const std::size_t stubs = PaidRows(roster).size();
     if (stubs == 0) return NoStubs();
     QPrinter printer(QPrinter::HighResolution);

@@ -122,7 +122,7 @@ TEST_F(PayRunWindowTest, KeysReachTheFilterTheCopyAndTheHelp) {
 
     QTest::keyClick(window.Table(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), window.FilterBox());
-    QSignalSpy filtered(&window, &PayRunWindow::FilterChanged);
+    QSignalSpy filtered(window.FilterBox(), &QLineEdit::textChanged);
     QTest::keyClicks(window.FilterBox(), "Lee");
     ASSERT_FALSE(filtered.isEmpty());
     EXPECT_EQ(filtered.last().first().toString(), "Lee");
