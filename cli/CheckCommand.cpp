@@ -1,14 +1,10 @@
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "cli/Commands.h"
-#include "cli/ExitStatus.h"
-#include "cli/Messages.h"
+#include "cli/OutcomeWords.h"
 #include "cli/RosterInput.h"
 #include "cli/StandardOutput.h"
-#include "fileio/FileDescriptor.h"
-#include "payrun/RosterCheck.h"
+#include "payrun/PlannedRun.h"
 
 namespace {
 // "FILE:LINE: WHAT", or "FILE:LINE: warning: WHAT", as compilers list them.
@@ -22,37 +18,12 @@ std::string Listed(const std::string& rosterName, const Finding& finding) {
 }
 }  // namespace
 
+// A plan with no output: the run checks the roster and pays nobody.
 int RunCheck(const Invocation& invocation) {
-    const std::string& path = *invocation.File;
-    FileDescriptor owned;
-    int fd = -1;
-    if (const std::error_code error = OpenRoster(path, owned, fd)) {
-        SayError(CannotRead(path, error));
-        return ExitFailure;
-    }
-    const std::string rosterName = RosterName(path);
-    const RunSettings settings = RunSettingsOf(invocation);
-    RosterCheck check(fd, settings, invocation.Key);
-    std::vector<Finding> findings;
-    bool problems = false;
-    bool warnings = false;
-    for (;;) {
-        const RosterCheck::Step step = check.Next(findings);
-        for (const Finding& finding : findings) {
-            (finding.Warning ? warnings : problems) = true;
-            WriteStandardOutput(Listed(rosterName, finding));
-        }
-        if (step == RosterCheck::More) continue;
-        if (step == RosterCheck::Done) break;
-        // What was found so far stays ahead of why the check stopped.
-        StandardOutput().Flush();
-        if (step == RosterCheck::Unreadable) {
-            SayError(CannotRead(path, check.ReadError()));
-            return ExitFailure;
-        }
-        SayError("--key " + Quoted(*invocation.Key) + " names no column of the roster " +
-                 (path == "-" ? std::string("on standard input") : Quoted(path)));
-        return ExitUsage;
-    }
-    return problems || (invocation.Strict && warnings) ? ExitUsage : ExitSuccess;
+    RunPlan plan = RosterPlanOf(invocation);
+    const std::string rosterName = RosterName(*invocation.File);
+    plan.Progress.Found = [&rosterName](const Finding& finding) {
+        WriteStandardOutput(Listed(rosterName, finding));
+    };
+    return SayOutcome(RunPlanned(plan), invocation);
 }

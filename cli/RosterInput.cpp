@@ -2,22 +2,24 @@
 
 #include <unistd.h>
 
-#include "fileio/OpenForReading.h"
 #include "payrun/MessageText.h"
 
 std::string RosterName(const std::string& path) {
     return path == "-" ? "(standard input)" : Escaped(path);
 }
 
-std::error_code OpenRoster(const std::string& path, FileDescriptor& owned, int& fd) {
-    fd = STDIN_FILENO;
-    if (path == "-") return {};
-    if (const std::error_code error = OpenForReading(path.c_str(), owned)) return error;
-    fd = owned.Get();
-    return {};
-}
-
-RunSettings RunSettingsOf(const Invocation& invocation) {
-    return {invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns,
-            invocation.Delimiter, invocation.Results};
+RunPlan RosterPlanOf(const Invocation& invocation) {
+    RunPlan plan;
+    const std::string& path = *invocation.File;
+    if (path == "-")
+        plan.Source = RosterStream{STDIN_FILENO, path};
+    else
+        plan.Source = RosterFile{path};
+    plan.Settings = {invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns,
+                     invocation.Delimiter, invocation.Results};
+    plan.Date = invocation.Date ? *invocation.Date : CurrentLocalDate();
+    plan.GroupColumn = invocation.GroupBy;
+    plan.Key = invocation.Key;
+    plan.Strict = invocation.Strict;
+    return plan;
 }

@@ -1,21 +1,17 @@
 #pragma once
-// The roster that batch and batch --check read: opened as a file, or
-// standard input for "-", and named in messages as compilers name files.
+// The roster that batch and batch --check read, as the plan of the run has
+// it: a file, or standard input for "-", read with the command line's
+// settings, and named in messages as compilers name files.
 
 #include <string>
-#include <system_error>
 
 #include "cli/Arguments.h"
-#include "fileio/FileDescriptor.h"
-#include "payrun/RunSettings.h"
+#include "payrun/RunPlan.h"
 
 // The roster's name before ":LINE:": "(standard input)" for "-", else the
 // path with the escapes of Quoted.
 std::string RosterName(const std::string& path);
 
-// Opens the roster `path` into `owned` and sets `fd` to it; for "-", `fd`
-// is standard input and `owned` stays closed. Returns why it cannot be read.
-std::error_code OpenRoster(const std::string& path, FileDescriptor& owned, int& fd);
-
-// What the command line tells the run besides the roster.
-RunSettings RunSettingsOf(const Invocation& invocation);
+// The plan's roster and settings as the command line gives them; no
+// output yet.
+RunPlan RosterPlanOf(const Invocation& invocation);

@@ -14,28 +14,24 @@
 #include <system_error>
 #include <vector>
 
-class CsvReader {
+#include "payrun/RecordSource.h"
+
+class CsvReader final : public RecordSource {
   public:
     // The longest record taken, so that a file with no line breaks cannot
     // take all memory.
     static constexpr std::size_t MaxRecordBytes = 1 << 20;
 
-    enum Result { Record, End, ReadFailed, Malformed };
-
     // Reads from `fd`, which stays open, with `delimiter` between cells.
     // `beforeWaiting` runs before each read that may wait for more input.
     CsvReader(int fd, std::function<void()> beforeWaiting, char delimiter = ',');
 
-    Result Next();
+    Result Next() override;
 
-    // The cells of the record Next found, valid until the next call.
-    const std::vector<std::string_view>& Cells() const { return cells_; }
-    // The line the record starts on, counted from 1.
-    long Line() const { return recordLine_; }
-    // After ReadFailed: why.
-    std::error_code ReadError() const { return readError_; }
-    // After Malformed: what is wrong, for the line Line().
-    const std::string& Problem() const { return problem_; }
+    const std::vector<std::string_view>& Cells() const override { return cells_; }
+    long Line() const override { return recordLine_; }
+    std::error_code ReadError() const override { return readError_; }
+    const std::string& Problem() const override { return problem_; }
 
   private:
     static constexpr int EndOfInput = -1;

@@ -27,6 +27,11 @@ constexpr std::size_t ShownCellCharacters = 40;
 // cell still gives a short line.
 std::string ShownCell(std::string_view cell);
 
+// Why a roster with no header, not even blank lines before one, cannot be
+// paid or checked, in the words after "FILE: ".
+constexpr const char* EmptyRosterProblem =
+    "the roster is empty; its first line must name the columns";
+
 // `cannot read "PATH": REASON`, the reason being error.message(), the
 // system's own words for it (strerror's); "-" is `standard input`.
 std::string CannotRead(std::string_view path, const std::error_code& error);

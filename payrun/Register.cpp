@@ -102,6 +102,11 @@ Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t
            "not by an input or the Comment";
 }
 
+std::string TooLargeForRegister(int slot) {
+    return std::string(ValueIndexName(slot)) +
+           ": too large for the register, whose totals hold at most 9223372036854.775807";
+}
+
 std::string PrintedTotalText(std::int64_t cents) {
     std::string text;
     AppendFixed(text, cents, 100, 2);

@@ -89,6 +89,10 @@ std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
 Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t index,
                            std::string_view name);
 
+// Why a row's amount of `slot` cannot be added up, in the words after
+// "FILE:LINE: ".
+std::string TooLargeForRegister(int slot);
+
 // A total as the register writes it: cents with two decimals, millionths
 // with six.
 std::string PrintedTotalText(std::int64_t cents);

@@ -11,25 +11,33 @@
 RosterCheck::RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key)
     : settings_(settings),
       key_(std::move(key)),
-      roster_(fd, {}, settings.Delimiter),
+      file_(std::in_place, fd, std::function<void()>(), settings.Delimiter),
+      roster_(*file_),
+      row_(columns_, settings.Comment, true) {}
+
+RosterCheck::RosterCheck(RecordSource& records, const RunSettings& settings,
+                         std::optional<std::string> key)
+    : settings_(settings),
+      key_(std::move(key)),
+      roster_(records),
       row_(columns_, settings.Comment, true) {}
 
 RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
     findings.clear();
     rowRead_ = false;
     if (stopped_) return Done;
-    CsvReader::Result result = roster_.Next();
-    while (result == CsvReader::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
-    if (result == CsvReader::ReadFailed) return Unreadable;
-    if (result == CsvReader::Malformed) {
+    RecordSource::Result result = roster_.Next();
+    while (result == RecordSource::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
+    if (result == RecordSource::ReadFailed) return Unreadable;
+    if (result == RecordSource::Malformed) {
         stopped_ = true;
         findings.push_back({roster_.Line(), false, roster_.Problem()});
         return More;
     }
-    if (result == CsvReader::End) {
+    if (result == RecordSource::End) {
         stopped_ = true;
         if (headerRead_) return Done;
-        findings.push_back({0, false, "the roster is empty; its first line must name the columns"});
+        findings.push_back({0, false, EmptyRosterProblem});
         return More;
     }
     if (!headerRead_) return CheckHeader(findings);

@@ -35,6 +35,8 @@ class RosterCheck {
     // cells of that column hold the same text, blanks around it aside, are
     // warned of; an empty key cell is no key.
     RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key);
+    // Reads the roster's records from `records`, which outlives the check.
+    RosterCheck(RecordSource& records, const RunSettings& settings, std::optional<std::string> key);
 
     // Puts the findings of the header, then of each row in turn, into
     // `findings`, which is cleared first. A fault of the header or of the
@@ -62,7 +64,8 @@ class RosterCheck {
 
     const RunSettings& settings_;
     std::optional<std::string> key_;
-    CsvReader roster_;
+    std::optional<CsvReader> file_;  // the roster's reader when the check reads a descriptor
+    RecordSource& roster_;
     std::vector<RosterColumn> columns_;
     RosterRow row_;
     bool headerRead_ = false;

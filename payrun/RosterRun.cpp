@@ -8,21 +8,28 @@
 RosterRun::RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
                      bool withComment)
     : settings_(settings),
-      roster_(fd, std::move(beforeWaiting), settings.Delimiter),
+      file_(std::in_place, fd, std::move(beforeWaiting), settings.Delimiter),
+      roster_(*file_),
       row_(columns_, settings.Comment, withComment),
       results_(settings.Results) {}
 
-RosterOutcome RosterRun::Fault(CsvReader::Result result) const {
-    if (result == CsvReader::ReadFailed)
+RosterRun::RosterRun(RecordSource& records, const RunSettings& settings, bool withComment)
+    : settings_(settings),
+      roster_(records),
+      row_(columns_, settings.Comment, withComment),
+      results_(settings.Results) {}
+
+RosterOutcome RosterRun::Fault(RecordSource::Result result) const {
+    if (result == RecordSource::ReadFailed)
         return {RosterOutcome::ReadFailed, roster_.Line(), {}, roster_.ReadError()};
     return {RosterOutcome::Bad, roster_.Line(), roster_.Problem(), {}};
 }
 
 RosterOutcome RosterRun::ReadHeader() {
-    CsvReader::Result result = roster_.Next();
-    while (result == CsvReader::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
-    if (result == CsvReader::End) return {RosterOutcome::Empty, 0, {}, {}};
-    if (result != CsvReader::Record) return Fault(result);
+    RecordSource::Result result = roster_.Next();
+    while (result == RecordSource::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
+    if (result == RecordSource::End) return {RosterOutcome::Empty, 0, {}, {}};
+    if (result != RecordSource::Record) return Fault(result);
     if (const Problem problem = ReadRosterHeader(roster_.Cells(), settings_, columns_))
         return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
     if (const Problem problem = row_.ReadCommentTemplate(roster_.Cells()))
@@ -38,9 +45,9 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
                                  const std::function<void(long)>& rowPaid) {
     long rows = 0;
     for (;;) {
-        const CsvReader::Result result = roster_.Next();
-        if (result == CsvReader::End) return {};
-        if (result != CsvReader::Record) return Fault(result);
+        const RecordSource::Result result = roster_.Next();
+        if (result == RecordSource::End) return {};
+        if (result != RecordSource::Record) return Fault(result);
         if (IsBlankRow(roster_.Cells())) continue;
         if (const Problem problem = row_.Pay(roster_.Cells()))
             return {RosterOutcome::Bad, roster_.Line(), *problem, {}};

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -49,6 +50,8 @@ class RosterRun {
     // report is drawn.
     RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
               bool withComment);
+    // Reads the roster's records from `records`, which outlives the run.
+    RosterRun(RecordSource& records, const RunSettings& settings, bool withComment);
 
     // Reads the header, skipping the empty and blank lines before it.
     RosterOutcome ReadHeader();
@@ -72,10 +75,11 @@ class RosterRun {
 
   private:
     // The outcome of a Next that found no record.
-    RosterOutcome Fault(CsvReader::Result result) const;
+    RosterOutcome Fault(RecordSource::Result result) const;
 
     const RunSettings& settings_;
-    CsvReader roster_;
+    std::optional<CsvReader> file_;  // the roster's reader when the run reads a descriptor
+    RecordSource& roster_;
     std::vector<RosterColumn> columns_;
     std::vector<std::string> names_;
     RosterRow row_;

@@ -59,9 +59,11 @@ Problem CheckGroups(const std::vector<RunFile>& singles,
 Problem CheckSeparateFiles(int rosterFd, const std::string& rosterPath,
                            const std::vector<RunOutput>& outputs,
                            const std::vector<RunOutputGroup>& groups) {
-    std::vector<RunFile> files{
-        {rosterPath == "-" ? "the roster (standard input)" : "the roster " + Quoted(rosterPath),
-         IdentityOfDescriptor(rosterFd)}};
+    std::vector<RunFile> files;
+    if (rosterFd >= 0)
+        files.push_back(
+            {rosterPath == "-" ? "the roster (standard input)" : "the roster " + Quoted(rosterPath),
+             IdentityOfDescriptor(rosterFd)});
     for (const RunOutput& output : outputs) {
         RunFile file = Output(output);
         for (const RunFile& earlier : files)

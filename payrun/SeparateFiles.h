@@ -24,10 +24,10 @@ struct RunOutputGroup {
 };
 
 // `rosterFd` is the roster open for reading as `rosterPath` ("-": standard
-// input). Says which output is the roster or an output before it, if any.
-// Each file of `groups` is compared with the roster and `outputs` one by
-// one, and with the other files of the groups at once, by what it stands
-// for, so that thousands cost no more than thousands of lookups.
+// input), or -1 for a roster that is no file. Says which output is the roster or an output before
+// it, if any. Each file of `groups` is compared with the roster and `outputs` one by one, and with
+// the other files of the groups at once, by what it stands for, so that thousands cost no more than
+// thousands of lookups.
 Problem CheckSeparateFiles(int rosterFd, const std::string& rosterPath,
                            const std::vector<RunOutput>& outputs,
                            const std::vector<RunOutputGroup>& groups = {});

@@ -1,0 +1,12 @@
+#pragma once
+// The tool's one place that turns how a run ended into words: the message
+// on standard error, for batch and batch --check alike, and the exit
+// status that goes with it.
+
+#include "cli/Arguments.h"
+#include "payrun/RunOutcome.h"
+
+// Says what `outcome` means, if anything needs saying, for the run that
+// `invocation` asked for; returns the exit status. A closed pipe ends the
+// process as its signal would.
+int SayOutcome(const RunOutcome& outcome, const Invocation& invocation);

@@ -1,0 +1,324 @@
+#include "payrun/PlannedRun.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "fileio/FileDescriptor.h"
+#include "fileio/OpenForReading.h"
+#include "fileio/SafeFile.h"
+#include "fileio/StopSignals.h"
+#include "payrun/CsvReader.h"
+#include "payrun/PlannedCheck.h"
+#include "payrun/Register.h"
+#include "payrun/RegisterAhead.h"
+#include "payrun/ReportPages.h"
+#include "payrun/RosterRun.h"
+#include "payrun/RowSink.h"
+#include "payrun/SeparateFiles.h"
+
+namespace {
+
+// Ends the run, through the sinks' way of stopping it, once asked to.
+class CancelSink final : public RowSink {
+  public:
+    explicit CancelSink(const std::atomic<bool>& cancelled) : cancelled_(cancelled) {}
+    std::error_code Paid(long, const std::vector<std::string_view>&, const RosterRow&) override {
+        if (cancelled_.load(std::memory_order_relaxed))
+            return std::make_error_code(std::errc::operation_canceled);
+        return {};
+    }
+
+  private:
+    const std::atomic<bool>& cancelled_;
+};
+
+RunOutcome Outcome(enum RunOutcome::Kind kind, long line = 0, std::string what = {}) {
+    RunOutcome outcome;
+    outcome.Kind = kind;
+    outcome.Line = line;
+    outcome.What = std::move(what);
+    return outcome;
+}
+
+RunOutcome Unreadable(const std::error_code& error) {
+    RunOutcome outcome = Outcome(RunOutcome::RosterUnreadable);
+    outcome.Error = error;
+    return outcome;
+}
+
+RunOutcome OutputFailed(RunOutputKind output, const std::string& path, const std::error_code& error,
+                        const SafeFile::Obstacle& blocker = {}) {
+    RunOutcome outcome = Outcome(RunOutcome::OutputFailed);
+    outcome.Output = output;
+    outcome.Path = path;
+    outcome.Error = error;
+    outcome.Blocker = blocker;
+    return outcome;
+}
+
+RunOutcome FilesFailed(const EmployeeFilesRefused& refused) {
+    if (refused.Stopped) return Outcome(RunOutcome::Cancelled);
+    RunOutcome outcome = Outcome(RunOutcome::EmployeeFilesFailed, 0, refused.Message);
+    outcome.NamesRefused = refused.NamesRefused;
+    return outcome;
+}
+
+bool Failed(const RunOutcome& outcome) { return outcome.Kind != RunOutcome::Done; }
+
+class PlannedRun {
+  public:
+    explicit PlannedRun(const RunPlan& plan)
+        : plan_(plan),
+          outputs_(plan.Outputs),
+          drawing_(outputs_.Pages || outputs_.ReportEach ? outputs_.Drawing : nullptr),
+          files_(outputs_.ReportEach, outputs_.PayFileEach) {}
+
+    RunOutcome Go() {
+        if (RunOutcome opened = OpenRoster(); Failed(opened)) return opened;
+        if (!outputs_.Any()) return CheckPlanned(*records_, plan_);
+        if (Problem problem = CheckSeparateFiles(rosterFd_, RosterPath(), SingleOutputs()))
+            return Outcome(RunOutcome::FilesClash, 0, std::move(*problem));
+        RosterRun roster(*records_, plan_.Settings, drawing_ != nullptr);
+        if (RunOutcome begun = Begin(roster); Failed(begun)) return begun;
+        if (RunOutcome paid = Pay(roster); Failed(paid)) return paid;
+        if (RunOutcome finished = Finish(); Failed(finished)) return finished;
+        return Commit();
+    }
+
+  private:
+    RunOutcome OpenRoster() {
+        if (const auto* file = std::get_if<RosterFile>(&plan_.Source)) {
+            if (const std::error_code error = OpenForReading(file->Path.c_str(), owned_))
+                return Unreadable(error);
+            rosterFd_ = owned_.Get();
+        } else if (const auto* stream = std::get_if<RosterStream>(&plan_.Source)) {
+            rosterFd_ = stream->Fd;
+        }
+        if (rosterFd_ >= 0) {
+            records_ =
+                &reader_.emplace(rosterFd_, plan_.Progress.BeforeWaiting, plan_.Settings.Delimiter);
+        } else {
+            records_ = &held_.emplace(*std::get<const HeldRoster*>(plan_.Source));
+        }
+        return {};
+    }
+
+    const std::string& RosterPath() const {
+        static const std::string None;
+        if (const auto* file = std::get_if<RosterFile>(&plan_.Source)) return file->Path;
+        if (const auto* stream = std::get_if<RosterStream>(&plan_.Source)) return stream->Path;
+        return None;
+    }
+
+    // The outputs of one file each, as the separate files are told them.
+    std::vector<RunOutput> SingleOutputs() const {
+        std::vector<RunOutput> outputs;
+        if (outputs_.Results) outputs.push_back({"the results", *outputs_.Results});
+        if (outputs_.Pages) outputs.push_back({"the reports", *outputs_.Pages});
+        if (outputs_.Register) outputs.push_back({"the register", *outputs_.Register});
+        return outputs;
+    }
+
+    // The header read, the register's group column and the employee files'
+    // names bound to it, then every output begun.
+    RunOutcome Begin(RosterRun& roster) {
+        if (RunOutcome header = HeaderOutcome(roster.ReadHeader()); Failed(header)) return header;
+        if (outputs_.Register) {
+            std::optional<std::size_t> groupColumn;
+            if (RunOutcome group = FindGroupColumn(roster, groupColumn); Failed(group))
+                return group;
+            totals_.emplace(groupColumn);
+        }
+        if (const Problem problem = files_.ReadTemplates(roster.HeaderCells(), roster.Columns()))
+            return Outcome(RunOutcome::HeaderFault, roster.HeaderLine(), *problem);
+        if (RunOutcome opened = BeginFiles(); Failed(opened)) return opened;
+        if (outputs_.Results) results_->Append(roster.ResultsHeader());
+        return {};
+    }
+
+    static RunOutcome HeaderOutcome(const RosterOutcome& header) {
+        switch (header.Kind) {
+            case RosterOutcome::Paid:
+                return {};
+            case RosterOutcome::Empty:
+                return Outcome(RunOutcome::RosterEmpty);
+            case RosterOutcome::ReadFailed:
+                return Unreadable(header.Error);
+            default:
+                return Outcome(RunOutcome::HeaderFault, header.Line, header.What);
+        }
+    }
+
+    RunOutcome FindGroupColumn(const RosterRun& roster, std::optional<std::size_t>& index) const {
+        if (!plan_.GroupColumn) return {};
+        index = ColumnNamed(roster.ColumnNames(), *plan_.GroupColumn);
+        if (!index) return Outcome(RunOutcome::GroupUnknown);
+        if (Problem problem = GroupColumnProblem(roster.Columns(), *index, *plan_.GroupColumn))
+            return Outcome(RunOutcome::GroupRefused, 0, std::move(*problem));
+        return {};
+    }
+
+    // The results, the pages and the register, each ready for its rows.
+    // Results nobody keeps are paid as for a file all the same, into
+    // nothing, so that the run refuses what a run with results refuses.
+    RunOutcome BeginFiles() {
+        if (outputs_.Results && *outputs_.Results != "-") {
+            const SafeFile& file = resultsFile_.emplace(*outputs_.Results);
+            if (file.Error()) return ResultsFailed(file.Error());
+        }
+        if (outputs_.Pages) {
+            pages_ = drawing_;
+            if (const std::error_code error = pages_->Begin(*outputs_.Pages))
+                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, error,
+                                    pages_->Blocker());
+        }
+        if (outputs_.Register) {
+            const SafeFile& file = registerFile_.emplace(
+                *outputs_.Register == "-" ? "/dev/stdout" : *outputs_.Register);
+            if (file.Error())
+                return OutputFailed(RunOutputKind::Register, *outputs_.Register, file.Error(),
+                                    file.Blocker());
+        }
+        if (resultsFile_) {
+            results_ = &ownResults_.emplace(*resultsFile_);
+        } else if (outputs_.Results) {
+            results_ = outputs_.ResultsStream;
+        } else {
+            discard_ = FileDescriptor(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+            if (!discard_.IsOpen())
+                return OutputFailed(RunOutputKind::Results, "/dev/null",
+                                    std::error_code(errno, std::system_category()));
+            results_ = &ownResults_.emplace(discard_.Get());
+        }
+        return {};
+    }
+
+    // Every row paid into the outputs, each told to the sinks in turn: the
+    // cancel first, so that a cancel stops the run before anything else.
+    RunOutcome Pay(RosterRun& roster) {
+        std::optional<CancelSink> cancel;
+        std::vector<RowSink*> sinks;
+        if (plan_.Cancel) sinks.push_back(&cancel.emplace(*plan_.Cancel));
+        if (totals_) sinks.push_back(&*totals_);
+        if (RowSink* const sink = files_.Sink()) sinks.push_back(sink);
+        const RosterOutcome paid =
+            roster.PayRows(*results_, pages_, plan_.Date, sinks, plan_.Progress.RowPaid);
+        switch (paid.Kind) {
+            case RosterOutcome::Paid:
+                return {};
+            case RosterOutcome::OutputFailed:
+                return ResultsFailed(results_->Error());
+            case RosterOutcome::PagesFailed:
+                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, paid.Error,
+                                    pages_->Blocker());
+            case RosterOutcome::ReadFailed:
+                return Unreadable(paid.Error);
+            case RosterOutcome::SinkFailed:
+                if (cancel && sinks[paid.Sink] == &*cancel) return Outcome(RunOutcome::Cancelled);
+                if (totals_ && sinks[paid.Sink] == &*totals_) return TooLarge();
+                return Outcome(RunOutcome::EmployeeFileRefused, paid.Line, files_.SinkFailure());
+            default: {
+                RunOutcome outcome = Outcome(RunOutcome::RowFault, paid.Line, paid.What);
+                outcome.Checkable = paid.Checkable;
+                return outcome;
+            }
+        }
+    }
+
+    RunOutcome TooLarge() {
+        totals_->Finish();
+        RunOutcome outcome = Outcome(RunOutcome::TooLargeForTotals, totals_->FailedLine());
+        outcome.Slot = totals_->Totals().FailedSlot();
+        return outcome;
+    }
+
+    // Every output finished, short of being committed.
+    RunOutcome Finish() {
+        if (totals_ && totals_->Finish()) return TooLarge();
+        if (const std::error_code error = results_->Flush()) return ResultsFailed(error);
+        if (resultsFile_) {
+            if (const std::error_code error = resultsFile_->Prepare()) return ResultsFailed(error);
+        }
+        if (pages_) {
+            if (const std::error_code error = pages_->Finish())
+                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, error,
+                                    pages_->Blocker());
+        }
+        if (files_.Wanted()) {
+            if (const auto refused = files_.Write(rosterFd_, RosterPath(), SingleOutputs(),
+                                                  drawing_, plan_.Date, FilesReady()))
+                return FilesFailed(*refused);
+        }
+        if (registerFile_) {
+            registerFile_->Append(
+                RegisterText(totals_->Totals(), plan_.GroupColumn.value_or("Run")));
+            if (const std::error_code error = registerFile_->Prepare())
+                return OutputFailed(RunOutputKind::Register, *outputs_.Register, error,
+                                    registerFile_->Blocker());
+        }
+        return {};
+    }
+
+    EmployeeFilesReady FilesReady() const {
+        return [this](std::size_t ready, std::size_t employees) {
+            if (plan_.Progress.FilesReady) plan_.Progress.FilesReady(ready, employees);
+            return !(plan_.Cancel && plan_.Cancel->load(std::memory_order_relaxed));
+        };
+    }
+
+    // The outputs made the files' content, one after the other while a stop
+    // signal waits. The files of one employee each come last: thousands of
+    // renames cannot be one step, and a failure among them leaves those
+    // before.
+    RunOutcome Commit() {
+        const StopSignalsHeld held;
+        if (resultsFile_) {
+            if (const std::error_code error = resultsFile_->Commit()) return ResultsFailed(error);
+        }
+        if (pages_) {
+            if (const std::error_code error = pages_->Commit())
+                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, error,
+                                    pages_->Blocker());
+        }
+        if (registerFile_) {
+            if (const std::error_code error = registerFile_->Commit())
+                return OutputFailed(RunOutputKind::Register, *outputs_.Register, error,
+                                    registerFile_->Blocker());
+        }
+        if (const auto refused = files_.Commit()) return FilesFailed(*refused);
+        return {};
+    }
+
+    RunOutcome ResultsFailed(const std::error_code& error) const {
+        if (resultsFile_)
+            return OutputFailed(RunOutputKind::Results, *outputs_.Results, error,
+                                resultsFile_->Blocker());
+        return OutputFailed(RunOutputKind::Results, outputs_.Results.value_or("/dev/null"), error);
+    }
+
+    const RunPlan& plan_;
+    const RunOutputs& outputs_;
+    ReportPages* const drawing_;  // draws the reports, when any is drawn
+    FileDescriptor owned_;
+    int rosterFd_ = -1;  // -1 for a held roster
+    std::optional<CsvReader> reader_;
+    std::optional<HeldRecords> held_;
+    RecordSource* records_ = nullptr;
+    std::optional<RegisterAhead> totals_;
+    EmployeeFileOutputs files_;
+    std::optional<SafeFile> resultsFile_;
+    FileDescriptor discard_;
+    std::optional<OutputBuffer> ownResults_;
+    OutputBuffer* results_ = nullptr;
+    ReportPages* pages_ = nullptr;  // the drawing, when every report goes to one PDF
+    std::optional<SafeFile> registerFile_;
+};
+
+}  // namespace
+
+RunOutcome RunPlanned(const RunPlan& plan) { return PlannedRun(plan).Go(); }

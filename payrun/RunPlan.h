@@ -1,0 +1,88 @@
+#pragma once
+// What a pay run is asked to do, for every front end alike: where the
+// roster comes from, how it is read and paid, and which outputs it writes.
+// A plan with no output pays nobody and checks the roster instead, telling
+// each finding as it is found.
+//
+//   plan ─▶ RunPlanned ─▶ RunOutcome ─▶ the front end's words
+//
+// The run names no file in words of its own; the outcome says which part
+// failed and why, and each front end says it.
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "fileio/OutputBuffer.h"
+#include "payrun/EmployeeFileOutputs.h"
+#include "payrun/HeldRoster.h"
+#include "payrun/RosterCheck.h"
+#include "payrun/RunSettings.h"
+#include "report/Report.h"
+
+class ReportPages;
+
+// A roster file, opened by its path.
+struct RosterFile {
+    std::string Path;
+};
+
+// A roster on a descriptor already open, which stays open: standard input
+// for "-".
+struct RosterStream {
+    int Fd;
+    std::string Path;  // how the separate files are told it: "-" for standard input
+};
+
+// The run reads one of these; a held roster is checked against no output,
+// as it is no file that an output could overwrite.
+using RosterSource = std::variant<RosterFile, RosterStream, const HeldRoster*>;
+
+// The files a run writes; each is written whole, or not at all, and all of
+// them together.
+struct RunOutputs {
+    // The results: a file, or with "-", `ResultsStream` as the rows come.
+    // Without them the rows are paid as for them, and their results dropped.
+    std::optional<std::string> Results;
+    OutputBuffer* ResultsStream = nullptr;
+    std::optional<std::string> Pages;     // every report in one PDF; "-": standard output
+    std::optional<std::string> Register;  // the totals; "-": standard output
+    // The name templates of the files of one employee each.
+    std::optional<std::string> ReportEach;
+    std::optional<std::string> PayFileEach;
+    // Draws the reports, for Pages and ReportEach.
+    ReportPages* Drawing = nullptr;
+
+    bool Any() const { return Results || Pages || Register || ReportEach || PayFileEach; }
+};
+
+// What a run tells while it goes; each is optional.
+struct RunProgress {
+    std::function<void(long rows)> RowPaid;
+    // For the files of one employee each, after the last row: how many are
+    // ready of how many.
+    std::function<void(std::size_t ready, std::size_t employees)> FilesReady;
+    // For a check: each finding, in roster order, as it is found.
+    std::function<void(const Finding& finding)> Found;
+    // Before each read of the roster that may wait for more input.
+    std::function<void()> BeforeWaiting;
+};
+
+struct RunPlan {
+    RosterSource Source = RosterFile{};
+    RunSettings Settings;  // the delimiter, map, carry, comment and the results' layout
+    TDate Date{};          // on every report
+    std::optional<std::string> GroupColumn;  // the register's groups
+    // For a check: the column whose cells each employee has once, and
+    // whether a warning fails the check as a problem does.
+    std::optional<std::string> Key;
+    bool Strict = false;
+    RunOutputs Outputs;
+    // Looked at after every row and between blocks of files; once set, the
+    // run ends with no file written.
+    const std::atomic<bool>* Cancel = nullptr;
+    RunProgress Progress;
+};
