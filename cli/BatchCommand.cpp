@@ -29,5 +29,5 @@ int RunBatch(const Invocation& invocation, ReportPages* pages) {
     plan.Progress.RowPaid = [&progress](long rows) { progress.Row(rows); };
     const RunOutcome outcome = RunPlanned(plan);
     progress.Clear();
-    return SayOutcome(outcome, invocation);
+    return SayOutcome(outcome, *invocation.File);
 }

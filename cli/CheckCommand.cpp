@@ -25,5 +25,5 @@ int RunCheck(const Invocation& invocation) {
     plan.Progress.Found = [&rosterName](const Finding& finding) {
         WriteStandardOutput(Listed(rosterName, finding));
     };
-    return SayOutcome(RunPlanned(plan), invocation);
+    return SayOutcome(RunPlanned(plan), *invocation.File);
 }

@@ -42,8 +42,7 @@ int SayRowFault(const std::string& atLine, const RunOutcome& outcome) {
 }
 }  // namespace
 
-int SayOutcome(const RunOutcome& outcome, const Invocation& invocation) {
-    const std::string& path = *invocation.File;
+int SayOutcome(const RunOutcome& outcome, const std::string& path) {
     const std::string atLine = RosterName(path) + ":" + std::to_string(outcome.Line) + ": ";
     switch (outcome.Kind) {
         case RunOutcome::Done:
@@ -63,9 +62,9 @@ int SayOutcome(const RunOutcome& outcome, const Invocation& invocation) {
         case RunOutcome::GroupRefused:
             return Say(outcome.What, ExitUsage);
         case RunOutcome::GroupUnknown:
-            return Say(NamesNoColumn("--group-by", *invocation.GroupBy, path), ExitUsage);
+            return Say(NamesNoColumn("--group-by", outcome.What, path), ExitUsage);
         case RunOutcome::KeyUnknown:
-            return Say(NamesNoColumn("--key", *invocation.Key, path), ExitUsage);
+            return Say(NamesNoColumn("--key", outcome.What, path), ExitUsage);
         case RunOutcome::OutputFailed:
             return SayOutputFailed(outcome);
         case RunOutcome::TooLargeForTotals:

@@ -3,10 +3,11 @@
 // on standard error, for batch and batch --check alike, and the exit
 // status that goes with it.
 
-#include "cli/Arguments.h"
+#include <string>
+
 #include "payrun/RunOutcome.h"
 
-// Says what `outcome` means, if anything needs saying, for the run that
-// `invocation` asked for; returns the exit status. A closed pipe ends the
-// process as its signal would.
-int SayOutcome(const RunOutcome& outcome, const Invocation& invocation);
+// Says what `outcome` means, if anything needs saying, for a run of the
+// roster at `rosterPath` ("-": standard input); returns the exit status. A
+// closed pipe ends the process as its signal would.
+int SayOutcome(const RunOutcome& outcome, const std::string& rosterPath);

@@ -24,6 +24,7 @@ RunOutcome CheckPlanned(RecordSource& records, const RunPlan& plan) {
             outcome.Error = check.ReadError();
         } else if (step == RosterCheck::UnknownKey) {
             outcome.Kind = RunOutcome::KeyUnknown;
+            outcome.What = *plan.Key;
         }
         outcome.CheckFailed = outcome.Problems > 0 || (plan.Strict && outcome.Warnings > 0);
         return outcome;

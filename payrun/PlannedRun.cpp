@@ -157,7 +157,7 @@ class PlannedRun {
     RunOutcome FindGroupColumn(const RosterRun& roster, std::optional<std::size_t>& index) const {
         if (!plan_.GroupColumn) return {};
         index = ColumnNamed(roster.ColumnNames(), *plan_.GroupColumn);
-        if (!index) return Outcome(RunOutcome::GroupUnknown);
+        if (!index) return Outcome(RunOutcome::GroupUnknown, 0, *plan_.GroupColumn);
         if (Problem problem = GroupColumnProblem(roster.Columns(), *index, *plan_.GroupColumn))
             return Outcome(RunOutcome::GroupRefused, 0, std::move(*problem));
         return {};
