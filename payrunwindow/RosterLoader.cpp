@@ -5,30 +5,24 @@
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenForReading.h"
 #include "payrun/CsvReader.h"
+#include "payrun/MessageText.h"
 #include "rosterstore/RosterLoad.h"
 #include "rosterstore/RosterRegister.h"
 
 namespace {
 
-const std::string UngroupedName = "Run";
-
-// The roster's register as `choices` group it; a group column that is not
-// a carried column of this roster leaves the totals ungrouped.
-// An amount too large for the totals fails the load, as it fails batch.
+// The roster with its register as `choices` group it. An amount too large
+// for the totals fails the load, as it fails batch: `message` says so.
 LoadedRoster WithTotals(std::shared_ptr<const PaidRoster> roster, const RunChoices& choices,
                         const std::string& path, std::string& message) {
-    std::optional<std::size_t> group;
-    if (!choices.GroupColumn.empty())
-        if (const auto column = ColumnNamed(roster->Names(), choices.GroupColumn);
-            column && !GroupColumnProblem(roster->Columns(), *column, choices.GroupColumn))
-            group = column;
-    std::error_code error;
-    auto totals = std::make_shared<Register>(RosterRegister(*roster, group, error));
-    if (error)
-        message = path + ": " + ValueIndexName(totals->FailedSlot()) +
-                  ": too large for the register, whose totals hold at most 9223372036854.775807";
-    const std::string& name = group ? choices.GroupColumn : UngroupedName;
-    return {std::move(roster), std::move(totals), QString::fromStdString(name)};
+    std::optional<std::string> group;
+    if (!choices.GroupColumn.empty()) group = choices.GroupColumn;
+    RosterTotals totals = RosterRegister(*roster, group);
+    if (totals.Error)
+        message = Escaped(path) + ":" + std::to_string(totals.FailedLine) + ": " +
+                  TooLargeForRegister(totals.Totals.FailedSlot());
+    return {std::move(roster), std::make_shared<Register>(std::move(totals.Totals)),
+            QString::fromStdString(totals.GroupName)};
 }
 
 // The cells of the roster's first line, read again after a failed load so

@@ -1,6 +1,7 @@
 // The register of a roster in the store is the register batch writes for
 // it: by department and without groups, rows with a problem left out as
-// the run would refuse them.
+// the run would refuse them; a group column that cannot group this roster
+// leaves it ungrouped, and an amount too large names its row.
 
 #include <gtest/gtest.h>
 
@@ -38,26 +39,44 @@ std::string BatchRegister(const std::string& roster, std::optional<std::size_t> 
     return RegisterText(totals, groupName);
 }
 
-std::string StoreRegister(const std::string& roster, std::optional<std::size_t> group,
-                          const char* groupName) {
+RosterTotals StoreTotals(const std::string& roster, const std::optional<std::string>& group) {
     const RosterLoad load = LoadedRoster(roster);
     EXPECT_EQ(load.Kind, RosterLoad::Loaded);
-    std::error_code error;
-    const Register totals = RosterRegister(*load.Roster, group, error);
-    EXPECT_FALSE(error);
-    return RegisterText(totals, groupName);
+    return RosterRegister(*load.Roster, group);
+}
+
+std::string StoreRegister(const std::string& roster, const std::optional<std::string>& group) {
+    const RosterTotals totals = StoreTotals(roster, group);
+    EXPECT_FALSE(totals.Error);
+    return RegisterText(totals.Totals, totals.GroupName);
 }
 
 TEST(RosterRegister, IsTheRegisterBatchWrites) {
     const std::string roster = std::string(Header) + Rows;
-    EXPECT_EQ(StoreRegister(roster, 1, "Dept"), BatchRegister(roster, 1, "Dept"));
-    EXPECT_EQ(StoreRegister(roster, std::nullopt, "Run"),
-              BatchRegister(roster, std::nullopt, "Run"));
+    EXPECT_EQ(StoreRegister(roster, "Dept"), BatchRegister(roster, 1, "Dept"));
+    EXPECT_EQ(StoreRegister(roster, std::nullopt), BatchRegister(roster, std::nullopt, "Run"));
 }
 
 TEST(RosterRegister, LeavesOutTheRowsThatCannotBePaid) {
     const std::string good = std::string(Header) + Rows;
     const std::string withBadRow = good + "5,South,forty,0,10,1\n";
-    EXPECT_EQ(StoreRegister(withBadRow, 1, "Dept"), BatchRegister(good, 1, "Dept"));
+    EXPECT_EQ(StoreRegister(withBadRow, "Dept"), BatchRegister(good, 1, "Dept"));
+}
+
+TEST(RosterRegister, AColumnThatCannotGroupThisRosterLeavesItUngrouped) {
+    const std::string roster = std::string(Header) + Rows;
+    const std::string ungrouped = BatchRegister(roster, std::nullopt, "Run");
+    for (const char* column : {"Region", "HourlyRate"}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(StoreRegister(roster, std::string(column)), ungrouped);
+    }
+}
+
+TEST(RosterRegister, AnAmountTooLargeNamesItsRowAndSlot) {
+    const RosterTotals totals = StoreTotals(
+        "Name,StraightHours,HourlyRate,OtherPay\nAda,40,10,5e12\n\nBo,40,10,5e12\n", std::nullopt);
+    EXPECT_EQ(totals.Error, std::errc::value_too_large);
+    EXPECT_EQ(totals.FailedLine, 4);
+    EXPECT_EQ(totals.Totals.FailedSlot(), OtherPay);
 }
 }  // namespace
