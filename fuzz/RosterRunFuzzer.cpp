@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RunSettings settings;
     settings.Delimiter = DelimiterOf(roster);
-    RosterRun run(rosterFile.Get(), {}, settings, false);
+    CsvReader records(rosterFile.Get(), {}, settings.Delimiter);
+    RosterRun run(records, settings, false);
     RosterOutcome outcome = run.ReadHeader();
     if (outcome.Kind != RosterOutcome::Paid) {
         Require(outcome.Kind == RosterOutcome::Empty || outcome.Kind == RosterOutcome::Bad);

@@ -5,14 +5,6 @@
 #include "payrun/ReportPages.h"
 #include "payrun/RowSink.h"
 
-RosterRun::RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
-                     bool withComment)
-    : settings_(settings),
-      file_(std::in_place, fd, std::move(beforeWaiting), settings.Delimiter),
-      roster_(*file_),
-      row_(columns_, settings.Comment, withComment),
-      results_(settings.Results) {}
-
 RosterRun::RosterRun(RecordSource& records, const RunSettings& settings, bool withComment)
     : settings_(settings),
       roster_(records),

@@ -1,19 +1,18 @@
 #pragma once
-// A roster paid from its descriptor into an output buffer, with no file of
+// A roster paid from its records into an output buffer, with no file of
 // its own and nothing said: the header read, then every row paid, its
-// results row written and its report drawn. The batch command opens the
-// files around it and says what the outcome means; the fuzz target runs it
-// on bytes alone.
+// results row written and its report drawn. The planned run opens the
+// files around it and hands on what the outcome means; the fuzz target
+// runs it on bytes alone.
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "fileio/OutputBuffer.h"
-#include "payrun/CsvReader.h"
+#include "payrun/RecordSource.h"
 #include "payrun/ResultsWriter.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RosterRow.h"
@@ -45,12 +44,8 @@ struct RosterOutcome {
 
 class RosterRun {
   public:
-    // Reads the roster from `fd`, which stays open, with the settings'
-    // delimiter; `beforeWaiting` runs before each read that may wait. With `withComment` false no
-    // report is drawn.
-    RosterRun(int fd, std::function<void()> beforeWaiting, const RunSettings& settings,
-              bool withComment);
     // Reads the roster's records from `records`, which outlives the run.
+    // With `withComment` false no report is drawn.
     RosterRun(RecordSource& records, const RunSettings& settings, bool withComment);
 
     // Reads the header, skipping the empty and blank lines before it.
@@ -78,7 +73,6 @@ class RosterRun {
     RosterOutcome Fault(RecordSource::Result result) const;
 
     const RunSettings& settings_;
-    std::optional<CsvReader> file_;  // the roster's reader when the run reads a descriptor
     RecordSource& roster_;
     std::vector<RosterColumn> columns_;
     std::vector<std::string> names_;

@@ -9,6 +9,7 @@
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/OutputBuffer.h"
+#include "payrun/CsvReader.h"
 #include "payrun/Register.h"
 #include "payrun/RegisterAhead.h"
 #include "payrun/RosterRun.h"
@@ -39,7 +40,8 @@ Outcome Pay(const std::string& roster, RegisterAhead& ahead, Register& plain) {
     const FileDescriptor results = MemoryFile("", "results");
     OutputBuffer out(results.Get());
     const RunSettings settings;
-    RosterRun run(file.Get(), {}, settings, false);
+    CsvReader records(file.Get(), {}, settings.Delimiter);
+    RosterRun run(records, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
     Outcome outcome{run.PayRows(out, nullptr, TDate{18, 12, 2026}, {&ahead, &plain}, {}), {}};
     outcome.Ahead = ahead.Finish();

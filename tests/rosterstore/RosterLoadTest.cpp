@@ -12,6 +12,7 @@
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/OutputBuffer.h"
+#include "payrun/CsvReader.h"
 #include "payrun/MessageText.h"
 #include "payrun/RosterCheck.h"
 #include "payrun/RosterRun.h"
@@ -28,7 +29,8 @@ std::string BatchResults(const std::string& roster) {
     const FileDescriptor in = MemoryFile(roster);
     const FileDescriptor out = MemoryFile("", "results");
     const RunSettings settings;
-    RosterRun run(in.Get(), {}, settings, false);
+    CsvReader records(in.Get(), {}, settings.Delimiter);
+    RosterRun run(records, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
     OutputBuffer buffer(out.Get());
     EXPECT_EQ(run.PayRows(buffer, nullptr, {}, {}, {}).Kind, RosterOutcome::Paid);
@@ -168,7 +170,8 @@ std::string BatchMessage(const std::string& path, const FailureCase& failure) {
         return CannotRead(path, std::make_error_code(std::errc::is_a_directory));
     const FileDescriptor in = MemoryFile(failure.Roster);
     const RunSettings settings{failure.Comment, {}, {}};
-    RosterRun run(in.Get(), {}, settings, true);
+    CsvReader records(in.Get(), {}, settings.Delimiter);
+    RosterRun run(records, settings, true);
     const RosterOutcome header = run.ReadHeader();
     if (header.Kind == RosterOutcome::Empty)
         return Escaped(path) + ": the roster is empty; its first line must name the columns";

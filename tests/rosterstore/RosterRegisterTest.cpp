@@ -10,6 +10,7 @@
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/OutputBuffer.h"
+#include "payrun/CsvReader.h"
 #include "payrun/Register.h"
 #include "payrun/RosterRun.h"
 #include "rosterstore/RosterRegister.h"
@@ -32,7 +33,8 @@ std::string BatchRegister(const std::string& roster, std::optional<std::size_t> 
     const FileDescriptor out = MemoryFile("", "results");
     OutputBuffer buffer(out.Get());
     const RunSettings settings;
-    RosterRun run(in.Get(), {}, settings, false);
+    CsvReader records(in.Get(), {}, settings.Delimiter);
+    RosterRun run(records, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
     Register totals(group);
     EXPECT_EQ(run.PayRows(buffer, nullptr, {}, {&totals}, {}).Kind, RosterOutcome::Paid);
