@@ -34,7 +34,7 @@ HeldRoster HeldWeek() {
 class PlannedRunTest : public ::testing::Test {
   protected:
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = folder_ / name;
+        std::string path = folder_ / name;
         WriteBytes(path, bytes);
         return path;
     }
