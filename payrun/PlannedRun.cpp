@@ -174,15 +174,12 @@ class PlannedRun {
         if (outputs_.Pages) {
             pages_ = drawing_;
             if (const std::error_code error = pages_->Begin(*outputs_.Pages))
-                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, error,
-                                    pages_->Blocker());
+                return PagesFailed(error);
         }
         if (outputs_.Register) {
             const SafeFile& file = registerFile_.emplace(
                 *outputs_.Register == "-" ? "/dev/stdout" : *outputs_.Register);
-            if (file.Error())
-                return OutputFailed(RunOutputKind::Register, *outputs_.Register, file.Error(),
-                                    file.Blocker());
+            if (file.Error()) return RegisterFailed(file.Error());
         }
         if (resultsFile_) {
             results_ = &ownResults_.emplace(*resultsFile_);
@@ -214,8 +211,7 @@ class PlannedRun {
             case RosterOutcome::OutputFailed:
                 return ResultsFailed(results_->Error());
             case RosterOutcome::PagesFailed:
-                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, paid.Error,
-                                    pages_->Blocker());
+                return PagesFailed(paid.Error);
             case RosterOutcome::ReadFailed:
                 return Unreadable(paid.Error);
             case RosterOutcome::SinkFailed:
@@ -245,9 +241,7 @@ class PlannedRun {
             if (const std::error_code error = resultsFile_->Prepare()) return ResultsFailed(error);
         }
         if (pages_) {
-            if (const std::error_code error = pages_->Finish())
-                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, error,
-                                    pages_->Blocker());
+            if (const std::error_code error = pages_->Finish()) return PagesFailed(error);
         }
         if (files_.Wanted()) {
             if (const auto refused = files_.Write(rosterFd_, RosterPath(), SingleOutputs(),
@@ -258,8 +252,7 @@ class PlannedRun {
             registerFile_->Append(
                 RegisterText(totals_->Totals(), plan_.GroupColumn.value_or("Run")));
             if (const std::error_code error = registerFile_->Prepare())
-                return OutputFailed(RunOutputKind::Register, *outputs_.Register, error,
-                                    registerFile_->Blocker());
+                return RegisterFailed(error);
         }
         return {};
     }
@@ -281,17 +274,22 @@ class PlannedRun {
             if (const std::error_code error = resultsFile_->Commit()) return ResultsFailed(error);
         }
         if (pages_) {
-            if (const std::error_code error = pages_->Commit())
-                return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, error,
-                                    pages_->Blocker());
+            if (const std::error_code error = pages_->Commit()) return PagesFailed(error);
         }
         if (registerFile_) {
-            if (const std::error_code error = registerFile_->Commit())
-                return OutputFailed(RunOutputKind::Register, *outputs_.Register, error,
-                                    registerFile_->Blocker());
+            if (const std::error_code error = registerFile_->Commit()) return RegisterFailed(error);
         }
         if (const auto refused = files_.Commit()) return FilesFailed(*refused);
         return {};
+    }
+
+    RunOutcome PagesFailed(const std::error_code& error) const {
+        return OutputFailed(RunOutputKind::Pages, *outputs_.Pages, error, pages_->Blocker());
+    }
+
+    RunOutcome RegisterFailed(const std::error_code& error) const {
+        return OutputFailed(RunOutputKind::Register, *outputs_.Register, error,
+                            registerFile_->Blocker());
     }
 
     RunOutcome ResultsFailed(const std::error_code& error) const {
