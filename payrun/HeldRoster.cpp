@@ -2,27 +2,27 @@
 
 #include <utility>
 
-HeldRoster::HeldRoster(std::vector<std::string> names, long headerLine)
+CellRoster::CellRoster(std::vector<std::string> names, long headerLine)
     : names_(std::move(names)), headerLine_(headerLine) {}
 
-void HeldRoster::AddRow(long line, std::vector<std::string> cells) {
+void CellRoster::AddRow(long line, std::vector<std::string> cells) {
     rows_.push_back({line, std::move(cells)});
 }
 
+void CellRoster::RowCells(std::size_t row, std::vector<std::string_view>& cells) const {
+    const std::vector<std::string>& held = rows_[row].Cells;
+    cells.assign(held.begin(), held.end());
+}
+
 RecordSource::Result HeldRecords::Next() {
-    if (next_ > roster_.Rows().size()) return End;
+    if (next_ > roster_.RowCount()) return End;
     if (next_ == 0) {
         line_ = roster_.HeaderLine();
-        Show(roster_.Names());
+        cells_.assign(roster_.Names().begin(), roster_.Names().end());
     } else {
-        const HeldRoster::Row& row = roster_.Rows()[next_ - 1];
-        line_ = row.Line;
-        Show(row.Cells);
+        line_ = roster_.RowLine(next_ - 1);
+        roster_.RowCells(next_ - 1, cells_);
     }
     ++next_;
     return Record;
-}
-
-void HeldRecords::Show(const std::vector<std::string>& cells) {
-    cells_.assign(cells.begin(), cells.end());
 }

@@ -23,8 +23,8 @@ constexpr const char* Roster =
     "3,North,12.5,0,9.99,2\n";
 
 // The rows of Roster, held as a week kept elsewhere would hold them.
-HeldRoster HeldWeek() {
-    HeldRoster held({"Id", "Dept", "StraightHours", "OvertimeHours", "HourlyRate", "FilingStatus"});
+CellRoster HeldWeek() {
+    CellRoster held({"Id", "Dept", "StraightHours", "OvertimeHours", "HourlyRate", "FilingStatus"});
     held.AddRow(2, {"1", "North", "40", "2.5", "12.97", "1"});
     held.AddRow(4, {"2", "South", "38.25", "0", "11.333", "2"});
     held.AddRow(5, {"3", "North", "12.5", "0", "9.99", "2"});
@@ -56,7 +56,7 @@ TEST_F(PlannedRunTest, AHeldRosterIsPaidAsTheSameRowsReadFromAFile) {
     const RunPlan fromFile = FilePlan(folder_ / "file.csv", folder_ / "file-register.csv");
     ASSERT_EQ(RunPlanned(fromFile).Kind, RunOutcome::Done);
 
-    const HeldRoster held = HeldWeek();
+    const CellRoster held = HeldWeek();
     RunPlan fromMemory = FilePlan(folder_ / "held.csv", folder_ / "held-register.csv");
     fromMemory.Source = &held;
     ASSERT_EQ(RunPlanned(fromMemory).Kind, RunOutcome::Done);
@@ -66,7 +66,7 @@ TEST_F(PlannedRunTest, AHeldRosterIsPaidAsTheSameRowsReadFromAFile) {
 }
 
 TEST_F(PlannedRunTest, AHeldRowThatCannotBePaidIsNamedByItsOwnLine) {
-    HeldRoster held = HeldWeek();
+    CellRoster held = HeldWeek();
     held.AddRow(9, {"4", "South", "forty", "0", "10", "1"});
     RunPlan plan = FilePlan(folder_ / "results.csv", folder_ / "register.csv");
     plan.Source = &held;
@@ -80,7 +80,7 @@ TEST_F(PlannedRunTest, AHeldRowThatCannotBePaidIsNamedByItsOwnLine) {
 // A held roster is no file an output could overwrite, but its outputs
 // are still kept apart from each other.
 TEST_F(PlannedRunTest, AHeldRostersOutputsAreStillSeparateFiles) {
-    const HeldRoster held = HeldWeek();
+    const CellRoster held = HeldWeek();
     const std::string same = folder_ / "same.csv";
     RunPlan plan = FilePlan(same, same);
     plan.Source = &held;
