@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "payrunwindow/ProgramStarter.h"
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 
 class QAction;

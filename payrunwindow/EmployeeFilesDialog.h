@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "payrunwindow/ExportRun.h"
+#include "payrunwindow/runplans/ExportRun.h"
 
 class QWidget;
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <atomic>
 
-#include "payrunwindow/ExportRun.h"
+#include "payrunwindow/runplans/ExportRun.h"
 
 class PayRunWindow;
 class QLabel;

@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "payrunwindow/RosterViews.h"
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 
 class EmployeeCommands;

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "payrun/Register.h"
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 
 // A roster loaded, with its register by the group column chosen, if that

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 
 class EmployeeCommands;

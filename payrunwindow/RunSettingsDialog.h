@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 
 class QComboBox;
 class QDateEdit;

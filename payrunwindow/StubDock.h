@@ -6,7 +6,7 @@
 
 #include <QDockWidget>
 
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 
 class QLabel;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "payrun/ReportPages.h"
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 
 enum class ExportKind {
     Results,   // what `batch ROSTER -o FILE` writes

@@ -1,4 +1,4 @@
-#include "payrunwindow/ExportRun.h"
+#include "payrunwindow/runplans/ExportRun.h"
 
 #include <fcntl.h>
 
