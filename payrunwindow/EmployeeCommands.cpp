@@ -6,27 +6,22 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeySequence>
-#include <QMainWindow>
 #include <QMessageBox>
 
 #include "payrunwindow/CalculatorHandOff.h"
 #include "payrunwindow/CsvPrograms.h"
-#include "payrunwindow/StubDock.h"
 #include "payrunwindow/StubPrinting.h"
 
-EmployeeCommands::EmployeeCommands(QMainWindow* window, std::function<RunChoices()> choices)
-    : QObject(window),
-      window_(window),
+EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices)
+    : QObject(parent),
+      parent_(parent),
       choices_(std::move(choices)),
-      dock_(new StubDock(window)),
       calculator_(new QAction(tr("Open in &Calculator…"), this)),
       spreadsheet_(new QAction(tr("Open in &Spreadsheet"), this)),
       print_(new QAction(tr("&Print Stubs…"), this)),
       start_(DetachedStarter()) {
-    window->addDockWidget(Qt::RightDockWidgetArea, dock_);
     print_->setShortcuts(QKeySequence::Print);
     connect(calculator_, &QAction::triggered, this, &EmployeeCommands::OpenInCalculator);
-    connect(dock_, &StubDock::OpenInCalculatorAsked, this, &EmployeeCommands::OpenInCalculator);
     connect(spreadsheet_, &QAction::triggered, this, &EmployeeCommands::OpenInSpreadsheet);
     connect(print_, &QAction::triggered, this, &EmployeeCommands::PrintStubs);
     SetRoster(nullptr, {});
@@ -42,26 +37,19 @@ void EmployeeCommands::SetRoster(std::shared_ptr<const PaidRoster> roster, const
 
 void EmployeeCommands::SelectRow(std::optional<RowIndex> row) {
     row_ = roster_ && row && *row < roster_->Rows() ? row : std::nullopt;
-    ShowStub();
-}
-
-void EmployeeCommands::ShowStub() {
-    if (row_)
-        dock_->ShowEmployee(*roster_, *row_, choices_());
-    else
-        dock_->ShowNoEmployee();
-    calculator_->setEnabled(dock_->ShowsStub());
+    // As the stub dock shows a stub: only for a paid row.
+    calculator_->setEnabled(row_ && roster_->Paid(*row_));
 }
 
 void EmployeeCommands::Refuse(const QString& title, const QString& why) {
-    QMessageBox::warning(window_, title, why);
+    QMessageBox::warning(parent_, title, why);
 }
 
 void EmployeeCommands::OpenInCalculator() {
     if (!row_ || !roster_->Paid(*row_)) return;
     const QString folder = QFileInfo(path_).absolutePath();
     const QString path =
-        QFileDialog::getSaveFileName(window_, tr("Save the Pay File to Open"),
+        QFileDialog::getSaveFileName(parent_, tr("Save the Pay File to Open"),
                                      QDir(folder).filePath(ProposedPayFileName(*roster_, *row_)),
                                      tr("Pay files (*.PT7 *.pt7);;All files (*)"));
     if (path.isEmpty()) return;
@@ -86,7 +74,7 @@ void EmployeeCommands::OpenInSpreadsheet() {
         for (const CsvProgram& offered : choice.Offered) names << offered.Name;
         bool chosen = false;
         const QString name =
-            QInputDialog::getItem(window_, tr("Open in Spreadsheet"), tr("Open the roster in:"),
+            QInputDialog::getItem(parent_, tr("Open in Spreadsheet"), tr("Open the roster in:"),
                                   names, 0, false, &chosen);
         if (!chosen) return;
         program = choice.Offered[static_cast<std::size_t>(names.indexOf(name))];
@@ -99,6 +87,6 @@ void EmployeeCommands::OpenInSpreadsheet() {
 
 void EmployeeCommands::PrintStubs() {
     if (!roster_) return;
-    const QString failure = AskAndPrintStubs(window_, *roster_, choices_().PayDate);
+    const QString failure = AskAndPrintStubs(parent_, *roster_, choices_().PayDate);
     if (!failure.isEmpty()) Refuse(tr("Print Stubs"), failure);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The window's commands on the roster shown and its selected employee: the
-// stub dock, Open in Calculator, Open in Spreadsheet and Print Stubs. The
-// roster's views hand it the roster (SetRoster) and the table its selection
-// (SelectRow); the run's choices are asked for when they are needed.
+// The window's commands on the roster shown and its selected employee:
+// Open in Calculator, Open in Spreadsheet and Print Stubs, as actions for
+// the menus. The window tells it the roster shown (SetRoster) and the
+// table's current row (SelectRow); the run's choices are asked for when
+// they are needed. Its questions and refusals are asked over its parent.
 
 #include <QObject>
 #include <QString>
@@ -15,20 +16,18 @@
 #include "rosterstore/PaidRoster.h"
 
 class QAction;
-class QMainWindow;
-class StubDock;
+class QWidget;
 
 class EmployeeCommands : public QObject {
     Q_OBJECT
 
   public:
-    // Adds the stub dock to `window`; `choices` gives the run's choices.
-    EmployeeCommands(QMainWindow* window, std::function<RunChoices()> choices);
+    // `choices` gives the run's choices.
+    EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices);
 
     void SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path);
     void SelectRow(std::optional<RowIndex> row);
 
-    StubDock* Dock() const { return dock_; }
     QAction* OpenInCalculatorAction() const { return calculator_; }
     QAction* OpenInSpreadsheetAction() const { return spreadsheet_; }
     QAction* PrintStubsAction() const { return print_; }
@@ -40,12 +39,10 @@ class EmployeeCommands : public QObject {
     void OpenInCalculator();
     void OpenInSpreadsheet();
     void PrintStubs();
-    void ShowStub();
     void Refuse(const QString& title, const QString& why);
 
-    QMainWindow* window_;
+    QWidget* parent_;
     std::function<RunChoices()> choices_;
-    StubDock* dock_;
     QAction* calculator_;
     QAction* spreadsheet_;
     QAction* print_;

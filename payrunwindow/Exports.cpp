@@ -5,14 +5,11 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QThread>
 #include <cstddef>
 
 #include "payrunwindow/EmployeeFilesDialog.h"
-#include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ProblemsLeft.h"
 #include "pdfpages/PdfPages.h"
 
@@ -20,6 +17,8 @@ namespace {
 
 // Progress is posted to the window every so many rows, not for each.
 constexpr long RowsPerStep = 4096;
+// How long the status bar shows how an export ended.
+constexpr int EndShownMs = 5000;
 
 QString KindName(ExportKind kind) {
     switch (kind) {
@@ -56,12 +55,15 @@ QString FolderOf(const EmployeeFileNames& names) {
 
 }  // namespace
 
-Exports::Exports(PayRunWindow* window)
-    : QObject(window),
-      window_(window),
+Exports::Exports(QWidget* parent, ShownRun shown)
+    : QObject(parent),
+      parent_(parent),
+      shown_(std::move(shown)),
+      run_(RunExport),
       progress_(new QLabel),
       cancelButton_(new QPushButton(tr("Cancel"))),
-      status_(new QWidget) {
+      status_(new QWidget(parent)) {
+    setObjectName(QStringLiteral("exports"));
     status_->setObjectName(QStringLiteral("exportStatus"));
     progress_->setObjectName(QStringLiteral("exportProgress"));
     cancelButton_->setObjectName(QStringLiteral("exportCancel"));
@@ -72,7 +74,6 @@ Exports::Exports(PayRunWindow* window)
     // A hidden button's key is inactive, so Esc stops a load or an export,
     // whichever shows its button.
     cancelButton_->setShortcut(QKeySequence(Qt::Key_Escape));
-    window_->statusBar()->addPermanentWidget(status_);
     status_->hide();
     connect(cancelButton_, &QPushButton::clicked, this, &Exports::Cancel);
 }
@@ -86,22 +87,22 @@ Exports::~Exports() {
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
     if (RefusedForProblems()) return;
-    const QString folder = QFileInfo(window_->RosterPath()).absolutePath();
+    const QString folder = QFileInfo(shown_.RosterPath()).absolutePath();
     if (kind == ExportKind::EmployeeFiles) {
-        if (const auto names = AskEmployeeFileNames(window_, folder))
+        if (const auto names = AskEmployeeFileNames(parent_, folder))
             Start(kind, QString(), *names);
         return;
     }
     const QString target =
-        QFileDialog::getSaveFileName(window_, tr("Export the %1").arg(KindName(kind)),
+        QFileDialog::getSaveFileName(parent_, tr("Export the %1").arg(KindName(kind)),
                                      QDir(folder).filePath(SuggestedName(kind)));
     if (!target.isEmpty()) Start(kind, target);
 }
 
 void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
     if (Running() || RefusedForProblems()) return;
-    ExportRequest request{kind, window_->RosterPath().toStdString(), target.toStdString(),
-                          window_->CurrentRunChoices(), names};
+    ExportRequest request{kind, shown_.RosterPath().toStdString(), target.toStdString(),
+                          shown_.Choices(), names};
     target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
     cancelled_ = false;
     rowsShown_ = 0;
@@ -122,16 +123,17 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
                 ShowFilesReady(static_cast<qint64>(ready), static_cast<qint64>(employees));
             });
         };
-        outcome_ = RunExport(request, cancelled_, {rowPaid, filesReady});
+        outcome_ = run_(request, cancelled_, {rowPaid, filesReady});
     });
     connect(thread_, &QThread::finished, this, &Exports::Done);
     thread_->start();
 }
 
 bool Exports::RefusedForProblems() {
-    const qint64 problems = window_->ProblemCount();
+    const qint64 problems = shown_.ProblemCount();
     if (problems == 0) return false;
-    Say(ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
+    emit Warning(
+        ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
     emit Finished();
     return true;
 }
@@ -154,23 +156,11 @@ void Exports::Done() {
     thread_->deleteLater();
     thread_ = nullptr;
     status_->hide();
-    if (outcome_.Cancelled) {
-        window_->statusBar()->showMessage(tr("The export was cancelled; no file was written."),
-                                          5000);
-    } else if (outcome_.Failure) {
-        Say(QString::fromStdString(*outcome_.Failure));
-    } else {
-        window_->statusBar()->showMessage(tr("Exported %1").arg(QDir::toNativeSeparators(target_)),
-                                          5000);
-    }
+    if (outcome_.Cancelled)
+        emit StatusMessage(tr("The export was cancelled; no file was written."), EndShownMs);
+    else if (outcome_.Failure)
+        emit Warning(QString::fromStdString(*outcome_.Failure));
+    else
+        emit StatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(target_)), EndShownMs);
     emit Finished();
-}
-
-// Shown without waiting, so that the window's loop (and a test) goes on.
-void Exports::Say(const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, PayRunWindow::ProgramTitle(), message,
-                                QMessageBox::Ok, window_);
-    box->setObjectName(QStringLiteral("exportMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }

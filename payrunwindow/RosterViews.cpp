@@ -2,25 +2,28 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
-#include "engine/ValueTable.h"
-#include "payrun/InputLookalike.h"
-#include "payrunwindow/EmployeeCommands.h"
+#include "payrunwindow/CommandKeysFirst.h"
 #include "payrunwindow/FindingDelegate.h"
+#include "payrunwindow/OfferedColumns.h"
 #include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RosterLoader.h"
 #include "payrunwindow/RosterTableModel.h"
 #include "payrunwindow/RowOrderWorker.h"
+#include "payrunwindow/StubDock.h"
 #include "payrunwindow/TotalsModel.h"
 
 namespace {
@@ -33,62 +36,57 @@ constexpr int TotalsRowsShown = 4;
 // Rows beyond those in view that size a column to its contents.
 constexpr int ColumnSizingRows = 50;
 
-QStringList CarriedNames(const PaidRoster& roster) {
-    QStringList names;
-    for (const std::size_t column : roster.CarriedColumns())
-        names << QString::fromStdString(roster.Names()[column]);
-    return names;
-}
-
-QStringList HeaderOf(const PaidRoster& roster) {
-    QStringList names;
-    for (const std::string& name : roster.Names()) names << QString::fromStdString(name);
-    return names;
-}
-
-// The columns whose names look like inputs, as batch detects them: those
-// it would refuse to carry unpaid without --map or --carry.
-QStringList LookalikeNames(const QStringList& header) {
-    QStringList names;
-    for (const QString& name : header) {
-        const std::string text = name.toStdString();
-        if (ValueIndexFromName(text.c_str()) < 0 && LookalikeInput(text) >= 0) names << name;
-    }
-    return names;
-}
-
-// The columns a header that could not be read would carry: those that name
-// neither an input nor the Comment.
-QStringList UnknownNames(const QStringList& header) {
-    QStringList names;
-    for (const QString& name : header)
-        if (name != QLatin1String("Comment") && ValueIndexFromName(name.toStdString().c_str()) < 0)
-            names << name;
-    return names;
-}
-
 }  // namespace
 
-RosterViews::RosterViews(QMainWindow* window, QTableView* table, QLineEdit* filter,
-                         EmployeeCommands* employee, ChoicesFor choicesFor, QVBoxLayout* layout)
-    : QObject(window),
-      table_(table),
-      filter_(filter),
-      employee_(employee),
+RosterViews::RosterViews(QMainWindow* window, ChoicesFor choicesFor)
+    : QWidget(window),
+      window_(window),
       choicesFor_(std::move(choicesFor)),
       loader_(new RosterLoader(this)),
       rosterModel_(new RosterTableModel(this)),
       totalsModel_(new TotalsModel(this)),
+      filter_(new QLineEdit),
+      table_(new QTableView),
       totals_(new QTableView),
       problems_(new ProblemsDock(window)),
+      stub_(new StubDock(window)),
       filterDelay_(new QTimer(this)),
       orderWorker_(new RowOrderWorker(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(filter_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(totals_);
+    SetUpTable();
+    SetUpFilter(window);
+    SetUpTotals();
+    AddDocks();
+    QWidget::setTabOrder(filter_, table_);
+    QWidget::setTabOrder(table_, totals_);
+    QWidget::setTabOrder(totals_, problems_->List());
+    QWidget::setTabOrder(problems_->List(), stub_->CalculatorButton());
+
+    connect(orderWorker_, &RowOrderWorker::Ordered, rosterModel_, &RosterTableModel::ShowOrder);
+    connect(loader_, &RosterLoader::Progress, this, &RosterViews::Progress);
+    connect(loader_, &RosterLoader::Loaded, this, &RosterViews::ShowRoster);
+    connect(loader_, &RosterLoader::Failed, this, &RosterViews::ShowFailure);
+}
+
+void RosterViews::SetUpTable() {
+    table_->setObjectName(QStringLiteral("rosterTable"));
+    table_->setAccessibleName(tr("Roster"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setModel(rosterModel_);
     table_->setItemDelegate(new FindingDelegate(table_));
+    table_->setTabKeyNavigation(false);
     // The stub dock follows the employee of the current row, through sorts
     // and filters too, as the model keeps the current cell on its employee.
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { employee_->SelectRow(CurrentStoreRow()); });
+            &RosterViews::FollowCurrentRow);
     // The header sorts through OrderRows rather than the view's own sort,
     // which would stop the window for the time a million rows take.
     QHeaderView* header = table_->horizontalHeader();
@@ -100,27 +98,27 @@ RosterViews::RosterViews(QMainWindow* window, QTableView* table, QLineEdit* filt
     header->setSortIndicatorShown(true);
     header->setSectionsClickable(true);
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { OrderRows(true); });
-    table_->setTabKeyNavigation(false);
+}
 
-    AddTotals(layout);
-    window->addDockWidget(Qt::BottomDockWidgetArea, problems_);
-    QWidget::setTabOrder(filter_, table_);
-    QWidget::setTabOrder(table_, totals_);
-    QWidget::setTabOrder(totals_, problems_->List());
-
+void RosterViews::SetUpFilter(QWidget* commands) {
+    filter_->setObjectName(QStringLiteral("filterBox"));
+    filter_->setAccessibleName(tr("Filter"));
+    filter_->setPlaceholderText(tr("Filter the employees by their carried columns"));
+    // The clear button shows only over text, and looking its icon up in the
+    // desktop's theme is a good part of the window's start: it comes with
+    // the first text.
+    connect(
+        filter_, &QLineEdit::textChanged, this, [this] { filter_->setClearButtonEnabled(true); },
+        Qt::SingleShotConnection);
+    filter_->installEventFilter(new CommandKeysFirst(commands));
     filterDelay_->setSingleShot(true);
     filterDelay_->setInterval(FilterDelayMs);
     connect(filter_, &QLineEdit::textChanged, filterDelay_, qOverload<>(&QTimer::start));
     connect(filterDelay_, &QTimer::timeout, this, [this] { OrderRows(false); });
-    connect(orderWorker_, &RowOrderWorker::Ordered, rosterModel_, &RosterTableModel::ShowOrder);
-    connect(problems_, &ProblemsDock::FindingActivated, this, &RosterViews::SelectFinding);
-
-    connect(loader_, &RosterLoader::Progress, this, &RosterViews::Progress);
-    connect(loader_, &RosterLoader::Loaded, this, &RosterViews::ShowRoster);
-    connect(loader_, &RosterLoader::Failed, this, &RosterViews::ShowFailure);
 }
 
-void RosterViews::AddTotals(QVBoxLayout* layout) {
+void RosterViews::SetUpTotals() {
+    totals_->setObjectName(QStringLiteral("totalsTable"));
     totals_->setAccessibleName(tr("Totals"));
     totals_->setModel(totalsModel_);
     totals_->setWordWrap(false);
@@ -134,19 +132,36 @@ void RosterViews::AddTotals(QVBoxLayout* layout) {
                               TotalsRowsShown * totals_->verticalHeader()->defaultSectionSize() +
                               2 * totals_->frameWidth() +
                               totals_->horizontalScrollBar()->sizeHint().height());
-    layout->addWidget(totals_);
 }
+
+void RosterViews::AddDocks() {
+    window_->addDockWidget(Qt::RightDockWidgetArea, stub_);
+    window_->addDockWidget(Qt::BottomDockWidgetArea, problems_);
+    connect(problems_, &ProblemsDock::FindingActivated, this, &RosterViews::SelectFinding);
+    connect(stub_, &StubDock::OpenInCalculatorAsked, this, &RosterViews::OpenInCalculatorAsked);
+}
+
+void RosterViews::SizeDocksForFirstStart() {
+    window_->resizeDocks({problems_}, {window_->fontMetrics().height() * 8}, Qt::Vertical);
+    window_->resizeDocks({stub_}, {window_->fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
+}
+
+QAction* RosterViews::ProblemsViewAction() const { return problems_->toggleViewAction(); }
 
 void RosterViews::Load(const QString& path) {
     loadingPath_ = path;
     loader_->Start(path, choicesFor_(path));
 }
 
-void RosterViews::CancelLoad() { loader_->Cancel(); }
+void RosterViews::CancelLoad() {
+    loader_->Cancel();
+    loadingPath_.clear();
+}
 
 void RosterViews::ShowRoster(const LoadedRoster& loaded) {
+    const QString path = std::exchange(loadingPath_, QString());
     roster_ = loaded.Roster;
-    shownChoices_ = choicesFor_(loadingPath_);
+    shownChoices_ = choicesFor_(path);
     filterDelay_->stop();
     orderWorker_->Drop();
     {
@@ -158,13 +173,22 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
-    employee_->SetRoster(roster_, loadingPath_);
-    emit Shown(roster_->Rows(), static_cast<qint64>(roster_->ProblemCount()),
-               CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_)));
+    stub_->ShowNoEmployee();
+    emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_))});
 }
 
 void RosterViews::ShowFailure(const QString& message, const QStringList& header) {
-    emit Failed(message, UnknownNames(header), LookalikeNames(header));
+    const QString path = std::exchange(loadingPath_, QString());
+    emit Failed(path, message, UnknownNames(header), LookalikeNames(header));
+}
+
+void RosterViews::FollowCurrentRow() {
+    const std::optional<RowIndex> row = CurrentStoreRow();
+    if (row)
+        stub_->ShowEmployee(*roster_, *row, shownChoices_);
+    else
+        stub_->ShowNoEmployee();
+    emit CurrentRowChanged(row);
 }
 
 void RosterViews::OrderRows(bool resort) {
@@ -203,6 +227,11 @@ void RosterViews::SelectFinding(std::size_t finding) {
     table_->setCurrentIndex(cell);
     table_->scrollTo(cell);
     table_->setFocus(Qt::OtherFocusReason);
+}
+
+void RosterViews::FocusFilter() {
+    filter_->setFocus(Qt::ShortcutFocusReason);
+    filter_->selectAll();
 }
 
 void RosterViews::CopySelectedRows() {
