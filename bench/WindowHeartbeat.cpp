@@ -20,8 +20,8 @@
 #include <string>
 
 #include "bench/GeneratedRoster.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/commands/Exports.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {

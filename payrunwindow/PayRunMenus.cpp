@@ -11,12 +11,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "payrunwindow/EmployeeCommands.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunHelp.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/RecentRosters.h"
-#include "payrunwindow/RosterViews.h"
+#include "payrunwindow/commands/EmployeeCommands.h"
+#include "payrunwindow/commands/Exports.h"
+#include "payrunwindow/views/RosterViews.h"
 
 namespace {
 

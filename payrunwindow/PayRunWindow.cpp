@@ -14,15 +14,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "payrunwindow/EmployeeCommands.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/LoadingStatus.h"
 #include "payrunwindow/RecentRosters.h"
 #include "payrunwindow/ReloadBar.h"
-#include "payrunwindow/RosterViews.h"
 #include "payrunwindow/RosterWatcher.h"
-#include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/commands/EmployeeCommands.h"
+#include "payrunwindow/commands/Exports.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
+#include "payrunwindow/views/RosterViews.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "payrunwindow/EmployeeCommands.h"
+#include "payrunwindow/commands/EmployeeCommands.h"
 #include "tests/payrunwindow/FakeDesktop.h"
 #include "tests/payrunwindow/RosterFile.h"
 

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "PayRunFixture.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/commands/Exports.h"
 #include "tests/qt/PdfProbe.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include "ShownWindowFixture.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ReloadBar.h"
-#include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
 
 namespace {
 

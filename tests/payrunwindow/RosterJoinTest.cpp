@@ -22,10 +22,10 @@
 
 #include "ShownWindowFixture.h"
 #include "payrunwindow/PayRunWindow.h"
-#include "payrunwindow/ProblemsDock.h"
-#include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
-#include "payrunwindow/StubDock.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
+#include "payrunwindow/views/ProblemsDock.h"
+#include "payrunwindow/views/StubDock.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "PayRunFixture.h"
 #include "payrunwindow/PayRunWindow.h"
-#include "payrunwindow/ProblemsDock.h"
-#include "payrunwindow/StubDock.h"
+#include "payrunwindow/views/ProblemsDock.h"
+#include "payrunwindow/views/StubDock.h"
 
 class ShownWindowFixture : public PayRunFixture {
   protected:

@@ -1,4 +1,4 @@
-#include "payrunwindow/CsvPrograms.h"
+#include "payrunwindow/commands/CsvPrograms.h"
 
 #include <QDir>
 #include <QFile>

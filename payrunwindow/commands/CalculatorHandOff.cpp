@@ -1,4 +1,4 @@
-#include "payrunwindow/CalculatorHandOff.h"
+#include "payrunwindow/commands/CalculatorHandOff.h"
 
 #include <QCoreApplication>
 #include <QDir>

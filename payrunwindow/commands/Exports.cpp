@@ -1,4 +1,4 @@
-#include "payrunwindow/Exports.h"
+#include "payrunwindow/commands/Exports.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,8 +9,8 @@
 #include <QThread>
 #include <cstddef>
 
-#include "payrunwindow/EmployeeFilesDialog.h"
-#include "payrunwindow/ProblemsLeft.h"
+#include "payrunwindow/commands/ProblemsLeft.h"
+#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "pdfpages/PdfPages.h"
 
 namespace {

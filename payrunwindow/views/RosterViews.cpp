@@ -1,4 +1,4 @@
-#include "payrunwindow/RosterViews.h"
+#include "payrunwindow/views/RosterViews.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,15 +16,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "payrunwindow/CommandKeysFirst.h"
-#include "payrunwindow/FindingDelegate.h"
-#include "payrunwindow/OfferedColumns.h"
-#include "payrunwindow/ProblemsDock.h"
-#include "payrunwindow/RosterLoader.h"
-#include "payrunwindow/RosterTableModel.h"
-#include "payrunwindow/RowOrderWorker.h"
-#include "payrunwindow/StubDock.h"
-#include "payrunwindow/TotalsModel.h"
+#include "payrunwindow/views/CommandKeysFirst.h"
+#include "payrunwindow/views/FindingDelegate.h"
+#include "payrunwindow/views/OfferedColumns.h"
+#include "payrunwindow/views/ProblemsDock.h"
+#include "payrunwindow/views/RosterLoader.h"
+#include "payrunwindow/views/RosterTableModel.h"
+#include "payrunwindow/views/RowOrderWorker.h"
+#include "payrunwindow/views/StubDock.h"
+#include "payrunwindow/views/TotalsModel.h"
 
 namespace {
 

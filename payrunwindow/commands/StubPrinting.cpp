@@ -1,4 +1,4 @@
-#include "payrunwindow/StubPrinting.h"
+#include "payrunwindow/commands/StubPrinting.h"
 
 #include <QCoreApplication>
 #include <QMarginsF>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "paint/PainterSurface.h"
-#include "payrunwindow/ProblemsLeft.h"
+#include "payrunwindow/commands/ProblemsLeft.h"
 
 namespace {
 

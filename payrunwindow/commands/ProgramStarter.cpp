@@ -1,4 +1,4 @@
-#include "payrunwindow/ProgramStarter.h"
+#include "payrunwindow/commands/ProgramStarter.h"
 
 #include <QProcess>
 

@@ -1,4 +1,4 @@
-#include "payrunwindow/StubDock.h"
+#include "payrunwindow/views/StubDock.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "payrunwindow/StubView.h"
+#include "payrunwindow/views/StubView.h"
 
 StubDock::StubDock(QWidget* parent)
     : QDockWidget(tr("Pay Stub"), parent),

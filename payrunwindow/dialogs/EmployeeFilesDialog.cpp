@@ -1,4 +1,4 @@
-#include "payrunwindow/EmployeeFilesDialog.h"
+#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

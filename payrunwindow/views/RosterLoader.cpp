@@ -1,4 +1,4 @@
-#include "payrunwindow/RosterLoader.h"
+#include "payrunwindow/views/RosterLoader.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "payrunwindow/FindingsModel.h"
+#include "payrunwindow/views/FindingsModel.h"
 
 FindingsModel::FindingsModel(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -16,7 +16,7 @@
 #include <atomic>
 #include <functional>
 
-#include "payrunwindow/ShownRun.h"
+#include "payrunwindow/commands/ShownRun.h"
 #include "payrunwindow/runplans/ExportRun.h"
 
 class QLabel;

@@ -1,8 +1,8 @@
-#include "payrunwindow/FindingDelegate.h"
+#include "payrunwindow/views/FindingDelegate.h"
 
 #include <QPalette>
 
-#include "payrunwindow/RosterTableModel.h"
+#include "payrunwindow/views/RosterTableModel.h"
 
 void FindingDelegate::initStyleOption(QStyleOptionViewItem* option,
                                       const QModelIndex& index) const {

@@ -1,4 +1,4 @@
-#include "payrunwindow/CommandKeysFirst.h"
+#include "payrunwindow/views/CommandKeysFirst.h"
 
 #include <QAction>
 #include <QEvent>

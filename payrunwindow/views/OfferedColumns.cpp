@@ -1,4 +1,4 @@
-#include "payrunwindow/OfferedColumns.h"
+#include "payrunwindow/views/OfferedColumns.h"
 
 #include <QString>
 #include <string>

@@ -1,4 +1,4 @@
-#include "payrunwindow/ProblemsLeft.h"
+#include "payrunwindow/commands/ProblemsLeft.h"
 
 #include <QCoreApplication>
 

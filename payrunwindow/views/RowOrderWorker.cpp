@@ -1,4 +1,4 @@
-#include "payrunwindow/RowOrderWorker.h"
+#include "payrunwindow/views/RowOrderWorker.h"
 
 #include <QMetaObject>
 

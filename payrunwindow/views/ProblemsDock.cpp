@@ -1,9 +1,9 @@
-#include "payrunwindow/ProblemsDock.h"
+#include "payrunwindow/views/ProblemsDock.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
-#include "payrunwindow/FindingsModel.h"
+#include "payrunwindow/views/FindingsModel.h"
 
 ProblemsDock::ProblemsDock(QWidget* parent)
     : QDockWidget(tr("Problems"), parent),

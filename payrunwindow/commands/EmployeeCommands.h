@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "payrunwindow/ProgramStarter.h"
+#include "payrunwindow/commands/ProgramStarter.h"
 #include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 

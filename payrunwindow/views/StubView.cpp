@@ -1,4 +1,4 @@
-#include "payrunwindow/StubView.h"
+#include "payrunwindow/views/StubView.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "payrunwindow/RunSettingsDialog.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
 
 #include <QComboBox>
 #include <QDate>

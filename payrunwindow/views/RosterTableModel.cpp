@@ -1,4 +1,4 @@
-#include "payrunwindow/RosterTableModel.h"
+#include "payrunwindow/views/RosterTableModel.h"
 
 #include <string>
 #include <utility>

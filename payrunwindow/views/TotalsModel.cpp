@@ -1,4 +1,4 @@
-#include "payrunwindow/TotalsModel.h"
+#include "payrunwindow/views/TotalsModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "payrunwindow/ProgramStarter.h"
+#include "payrunwindow/commands/ProgramStarter.h"
 #include "rosterstore/PaidRoster.h"
 
 // The file name to propose for `row`'s pay file: "{Id}.PT7" when the roster

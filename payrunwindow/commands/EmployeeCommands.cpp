@@ -1,4 +1,4 @@
-#include "payrunwindow/EmployeeCommands.h"
+#include "payrunwindow/commands/EmployeeCommands.h"
 
 #include <QAction>
 #include <QDir>
@@ -8,9 +8,9 @@
 #include <QKeySequence>
 #include <QMessageBox>
 
-#include "payrunwindow/CalculatorHandOff.h"
-#include "payrunwindow/CsvPrograms.h"
-#include "payrunwindow/StubPrinting.h"
+#include "payrunwindow/commands/CalculatorHandOff.h"
+#include "payrunwindow/commands/CsvPrograms.h"
+#include "payrunwindow/commands/StubPrinting.h"
 
 EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices)
     : QObject(parent),
