@@ -87,7 +87,7 @@ Exports::~Exports() {
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
     if (RefusedForProblems()) return;
-    const QString folder = QFileInfo(shown_.RosterPath()).absolutePath();
+    const QString folder = QFileInfo(shown_.ShownPath()).absolutePath();
     if (kind == ExportKind::EmployeeFiles) {
         if (const auto names = AskEmployeeFileNames(parent_, folder))
             Start(kind, QString(), *names);
@@ -101,8 +101,8 @@ void Exports::Choose(ExportKind kind) {
 
 void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
     if (Running() || RefusedForProblems()) return;
-    ExportRequest request{kind, shown_.RosterPath().toStdString(), target.toStdString(),
-                          shown_.Choices(), names};
+    ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
+                          shown_.KeptChoices(), names};
     target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
     cancelled_ = false;
     rowsShown_ = 0;

@@ -10,7 +10,7 @@
 #include "payrunwindow/runplans/RunChoices.h"
 
 struct ShownRun {
-    std::function<QString()> RosterPath;  // empty while none is shown
-    std::function<RunChoices()> Choices;
+    std::function<QString()> ShownPath;       // empty while none is shown
+    std::function<RunChoices()> KeptChoices;  // the choices kept for the roster shown
     std::function<qint64()> ProblemCount;
 };

@@ -85,27 +85,7 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
     payDate_->setDate(QDate::currentDate());
     payDate_->setAccessibleName(tr("Pay date"));
 
-    comment_->setAccessibleName(tr("Comment"));
-    // Room for a comment of a usual length, and for its explanation in a
-    // few lines rather than a column of them.
-    comment_->setMinimumWidth(comment_->fontMetrics().averageCharWidth() * 56);
-    comment_->setPlaceholderText(tr("{Name}, employee {Id}"));
-    auto* commentHelp =
-        new QLabel(tr("The comment on the stub of every row without a Comment cell of its own. "
-                      "Each {Column} is replaced by that row's cell of the column: "
-                      "\"{Name}, week ending 18 Dec\" puts each employee's name on their stub. "
-                      "Write {{ and }} for braces."),
-                   this);
-    commentHelp->setWordWrap(true);
-    commentHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // As wide as the comment above it, so that the dialog's height is that
-    // of the lines the help takes there.
-    commentHelp->setMinimumWidth(comment_->minimumWidth());
-    comment_->setAccessibleDescription(commentHelp->text());
-    commentProblem_->setWordWrap(true);
-    commentProblem_->setForegroundRole(QPalette::BrightText);
-    commentProblem_->setAccessibleName(tr("Comment problem"));
-    commentProblem_->hide();
+    QLabel* commentHelp = SetUpComment();
 
     groupColumn_->setAccessibleName(tr("Group totals by"));
     groupColumn_->addItem(tr("No groups: one total for the run"));
@@ -129,6 +109,31 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
     if (!lookalikes_.isEmpty())
         layout->addWidget(LookalikeBox(lookalikes_, lookalikeChoices_, this));
     layout->addWidget(buttons);
+}
+
+QLabel* RunSettingsDialog::SetUpComment() {
+    comment_->setAccessibleName(tr("Comment"));
+    // Room for a comment of a usual length, and for its explanation in a
+    // few lines rather than a column of them.
+    comment_->setMinimumWidth(comment_->fontMetrics().averageCharWidth() * 56);
+    comment_->setPlaceholderText(tr("{Name}, employee {Id}"));
+    auto* commentHelp =
+        new QLabel(tr("The comment on the stub of every row without a Comment cell of its own. "
+                      "Each {Column} is replaced by that row's cell of the column: "
+                      "\"{Name}, week ending 18 Dec\" puts each employee's name on their stub. "
+                      "Write {{ and }} for braces."),
+                   this);
+    commentHelp->setWordWrap(true);
+    commentHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the comment above it, so that the dialog's height is that
+    // of the lines the help takes there.
+    commentHelp->setMinimumWidth(comment_->minimumWidth());
+    comment_->setAccessibleDescription(commentHelp->text());
+    commentProblem_->setWordWrap(true);
+    commentProblem_->setForegroundRole(QPalette::BrightText);
+    commentProblem_->setAccessibleName(tr("Comment problem"));
+    commentProblem_->hide();
+    return commentHelp;
 }
 
 void RunSettingsDialog::SetChoices(const RunChoices& choices) {

@@ -35,6 +35,9 @@ class RunSettingsDialog : public QDialog {
     void accept() override;
 
   private:
+    // The comment's box and its problem line; returns its help, for the form.
+    QLabel* SetUpComment();
+
     QDateEdit* payDate_;
     QLineEdit* comment_;
     QLabel* commentProblem_;
