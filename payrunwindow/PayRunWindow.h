@@ -27,7 +27,6 @@ class LoadingStatus;
 class QAction;
 class QLabel;
 class QMenu;
-class QVBoxLayout;
 class ReloadBar;
 class RosterViews;
 class RosterWatcher;

@@ -92,7 +92,7 @@ class ExportsTest : public PayRunFixture {
 
     // The warning the last export gave; empty when none.
     QString TakeMessage() {
-        const QString text = warnings_.isEmpty() ? QString() : warnings_.last();
+        QString text = warnings_.isEmpty() ? QString() : warnings_.last();
         warnings_.clear();
         return text;
     }
