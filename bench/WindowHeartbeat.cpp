@@ -20,8 +20,8 @@
 #include <string>
 
 #include "bench/GeneratedRoster.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/commands/Exports.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     loop.exec();
     Report("open to the totals shown", clock.elapsed(), heartbeat.WorstMs());
 
-    QTableView* table = window.Table();
+    auto* table = window.findChild<QTableView*>(QStringLiteral("rosterTable"));
     const int netPay = NetPayColumn(*table->model());
     clock.start();
     heartbeat.Reset();
@@ -106,12 +106,12 @@ int main(int argc, char** argv) {
 
     clock.start();
     heartbeat.Reset();
-    window.FilterBox()->setText(QStringLiteral("Sales"));
+    window.findChild<QLineEdit*>(QStringLiteral("filterBox"))->setText(QStringLiteral("Sales"));
     while (table->model()->rowCount() == static_cast<int>(rows))
         application.processEvents(QEventLoop::WaitForMoreEvents);
     Report("filter (after the typing pause)", clock.elapsed(), heartbeat.WorstMs());
 
-    Exports& exports = *window.Exporter();
+    Exports& exports = *window.findChild<Exports*>(QStringLiteral("exports"));
     QEventLoop exported;
     QObject::connect(&exports, &Exports::Finished, &exported, &QEventLoop::quit);
     clock.start();

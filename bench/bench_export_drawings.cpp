@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/FirmRoster.h"
-#include "payrunwindow/ExportRun.h"
+#include "payrunwindow/runplans/ExportRun.h"
 #include "pdfpages/PdfPages.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "bench/GeneratedRoster.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "payrunwindow/ExportRun.h"
+#include "payrunwindow/runplans/ExportRun.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {

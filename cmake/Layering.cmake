@@ -66,6 +66,29 @@ function(quorvel_linked_closure target out)
   set(${out} ${linked} PARENT_SCOPE)
 endfunction()
 
+# Whether a target may include Qt's headers: it, or a library whose headers
+# it may include, links a Qt module for its own headers (not LINK_ONLY).
+function(quorvel_links_qt target out)
+  quorvel_linked_closure(${target} linked)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_property(names TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES)
+  else()
+    get_property(names TARGET ${target} PROPERTY LINK_LIBRARIES)
+  endif()
+  foreach(library IN LISTS linked)
+    get_property(passed TARGET ${library} PROPERTY INTERFACE_LINK_LIBRARIES)
+    list(APPEND names ${passed})
+  endforeach()
+  set(qt FALSE)
+  foreach(name IN LISTS names)
+    if(name MATCHES "^Qt[0-9]*::")
+      set(qt TRUE)
+    endif()
+  endforeach()
+  set(${out} ${qt} PARENT_SCOPE)
+endfunction()
+
 function(quorvel_folders_of targets out)
   set(folders "")
   foreach(target IN LISTS targets)
@@ -78,7 +101,7 @@ endfunction()
 
 # Writes, for every compiled target of the project: its folder, the folders
 # it links directly (the README's "Uses"), the folders it may include from,
-# and its source files in the tree.
+# whether it may include Qt's headers, and its source files in the tree.
 function(quorvel_write_layering map)
   quorvel_targets_under(${CMAKE_SOURCE_DIR} all)
   set(targets "")
@@ -97,6 +120,7 @@ function(quorvel_write_layering map)
     quorvel_folders_of("${linked}" allowed)
     list(PREPEND allowed ${folder})
     list(REMOVE_DUPLICATES allowed)
+    quorvel_links_qt(${target} qt)
 
     get_target_property(dir ${target} SOURCE_DIR)
     get_property(listed TARGET ${target} PROPERTY SOURCES)
@@ -114,6 +138,7 @@ function(quorvel_write_layering map)
            "set([[${target}.folder]] [[${folder}]])\n"
            "set([[${target}.uses]] [[${uses}]])\n"
            "set([[${target}.allowed]] [[${allowed}]])\n"
+           "set([[${target}.qt]] ${qt})\n"
            "set([[${target}.sources]] [[${sources}]])\n")
   endforeach()
   file(CONFIGURE OUTPUT ${map} CONTENT "set(targets [[${targets}]])\n${content}" @ONLY)

@@ -1,5 +1,7 @@
 # Fails when a file includes a header of the tree that its target does not
-# link, naming the file, the line and the folders it may include from.
+# link, naming the file, the line and the folders it may include from, or
+# a Qt header while its target links no Qt (the Qt-free core and whatever
+# else is built without Qt).
 # usage: cmake -DSOURCE_DIR=TREE -DMAP=BUILD/layering.cmake -P check-layering.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${MAP})
@@ -11,6 +13,9 @@ foreach(target IN LISTS targets)
   list(APPEND folders ${folder})
   list(APPEND "${folder}.targets" ${target})
   list(APPEND "${folder}.allowed" ${${target}.allowed})
+  if(${target}.qt)
+    set("${folder}.qt" TRUE)
+  endif()
   list(APPEND compiled ${${target}.sources})
 endforeach()
 list(REMOVE_DUPLICATES folders)
@@ -26,9 +31,9 @@ endfunction()
 
 set(problems "")
 
-# Checks one file's includes against the folders it may include from, on
-# behalf of the targets named by who.
-function(check file allowed who)
+# Checks one file's includes against the folders it may include from, and
+# against Qt's headers unless `qt`, on behalf of the targets named by who.
+function(check file allowed qt who)
   owner_of(${file} own)
   list(APPEND allowed ${own})
   list(REMOVE_DUPLICATES allowed)
@@ -44,6 +49,11 @@ function(check file allowed who)
       continue()
     endif()
     set(header ${CMAKE_MATCH_2})
+    list(JOIN who " or " linkers)
+    if(NOT qt AND CMAKE_MATCH_1 STREQUAL "<" AND header MATCHES "^(Q[A-Za-z0-9_]+|Qt[A-Za-z]*/.+)$")
+      string(APPEND problems "${file}:${number}: <${header}> is a Qt header, and ${linkers} links no Qt\n")
+      continue()
+    endif()
     # A quoted name is looked for beside the file first, as the compiler does.
     if(CMAKE_MATCH_1 STREQUAL "\"" AND EXISTS ${SOURCE_DIR}/${dir}/${header})
       set(included ${dir}/${header})
@@ -61,7 +71,6 @@ function(check file allowed who)
     if(from STREQUAL "")
       set(whose "belongs to no library")
     else()
-      list(JOIN who " or " linkers)
       set(whose "is in ${from}/, which ${linkers} does not link")
     endif()
     string(APPEND problems
@@ -72,7 +81,7 @@ endfunction()
 
 foreach(target IN LISTS targets)
   foreach(source IN LISTS ${target}.sources)
-    check(${source} "${${target}.allowed}" ${target})
+    check(${source} "${${target}.allowed}" "${${target}.qt}" ${target})
   endforeach()
 endforeach()
 
@@ -83,7 +92,7 @@ foreach(folder IN LISTS folders)
   list(REMOVE_DUPLICATES ${folder}.allowed)
   foreach(file IN LISTS files)
     if(NOT file IN_LIST compiled)
-      check(${file} "${${folder}.allowed}" "${${folder}.targets}")
+      check(${file} "${${folder}.allowed}" "${${folder}.qt}" "${${folder}.targets}")
     endif()
   endforeach()
 endforeach()

@@ -7,17 +7,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "payrunwindow/EmployeeCommands.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunHelp.h"
 #include "payrunwindow/PayRunWindow.h"
-#include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RecentRosters.h"
+#include "payrunwindow/commands/EmployeeCommands.h"
+#include "payrunwindow/commands/Exports.h"
+#include "payrunwindow/views/RosterViews.h"
 
 namespace {
 
@@ -32,6 +31,12 @@ QList<QKeySequence> KeysWith(QKeySequence::StandardKey key, const QKeySequence& 
 }  // namespace
 
 void PayRunWindow::AddMenus() {
+    AddFileMenu();
+    AddEditAndViewMenus();
+    AddRunAndHelpMenus();
+}
+
+void PayRunWindow::AddFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* open = file->addAction(tr("&Open…"), this, &PayRunWindow::ChooseRoster);
     open->setShortcuts(QKeySequence::Open);
@@ -43,6 +48,14 @@ void PayRunWindow::AddMenus() {
     file->addSeparator();
     file->addAction(employee_->PrintStubsAction());
     file->addSeparator();
+    AddExportActions(file);
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setShortcuts(KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    quit->setMenuRole(QAction::QuitRole);
+}
+
+void PayRunWindow::AddExportActions(QMenu* file) {
     QAction* results = file->addAction(tr("&Export Results…"), exports_,
                                        [this] { exports_->Choose(ExportKind::Results); });
     results->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -54,23 +67,20 @@ void PayRunWindow::AddMenus() {
     QAction* eachFile = file->addAction(tr("Export One File per E&mployee…"), exports_,
                                         [this] { exports_->Choose(ExportKind::EmployeeFiles); });
     exportActions_ = {results, totals, stubs, eachFile};
-    file->addSeparator();
-    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
-    quit->setShortcuts(KeysWith(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    quit->setMenuRole(QAction::QuitRole);
+}
 
+void PayRunWindow::AddEditAndViewMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     copyAction_ = edit->addAction(tr("&Copy"), this, &PayRunWindow::CopyAsked);
     copyAction_->setShortcuts(QKeySequence::Copy);
-    QAction* find = edit->addAction(tr("&Find…"), this, [this] {
-        filter_->setFocus(Qt::ShortcutFocusReason);
-        filter_->selectAll();
-    });
+    QAction* find = edit->addAction(tr("&Find…"), views_, &RosterViews::FocusFilter);
     find->setShortcuts(QKeySequence::Find);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(Problems()->toggleViewAction());
+    view->addAction(views_->ProblemsViewAction());
+}
 
+void PayRunWindow::AddRunAndHelpMenus() {
     QMenu* run = menuBar()->addMenu(tr("&Run"));
     settingsAction_ = run->addAction(tr("&Settings…"), this, &PayRunWindow::EditRunSettings);
     run->addAction(employee_->OpenInCalculatorAction());

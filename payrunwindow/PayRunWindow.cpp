@@ -6,28 +6,23 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "payrunwindow/CommandKeysFirst.h"
-#include "payrunwindow/EmployeeCommands.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/LoadingStatus.h"
-#include "payrunwindow/ProblemsDock.h"
 #include "payrunwindow/RecentRosters.h"
 #include "payrunwindow/ReloadBar.h"
 #include "payrunwindow/RosterWatcher.h"
-#include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
-#include "payrunwindow/StubDock.h"
+#include "payrunwindow/commands/EmployeeCommands.h"
+#include "payrunwindow/commands/Exports.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
+#include "payrunwindow/views/RosterViews.h"
 
 namespace {
 
@@ -53,55 +48,39 @@ QString PayRunWindow::ProgramTitle() { return tr("Quorvel 95 Pay Run"); }
 
 PayRunWindow::PayRunWindow(QWidget* parent)
     : QMainWindow(parent),
-      table_(new QTableView),
-      filter_(new QLineEdit),
       reloadBar_(new ReloadBar),
       loading_(new LoadingStatus),
       fileField_(new QLabel),
       employeesField_(new QLabel),
       problemsField_(new QLabel),
       watcher_(new RosterWatcher(this)),
-      employee_(new EmployeeCommands(this, [this] { return CurrentRunChoices(); })) {
+      views_(new RosterViews(this, [this](const QString& path) { return ChoicesFor(path); })),
+      employee_(new EmployeeCommands(this, [this] { return ChoicesFor(shownPath_); })),
+      exports_(new Exports(
+          this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
+                 [this] { return problemCount_; }})) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
+    AddCentre();
+    AddStatusBar();
+    ConnectParts();
+    AddMenus();
+    RestoreLayout();
+    UpdateTitle();
+    UpdateActions();
+    fileField_->setText(tr("No roster open"));
+}
 
-    table_->setAccessibleName(tr("Roster"));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table_->setWordWrap(false);
-    table_->setAlternatingRowColors(true);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-
-    filter_->setAccessibleName(tr("Filter"));
-    filter_->setPlaceholderText(tr("Filter the employees by their carried columns"));
-    // The clear button shows only over text, and looking its icon up in the
-    // desktop's theme is a good part of the window's start: it comes with
-    // the first text.
-    connect(
-        filter_, &QLineEdit::textChanged, this, [this] { filter_->setClearButtonEnabled(true); },
-        Qt::SingleShotConnection);
-    filter_->installEventFilter(new CommandKeysFirst(this));
-
+void PayRunWindow::AddCentre() {
     auto* centre = new QWidget;
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(6, 6, 6, 0);
     layout->addWidget(reloadBar_);
-    layout->addWidget(filter_);
-    layout->addWidget(table_, 1);
+    layout->addWidget(views_, 1);
     setCentralWidget(centre);
-    views_ = new RosterViews(
-        this, table_, filter_, employee_, [this](const QString& path) { return ChoicesFor(path); },
-        layout);
-    connect(views_, &RosterViews::Progress, this, &PayRunWindow::ShowLoadProgress);
-    connect(views_, &RosterViews::Shown, this, &PayRunWindow::ShowRoster);
-    connect(views_, &RosterViews::Failed, this, &PayRunWindow::ShowLoadFailure);
-    connect(views_, &RosterViews::StatusMessage, this,
-            [this](const QString& message) { statusBar()->showMessage(message); });
-    connect(this, &PayRunWindow::CopyAsked, views_, &RosterViews::CopySelectedRows);
-    connect(this, &PayRunWindow::RunChoicesChanged, this, &PayRunWindow::Reload);
-    connect(reloadBar_, &ReloadBar::ReloadAsked, this, &PayRunWindow::Reload);
-    connect(watcher_, &RosterWatcher::Changed, this, &PayRunWindow::OfferReload);
+}
 
+void PayRunWindow::AddStatusBar() {
     fileField_->setAccessibleName(tr("Roster file"));
     employeesField_->setAccessibleName(tr("Employees"));
     problemsField_->setAccessibleName(tr("Problems"));
@@ -109,22 +88,32 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     statusBar()->addPermanentWidget(loading_);
     statusBar()->addPermanentWidget(employeesField_);
     statusBar()->addPermanentWidget(problemsField_);
-    connect(loading_, &LoadingStatus::CancelAsked, this, &PayRunWindow::CancelLoading);
-    exports_ = new Exports(this);
+    statusBar()->addPermanentWidget(exports_->Status());
+}
 
-    AddMenus();
+void PayRunWindow::ConnectParts() {
+    connect(views_, &RosterViews::Progress, loading_, &LoadingStatus::Progress);
+    connect(views_, &RosterViews::Shown, this, &PayRunWindow::ShowRoster);
+    connect(views_, &RosterViews::Failed, this, &PayRunWindow::ShowLoadFailure);
+    connect(views_, &RosterViews::StatusMessage, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
+    connect(views_, &RosterViews::CurrentRowChanged, employee_, &EmployeeCommands::SelectRow);
+    connect(views_, &RosterViews::OpenInCalculatorAsked, employee_->OpenInCalculatorAction(),
+            &QAction::trigger);
+    connect(exports_, &Exports::Warning, this, &PayRunWindow::ShowExportWarning);
+    connect(exports_, &Exports::StatusMessage, statusBar(), &QStatusBar::showMessage);
+    connect(this, &PayRunWindow::CopyAsked, views_, &RosterViews::CopySelectedRows);
+    connect(this, &PayRunWindow::RunChoicesChanged, this, &PayRunWindow::Reload);
+    connect(reloadBar_, &ReloadBar::ReloadAsked, this, &PayRunWindow::Reload);
+    connect(watcher_, &RosterWatcher::Changed, this, &PayRunWindow::OfferReload);
+    connect(loading_, &LoadingStatus::CancelAsked, this, &PayRunWindow::CancelLoading);
+}
+
+void PayRunWindow::RestoreLayout() {
     // The first time, room for a dozen columns, on a screen scaled up too.
     if (!restoreGeometry(settings_.value(GeometryKey).toByteArray()))
         resize(QSize(960, 600).boundedTo(screen()->availableSize() * 0.9));
-    // The first time, the table gets most of the room: the docks start
-    // at what a stub and a few problems need.
-    if (!restoreState(settings_.value(StateKey).toByteArray())) {
-        resizeDocks({views_->Problems()}, {fontMetrics().height() * 8}, Qt::Vertical);
-        resizeDocks({employee_->Dock()}, {fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
-    }
-    UpdateTitle();
-    UpdateActions();
-    fileField_->setText(tr("No roster open"));
+    if (!restoreState(settings_.value(StateKey).toByteArray())) views_->SizeDocksForFirstStart();
 }
 
 void PayRunWindow::Open(const QString& path) { StartLoading(QFileInfo(path).absoluteFilePath()); }
@@ -133,62 +122,56 @@ void PayRunWindow::Reload() {
     if (!shownPath_.isEmpty()) StartLoading(shownPath_);
 }
 
+const QString& PayRunWindow::LoadingPath() const { return views_->LoadingPath(); }
+
 void PayRunWindow::StartLoading(const QString& path) {
-    ShowLoadingState(path);
     views_->Load(path);
+    UpdateLoadingState();
 }
 
 void PayRunWindow::CancelLoading() {
     views_->CancelLoad();
-    EndLoadingState();
+    UpdateLoadingState();
 }
 
-void PayRunWindow::ShowLoadingState(const QString& path) {
-    loadingPath_ = path;
-    loading_->Start();
+void PayRunWindow::UpdateLoadingState() {
+    if (LoadingPath().isEmpty())
+        loading_->Stop();
+    else
+        loading_->Start();
     UpdateTitle();
     UpdateActions();
 }
 
-void PayRunWindow::EndLoadingState() {
-    loadingPath_.clear();
-    loading_->Stop();
-    UpdateTitle();
-    UpdateActions();
-}
-
-void PayRunWindow::ShowLoadProgress(qint64 done, qint64 total) { loading_->Progress(done, total); }
-
-void PayRunWindow::FinishLoading() {
-    if (loadingPath_.isEmpty()) return;
-    shownPath_ = loadingPath_;
+void PayRunWindow::ShowRoster(const ShownRoster& shown) {
+    SetEmployeeCount(static_cast<qint64>(shown.Roster->Rows()));
+    SetProblemCount(static_cast<qint64>(shown.Roster->ProblemCount()));
+    carriedColumns_ = shown.Carried;
+    lookalikeColumns_ = shown.Lookalike;
+    shownPath_ = shown.Path;
+    employee_->SetRoster(shown.Roster, shownPath_);
     reloadBar_->hide();
     watcher_->Watch(shownPath_);
     RememberRecentRoster(settings_, shownPath_);
     fileField_->setText(QDir::toNativeSeparators(shownPath_));
-    EndLoadingState();
-}
-
-void PayRunWindow::FailLoading(const QString& message) {
-    EndLoadingState();
-    QMessageBox::warning(this, ProgramTitle(), message);
-}
-
-void PayRunWindow::ShowRoster(qint64 employees, qint64 problems, const QStringList& carried,
-                              const QStringList& lookalike) {
-    SetEmployeeCount(employees);
-    SetProblemCount(problems);
-    SetCarriedColumns(carried);
-    SetLookalikeColumns(lookalike);
-    FinishLoading();
+    UpdateLoadingState();
     emit RosterShown();
 }
 
-void PayRunWindow::ShowLoadFailure(const QString& message, const QStringList& unknown,
-                                   const QStringList& lookalike) {
-    const QString path = loadingPath_;
-    FailLoading(message);
+void PayRunWindow::ShowLoadFailure(const QString& path, const QString& message,
+                                   const QStringList& unknown, const QStringList& lookalike) {
+    UpdateLoadingState();
+    QMessageBox::warning(this, ProgramTitle(), message);
     if (!lookalike.isEmpty()) EditRunSettingsOf(path, unknown, lookalike);
+}
+
+// Shown without waiting, so that the window's loop (and a test) goes on.
+void PayRunWindow::ShowExportWarning(const QString& message) {
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, ProgramTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("exportMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void PayRunWindow::SetEmployeeCount(qint64 count) {
@@ -201,15 +184,13 @@ void PayRunWindow::SetProblemCount(qint64 count) {
                                        : CountText(count, tr("1 problem"), tr("%1 problems")));
 }
 
-RunChoices PayRunWindow::CurrentRunChoices() { return ChoicesFor(shownPath_); }
-
 RunChoices PayRunWindow::ChoicesFor(const QString& path) {
     return LoadRunChoices(settings_, path, CurrentLocalDate());
 }
 
 void PayRunWindow::UpdateTitle() {
-    if (!loadingPath_.isEmpty())
-        setWindowTitle(tr("Loading %1… — %2").arg(FileName(loadingPath_), ProgramTitle()));
+    if (!LoadingPath().isEmpty())
+        setWindowTitle(tr("Loading %1… — %2").arg(FileName(LoadingPath()), ProgramTitle()));
     else if (!shownPath_.isEmpty())
         setWindowTitle(tr("%1 — %2").arg(FileName(shownPath_), ProgramTitle()));
     else
@@ -250,7 +231,7 @@ void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& car
 }
 
 void PayRunWindow::closeEvent(QCloseEvent* event) {
-    if (!loadingPath_.isEmpty()) CancelLoading();
+    if (!LoadingPath().isEmpty()) CancelLoading();
     settings_.setValue(GeometryKey, saveGeometry());
     settings_.setValue(StateKey, saveState());
     event->accept();

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 
 // The choices kept for the roster at `rosterPath`; where none are kept, no
 // comment, no groups, no columns mapped or carried, and the pay date `today`.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "payrunwindow/CalculatorHandOff.h"
+#include "payrunwindow/commands/CalculatorHandOff.h"
 #include "tests/payrunwindow/RosterFile.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "payrunwindow/CsvPrograms.h"
+#include "payrunwindow/commands/CsvPrograms.h"
 #include "tests/payrunwindow/FakeDesktop.h"
 #include "tests/payrunwindow/PayRunFixture.h"
 

@@ -1,15 +1,14 @@
-// The window's commands on its employees: the stub dock following the
-// selection, the commands enabled only where they can act, their keys, and
-// Open in Spreadsheet starting the desktop's default on the roster.
+// The window's commands on its employees: enabled only where they can act,
+// following the roster and the selection, their keys, and Open in
+// Spreadsheet starting the desktop's default on the roster.
 
 #include <QAction>
 #include <QKeySequence>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
-#include "payrunwindow/EmployeeCommands.h"
-#include "payrunwindow/PayRunWindow.h"
-#include "payrunwindow/StubDock.h"
+#include "payrunwindow/commands/EmployeeCommands.h"
 #include "tests/payrunwindow/FakeDesktop.h"
 #include "tests/payrunwindow/RosterFile.h"
 
@@ -25,8 +24,8 @@ class EmployeeCommandsTest : public RosterFileFixture {
             "2,forty,10\n");
         ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
         roster_ = std::move(load.Roster);
-        window_ = std::make_unique<PayRunWindow>();
-        commands_ = window_->Employee();
+        parent_ = std::make_unique<QWidget>();
+        commands_ = new EmployeeCommands(parent_.get(), [] { return RunChoices{}; });
         commands_->SetStarter([this](const QString& program, const QStringList& arguments) {
             started_.push_back(QStringList{program} + arguments);
             return true;
@@ -34,7 +33,7 @@ class EmployeeCommandsTest : public RosterFileFixture {
     }
 
     std::shared_ptr<const PaidRoster> roster_;
-    std::unique_ptr<PayRunWindow> window_;
+    std::unique_ptr<QWidget> parent_;
     EmployeeCommands* commands_ = nullptr;
     std::vector<QStringList> started_;
 };
@@ -51,19 +50,17 @@ TEST_F(EmployeeCommandsTest, FollowTheRosterAndTheSelection) {
     EXPECT_FALSE(commands_->OpenInCalculatorAction()->isEnabled());
 
     commands_->SelectRow(0);
-    EXPECT_TRUE(commands_->Dock()->ShowsStub());
     EXPECT_TRUE(commands_->OpenInCalculatorAction()->isEnabled());
     for (const std::optional<RowIndex> row :
          {std::optional<RowIndex>(1), std::optional<RowIndex>(9), std::optional<RowIndex>()}) {
         commands_->SelectRow(0);
         commands_->SelectRow(row);
-        EXPECT_FALSE(commands_->Dock()->ShowsStub());
         EXPECT_FALSE(commands_->OpenInCalculatorAction()->isEnabled());
     }
 
     commands_->SelectRow(0);
     commands_->SetRoster(nullptr, {});
-    EXPECT_FALSE(commands_->Dock()->ShowsStub());
+    EXPECT_FALSE(commands_->OpenInCalculatorAction()->isEnabled());
     EXPECT_FALSE(commands_->PrintStubsAction()->isEnabled());
 }
 

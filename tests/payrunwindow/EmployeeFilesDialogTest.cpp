@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "payrunwindow/EmployeeFilesDialog.h"
+#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "tests/qt/QtApplication.h"
 
 namespace {

@@ -6,26 +6,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStringList>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "PayRunFixture.h"
-#include "payrunwindow/Exports.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/commands/Exports.h"
 #include "tests/qt/PdfProbe.h"
 
 namespace {
@@ -54,9 +56,15 @@ class ExportsTest : public PayRunFixture {
         roster_ = WriteFile(QStringLiteral("roster.csv"), Roster);
         QSettings settings;
         SaveRunChoices(settings, QFileInfo(roster_).absoluteFilePath(), SampleRunChoices());
-        window_ = std::make_unique<PayRunWindow>();
-        window_->Open(roster_);
-        window_->FinishLoading();
+        host_ = std::make_unique<QMainWindow>();
+        exports_ =
+            new Exports(host_.get(), {[this] { return roster_; }, [] { return SampleRunChoices(); },
+                                      [this] { return problems_; }});
+        host_->statusBar()->addPermanentWidget(exports_->Status());
+        QObject::connect(exports_, &Exports::Warning,
+                         [this](const QString& message) { warnings_ << message; });
+        QObject::connect(exports_, &Exports::StatusMessage,
+                         [this](const QString& message) { statuses_ << message; });
     }
 
     // Runs batch on the roster with the sample choices and `more`.
@@ -74,30 +82,40 @@ class ExportsTest : public PayRunFixture {
         ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
     }
 
-    // Exports to `target` and waits for the export to end.
-    void Export(ExportKind kind, const QString& target) {
-        QSignalSpy finished(window_->Exporter(), &Exports::Finished);
-        window_->Exporter()->Start(kind, target);
+    // Exports to `target` by `exports` and waits for the export to end.
+    static void Export(Exports& exports, ExportKind kind, const QString& target) {
+        QSignalSpy finished(&exports, &Exports::Finished);
+        exports.Start(kind, target);
         ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
     }
+    void Export(ExportKind kind, const QString& target) { Export(*exports_, kind, target); }
 
-    // The message the last export showed, closed; empty when none.
+    // The warning the last export gave; empty when none.
     QString TakeMessage() {
-        auto* box = window_->findChild<QMessageBox*>(QStringLiteral("exportMessage"));
-        if (!box) return QString();
-        QString text = box->text();
-        delete box;
+        QString text = warnings_.isEmpty() ? QString() : warnings_.last();
+        warnings_.clear();
         return text;
     }
 
     QString roster_;
-    std::unique_ptr<PayRunWindow> window_;
+    qint64 problems_ = 0;
+    std::unique_ptr<QMainWindow> host_;
+    Exports* exports_ = nullptr;
+    QStringList warnings_;
+    QStringList statuses_;
 };
 
+// From the window, which hands the exports the roster shown and the choices
+// kept for it.
 TEST_F(ExportsTest, EachExportIsTheBytesBatchWrites) {
     Batch({QStringLiteral("-o"), PathOf(QStringLiteral("batch-results.csv")),
            QStringLiteral("--register"), PathOf(QStringLiteral("batch-register.txt")),
            QStringLiteral("--group-by"), QStringLiteral("Department")});
+    PayRunWindow window;
+    window.Open(roster_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.RosterPath().isEmpty(); }));
+    auto* exports = window.findChild<Exports*>(QStringLiteral("exports"));
+    ASSERT_NE(exports, nullptr);
     struct Case {
         const char* Name;
         ExportKind Kind;
@@ -107,8 +125,8 @@ TEST_F(ExportsTest, EachExportIsTheBytesBatchWrites) {
                           Case{"register", ExportKind::Register, "batch-register.txt"}}) {
         SCOPED_TRACE(c.Name);
         const QString target = PathOf(QStringLiteral("window-%1").arg(c.Name));
-        Export(c.Kind, target);
-        EXPECT_EQ(TakeMessage(), QString());
+        Export(*exports, c.Kind, target);
+        EXPECT_EQ(window.findChild<QMessageBox*>(QStringLiteral("exportMessage")), nullptr);
         const QByteArray want = ReadAll(PathOf(QString::fromLatin1(c.BatchFile)));
         EXPECT_FALSE(want.isEmpty());
         EXPECT_EQ(ReadAll(target), want);
@@ -156,8 +174,8 @@ TEST_F(ExportsTest, OneFilePerEmployeeIsWhatBatchWritesUnderTheSameNames) {
     Batch({QStringLiteral("--pdf-each"), QString::fromStdString(*names(wanted).Reports),
            QStringLiteral("--payfile-each"), QString::fromStdString(*names(wanted).PayFiles),
            QStringLiteral("--date"), QStringLiteral("2026-12-18")});
-    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
-    window_->Exporter()->Start(ExportKind::EmployeeFiles, QString(), names(got));
+    QSignalSpy finished(exports_, &Exports::Finished);
+    exports_->Start(ExportKind::EmployeeFiles, QString(), names(got));
     ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
     EXPECT_EQ(TakeMessage(), QString());
 
@@ -189,9 +207,9 @@ TEST_F(ExportsTest, OneFilePerEmployeeIsWhatBatchWritesUnderTheSameNames) {
 TEST_F(ExportsTest, OneFilePerEmployeeWithARepeatedNameWritesNone) {
     const QString folder = PathOf(QStringLiteral("each"));
     QDir(files_.path()).mkdir(QStringLiteral("each"));
-    QSignalSpy finished(window_->Exporter(), &Exports::Finished);
-    window_->Exporter()->Start(ExportKind::EmployeeFiles, QString(),
-                               {(folder + QStringLiteral("/{Department}.pdf")).toStdString(), {}});
+    QSignalSpy finished(exports_, &Exports::Finished);
+    exports_->Start(ExportKind::EmployeeFiles, QString(),
+                    {(folder + QStringLiteral("/{Department}.pdf")).toStdString(), {}});
     ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
     const QString message = TakeMessage();
     EXPECT_TRUE(message.startsWith(roster_ + QStringLiteral(":4: "))) << message.toStdString();
@@ -201,7 +219,7 @@ TEST_F(ExportsTest, OneFilePerEmployeeWithARepeatedNameWritesNone) {
 }
 
 TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
-    window_->SetProblemCount(2);
+    problems_ = 2;
     Export(ExportKind::Results, PathOf(QStringLiteral("results.csv")));
     const QString message = TakeMessage();
     EXPECT_TRUE(message.contains(QStringLiteral("problems (2 left)"))) << message.toStdString();
@@ -213,8 +231,6 @@ TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
     for (const ExportKind kind : {ExportKind::Results, ExportKind::Register, ExportKind::PayStubs,
                                   ExportKind::EmployeeFiles}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        // The roster's load may end meanwhile, and count its own problems.
-        window_->SetProblemCount(2);
         bool asked = false;
         QTimer::singleShot(0, [&asked] {
             if (QWidget* dialog = QApplication::activeModalWidget();
@@ -223,7 +239,7 @@ TEST_F(ExportsTest, ProblemsLeftRefuseTheExportsAndSayHowToFixThem) {
                 dialog->close();
             }
         });
-        window_->Exporter()->Choose(kind);
+        exports_->Choose(kind);
         QCoreApplication::processEvents();
         EXPECT_FALSE(asked);
         EXPECT_TRUE(TakeMessage().contains(QStringLiteral("problems (2 left)")));
@@ -259,18 +275,25 @@ TEST_F(ExportsTest, AFailingTargetSaysWhyAndLeavesNoFile) {
     }
 }
 
-// A roster long enough that the export is surely under way when Cancel is
-// pressed, right after it starts.
+// The export is held at its first row until the Cancel arrives, so that it
+// is surely under way when it is cancelled, however fast it would run.
 TEST_F(ExportsTest, CancelLeavesNoFile) {
-    QByteArray rows = "Id,StraightHours,HourlyRate\n";
-    for (int row = 0; row < 300000; ++row) rows += QByteArray::number(row) + ",40,20\n";
-    const QString roster = WriteFile(QStringLiteral("long.csv"), rows);
-    window_->show();
-    window_->Open(roster);
-    window_->FinishLoading();
-
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    std::atomic<bool> held{false};
+    exports_->SetRunner([&held](const ExportRequest& request, const std::atomic<bool>& cancelled,
+                                const ExportProgress& progress) {
+        ExportProgress holding = progress;
+        holding.RowPaid = [&](long rows) {
+            if (rows == 1) {
+                held = true;
+                while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            progress.RowPaid(rows);
+        };
+        return RunExport(request, cancelled, holding);
+    });
+    host_->show();
+    host_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host_.get()));
     struct Case {
         ExportKind Kind;
         bool ByEscape;
@@ -279,18 +302,22 @@ TEST_F(ExportsTest, CancelLeavesNoFile) {
                          Case{ExportKind::Results, true}}) {
         SCOPED_TRACE(static_cast<int>(c.Kind));
         SCOPED_TRACE(c.ByEscape ? "Esc" : "Cancel");
-        QSignalSpy finished(window_->Exporter(), &Exports::Finished);
-        window_->Exporter()->Start(c.Kind, PathOf(QStringLiteral("export")));
-        ASSERT_TRUE(window_->Exporter()->Running());
-        auto* cancel = window_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
+        held = false;
+        statuses_.clear();
+        QSignalSpy finished(exports_, &Exports::Finished);
+        exports_->Start(c.Kind, PathOf(QStringLiteral("export")));
+        ASSERT_TRUE(exports_->Running());
+        auto* cancel = host_->findChild<QPushButton*>(QStringLiteral("exportCancel"));
         ASSERT_TRUE(cancel && cancel->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held.load(); }));
         if (c.ByEscape)
-            QTest::keyClick(window_->Table(), Qt::Key_Escape);
+            QTest::keyClick(host_.get(), Qt::Key_Escape);
         else
             cancel->click();
         ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
         EXPECT_EQ(TakeMessage(), QString());
-        EXPECT_EQ(FilesIn(files_.path()), (QStringList{"long.csv", "roster.csv"}));
+        EXPECT_EQ(statuses_, QStringList{"The export was cancelled; no file was written."});
+        EXPECT_EQ(FilesIn(files_.path()), QStringList{"roster.csv"});
     }
 }
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "payrunwindow/RunChoices.h"
+#include "payrunwindow/runplans/RunChoices.h"
 
 // Failures show a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -28,7 +28,8 @@
 #include "ShownWindowFixture.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/ReloadBar.h"
-#include "payrunwindow/RunSettingsDialog.h"
+#include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
 
 namespace {
 
@@ -116,17 +117,17 @@ TEST_F(PayRunWindowTest, KeysReachTheFilterTheCopyAndTheHelp) {
     PayRunWindow& window = Shown();
     OpenLoaded(WriteFile("roster.csv", Roster));
     QSignalSpy copied(&window, &PayRunWindow::CopyAsked);
-    window.Table()->setFocus();
-    QTest::keyClick(window.Table(), Qt::Key_C, Qt::ControlModifier);
+    Table()->setFocus();
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copied.count(), 1);
 
-    QTest::keyClick(window.Table(), Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.FilterBox());
-    QSignalSpy filtered(window.FilterBox(), &QLineEdit::textChanged);
-    QTest::keyClicks(window.FilterBox(), "Lee");
+    QTest::keyClick(Table(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), FilterBox());
+    QSignalSpy filtered(FilterBox(), &QLineEdit::textChanged);
+    QTest::keyClicks(FilterBox(), "Lee");
     ASSERT_FALSE(filtered.isEmpty());
     EXPECT_EQ(filtered.last().first().toString(), "Lee");
-    EXPECT_TRUE(window.FilterBox()->isClearButtonEnabled());
+    EXPECT_TRUE(FilterBox()->isClearButtonEnabled());
 
     QTest::keyClick(&window, Qt::Key_F1);
     auto* help = window.findChild<QTextBrowser*>();
@@ -160,22 +161,22 @@ TEST_F(PayRunWindowTest, TheCommandsKeysWorkFromTheFilterBoxWhichKeepsItsEditing
         // The last case's dialog took the window's activation with it.
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.FilterBox()->setFocus();
+        FilterBox()->setFocus();
         // The file dialog an export asks with is closed as soon as it shows.
         QTimer::singleShot(0, [] {
             if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
         });
-        QTest::keyClick(window.FilterBox(), c.Key, c.Modifiers);
+        QTest::keyClick(FilterBox(), c.Key, c.Modifiers);
         EXPECT_EQ(triggered.count(), 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.LoadingPath().isEmpty(); }));
     }
 
     QSignalSpy copied(&window, &PayRunWindow::CopyAsked);
-    window.FilterBox()->setFocus();
-    window.FilterBox()->setText("Lee");
-    QTest::keyClick(window.FilterBox(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(window.FilterBox()->selectedText(), "Lee");
-    QTest::keyClick(window.FilterBox(), Qt::Key_C, Qt::ControlModifier);
+    FilterBox()->setFocus();
+    FilterBox()->setText("Lee");
+    QTest::keyClick(FilterBox(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(FilterBox()->selectedText(), "Lee");
+    QTest::keyClick(FilterBox(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copied.count(), 0);
     EXPECT_EQ(QApplication::clipboard()->text(), "Lee");
 }
@@ -183,10 +184,10 @@ TEST_F(PayRunWindowTest, TheCommandsKeysWorkFromTheFilterBoxWhichKeepsItsEditing
 // Tab goes from the filter through the table, the totals, the problems and
 // the stub's command, and back round, so that no part needs the mouse.
 TEST_F(PayRunWindowTest, TabReachesEveryPartOfTheWindowInTurn) {
-    PayRunWindow& window = Shown();
+    Shown();
     OpenLoaded(WriteFile("roster.csv", Roster));
-    window.Table()->setCurrentIndex(window.Table()->model()->index(0, 0));
-    window.FilterBox()->setFocus();
+    Table()->setCurrentIndex(Table()->model()->index(0, 0));
+    FilterBox()->setFocus();
     QStringList reached;
     for (int step = 0; step < 5; ++step) {
         QWidget* focus = QApplication::focusWidget();
@@ -197,7 +198,7 @@ TEST_F(PayRunWindowTest, TabReachesEveryPartOfTheWindowInTurn) {
     }
     EXPECT_EQ(reached,
               (QStringList{"Filter", "Roster", "Totals", "Problems list", "Open in &Calculator…"}));
-    EXPECT_EQ(QApplication::focusWidget(), window.FilterBox());
+    EXPECT_EQ(QApplication::focusWidget(), FilterBox());
 }
 
 TEST_F(PayRunWindowTest, ARosterDroppedOnTheWindowIsOpened) {
@@ -281,10 +282,16 @@ TEST_F(PayRunWindowTest, TheWindowsPlaceAndSizeAreKeptForTheNextStart) {
 
 TEST_F(PayRunWindowTest, RunSettingsAreKeptForTheRosterAndHandedOn) {
     PayRunWindow& window = Shown();
-    const QString path = WriteFile("roster.csv", Roster);
+    // Carried columns a group may be, and one that looks like an input,
+    // already fed to the input its name suggests.
+    const QString path = WriteFile(
+        "roster.csv", "Name,Department,Overtime,StraightHours,HourlyRate\nLee,Shop,2,40,20\n");
+    RunChoices fed;
+    fed.Run.ColumnMaps = {{"Overtime", "OvertimeHours"}};
+    QSettings settings;
+    SaveRunChoices(settings, path, fed);
     OpenLoaded(path);
-    window.SetCarriedColumns({"Name", "Department"});
-    window.SetLookalikeColumns({"Overtime"});
+    ASSERT_EQ(window.RosterPath(), path);
     QSignalSpy changed(&window, &PayRunWindow::RunChoicesChanged);
 
     ActionNamed(window, "&Settings…")->trigger();
@@ -294,7 +301,7 @@ TEST_F(PayRunWindowTest, RunSettingsAreKeptForTheRosterAndHandedOn) {
         if (comment->accessibleName() == "Comment") comment->setText("{Name}");
     dialog->accept();
     ASSERT_EQ(changed.count(), 1);
-    const RunChoices kept = window.CurrentRunChoices();
+    const RunChoices kept = LoadRunChoices(settings, path, TDate{});
     EXPECT_EQ(kept.Run.Comment, "{Name}");
     ASSERT_EQ(kept.Run.ColumnMaps.size(), 1u);
     EXPECT_EQ(kept.Run.ColumnMaps[0].Input, "OvertimeHours");
@@ -302,15 +309,15 @@ TEST_F(PayRunWindowTest, RunSettingsAreKeptForTheRosterAndHandedOn) {
 
 TEST_F(PayRunWindowTest, TheTableTheFilterTheBarAndTheStatusFieldsAreNamedForAReader) {
     PayRunWindow& window = Shown();
-    OpenLoaded(WriteFile("roster.csv", Roster));
-    window.SetEmployeeCount(1);
-    window.SetProblemCount(3);
+    // One employee with three cells that are no numbers.
+    OpenLoaded(WriteFile("roster.csv",
+                         "Name,StraightHours,HourlyRate,OvertimeHours\nLee,forty,twenty,two\n"));
 
     const auto nameOf = [](QObject* object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
-    EXPECT_EQ(nameOf(window.Table()), "Roster");
-    EXPECT_EQ(nameOf(window.FilterBox()), "Filter");
+    EXPECT_EQ(nameOf(Table()), "Roster");
+    EXPECT_EQ(nameOf(FilterBox()), "Filter");
     EXPECT_EQ(nameOf(window.findChild<ReloadBar*>()), "Roster changed on disk");
     QStringList fields;
     for (QLabel* label : window.statusBar()->findChildren<QLabel*>())

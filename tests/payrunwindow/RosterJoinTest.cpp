@@ -21,12 +21,11 @@
 #include <memory>
 
 #include "ShownWindowFixture.h"
-#include "payrunwindow/EmployeeCommands.h"
 #include "payrunwindow/PayRunWindow.h"
-#include "payrunwindow/ProblemsDock.h"
-#include "payrunwindow/RunSettingsDialog.h"
 #include "payrunwindow/StoredRunChoices.h"
-#include "payrunwindow/StubDock.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
+#include "payrunwindow/views/ProblemsDock.h"
+#include "payrunwindow/views/StubDock.h"
 
 namespace {
 
@@ -122,12 +121,11 @@ TEST_F(RosterJoinTest, ALoadedRosterShowsItsRowsCountsAndTitle) {
     OpenLoaded(WriteFile("week51.csv", CleanRoster));
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(window.windowTitle(), "week51.csv — Quorvel 95 Pay Run");
-    const QAbstractItemModel& table = *window.Table()->model();
+    const QAbstractItemModel& table = *Table()->model();
     EXPECT_EQ(ColumnText(table, 0), "Lee Kim Ann");
     EXPECT_EQ(StatusText("Employees"), "3 employees");
     EXPECT_EQ(StatusText("Problems"), "No problems");
-    ASSERT_NE(window.ShownRoster(), nullptr);
-    EXPECT_EQ(window.ShownRoster()->Rows(), 3U);
+    EXPECT_EQ(table.rowCount(), 3);
 }
 
 struct TotalsCase {
@@ -149,9 +147,9 @@ TEST_P(TotalsTest, AreTheBytesOfBatchRegister) {
     const CliRun cli = RunBatch(roster, PathOf("register.csv"), more);
     ASSERT_TRUE(cli.Stderr.isEmpty()) << cli.Stderr.toStdString();
 
-    PayRunWindow& window = Shown();
+    Shown();
     OpenLoaded(roster);
-    EXPECT_EQ(TotalsAsCsv(*window.TotalsView()->model()), cli.Register);
+    EXPECT_EQ(TotalsAsCsv(*Totals()->model()), cli.Register);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, TotalsTest,
@@ -166,7 +164,8 @@ TEST_F(RosterJoinTest, AFileThatIsNoRosterGetsBatchsMessage) {
     window.Open(path);
     EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(), QString::fromUtf8(said));
     EXPECT_TRUE(window.LoadingPath().isEmpty());
-    EXPECT_EQ(window.ShownRoster(), nullptr);
+    EXPECT_EQ(Table()->model()->rowCount(), 0);
+    EXPECT_EQ(StatusText("Employees"), "");
     EXPECT_EQ(window.windowTitle(), "Quorvel 95 Pay Run");
 }
 
@@ -186,7 +185,7 @@ TEST_F(RosterJoinTest, AColumnThatLooksLikeAnInputIsOfferedInTheSettingsAndThenP
 
     settings->accept();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.RosterPath() == path; }));
-    const QAbstractItemModel& table = *window.Table()->model();
+    const QAbstractItemModel& table = *Table()->model();
     const int overtime = ColumnNamed(table, input);
     ASSERT_GE(overtime, 0);
     EXPECT_EQ(table.index(0, overtime).data().toString().toDouble(), 2.0);
@@ -210,14 +209,15 @@ TEST_F(RosterJoinTest, AStoppedOrReplacedLoadIsNeverShown) {
     QTest::qWait(100);
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(window.windowTitle(), "small.csv — Quorvel 95 Pay Run");
-    EXPECT_EQ(window.ShownRoster()->Rows(), 3U);
+    EXPECT_EQ(Table()->model()->rowCount(), 3);
+    EXPECT_EQ(StatusText("Employees"), "3 employees");
 }
 
 TEST_F(RosterJoinTest, ProblemsAreListedAndActivatingOneSelectsItsCell) {
-    PayRunWindow& window = Shown();
+    Shown();
     OpenLoaded(WriteFile("bad.csv", BadRoster));
     EXPECT_EQ(StatusText("Problems"), "2 problems");
-    QTableView* list = window.Problems()->List();
+    QTableView* list = Problems()->List();
     const QAbstractItemModel& findings = *list->model();
     ASSERT_EQ(findings.rowCount(), 2);
     EXPECT_EQ(ColumnText(findings, 0), "3 4");
@@ -225,23 +225,23 @@ TEST_F(RosterJoinTest, ProblemsAreListedAndActivatingOneSelectsItsCell) {
     EXPECT_TRUE(findings.index(0, 2).data().toString().contains("\"forty\" is not a number"));
 
     // Kim's row is filtered out: activating its problem shows it again.
-    window.FilterBox()->setText("Ann");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table()->model()->rowCount() == 1; }));
+    FilterBox()->setText("Ann");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->model()->rowCount() == 1; }));
     list->setFocus();
     list->setCurrentIndex(findings.index(0, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_TRUE(window.FilterBox()->text().isEmpty());
-    const QModelIndex cell = window.Table()->currentIndex();
+    EXPECT_TRUE(FilterBox()->text().isEmpty());
+    const QModelIndex cell = Table()->currentIndex();
     EXPECT_EQ(cell.siblingAtColumn(0).data().toString(), "Kim");
-    EXPECT_EQ(window.Table()->model()->headerData(cell.column(), Qt::Horizontal).toString(),
+    EXPECT_EQ(Table()->model()->headerData(cell.column(), Qt::Horizontal).toString(),
               "StraightHours");
-    EXPECT_EQ(QApplication::focusWidget(), window.Table());
+    EXPECT_EQ(QApplication::focusWidget(), Table());
 }
 
 TEST_F(RosterJoinTest, TheHeaderSortsNumbersAsNumbersAndTheFilterKeepsTheOrder) {
-    PayRunWindow& window = Shown();
+    Shown();
     OpenLoaded(WriteFile("week.csv", CleanRoster));
-    QTableView* table = window.Table();
+    QTableView* table = Table();
     const int rate = ColumnNamed(*table->model(), "HourlyRate");
     ASSERT_GE(rate, 0);
     const int x = table->horizontalHeader()->sectionViewportPosition(rate) + 5;
@@ -253,15 +253,15 @@ TEST_F(RosterJoinTest, TheHeaderSortsNumbersAsNumbersAndTheFilterKeepsTheOrder) 
     QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
     EXPECT_TRUE(namesBecome("Kim Lee Ann")) << ColumnText(*table->model(), 0).toStdString();
 
-    QTest::keyClicks(window.FilterBox(), "Shop");
+    QTest::keyClicks(FilterBox(), "Shop");
     ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 2; }));
     EXPECT_EQ(ColumnText(*table->model(), 0), "Lee Ann");
 }
 
 TEST_F(RosterJoinTest, CopyPutsTheSelectedRowsOnTheClipboardWithAHeader) {
-    PayRunWindow& window = Shown();
+    Shown();
     OpenLoaded(WriteFile("week.csv", CleanRoster));
-    QTableView* table = window.Table();
+    QTableView* table = Table();
     table->setFocus();
     table->selectRow(0);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
@@ -276,41 +276,41 @@ TEST_F(RosterJoinTest, CopyPutsTheSelectedRowsOnTheClipboardWithAHeader) {
 }
 
 TEST_F(RosterJoinTest, TabGoesFromTheTableToTheTotalsToTheProblemsAllNamed) {
-    PayRunWindow& window = Shown();
+    Shown();
     OpenLoaded(WriteFile("bad.csv", BadRoster));
-    window.Table()->setFocus();
+    Table()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.TotalsView());
+    EXPECT_EQ(QApplication::focusWidget(), Totals());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.Problems()->List());
+    EXPECT_EQ(QApplication::focusWidget(), Problems()->List());
 
     const auto name = [](QObject* object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
-    EXPECT_EQ(name(window.Table()), "Roster");
-    EXPECT_EQ(name(window.TotalsView()), "Totals");
-    EXPECT_EQ(name(window.Problems()), "Problems");
-    EXPECT_EQ(name(window.Problems()->List()), "Problems list");
+    EXPECT_EQ(name(Table()), "Roster");
+    EXPECT_EQ(name(Totals()), "Totals");
+    EXPECT_EQ(name(Problems()), "Problems");
+    EXPECT_EQ(name(Problems()->List()), "Problems list");
 }
 
 TEST_F(RosterJoinTest, TheViewMenuShowsAndHidesTheProblems) {
-    PayRunWindow& window = Shown();
-    QAction* toggle = window.Problems()->toggleViewAction();
-    ASSERT_TRUE(window.Problems()->isVisible());
+    Shown();
+    QAction* toggle = Problems()->toggleViewAction();
+    ASSERT_TRUE(Problems()->isVisible());
     toggle->trigger();
-    EXPECT_FALSE(window.Problems()->isVisible());
+    EXPECT_FALSE(Problems()->isVisible());
     toggle->trigger();
-    EXPECT_TRUE(window.Problems()->isVisible());
+    EXPECT_TRUE(Problems()->isVisible());
 }
 
 }  // namespace
 
 namespace {
 TEST_F(RosterJoinTest, TheStubDockFollowsTheCurrentRow) {
-    PayRunWindow& window = Shown();
+    Shown();
     OpenLoaded(WriteFile("week.csv", BadRoster));
-    const StubDock* dock = window.Employee()->Dock();
-    QTableView* table = window.Table();
+    const StubDock* dock = Stub();
+    QTableView* table = Table();
     EXPECT_FALSE(dock->ShowsStub());
     table->setCurrentIndex(table->model()->index(0, 0));
     EXPECT_TRUE(dock->ShowsStub());

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/TextRules.h"
-#include "payrunwindow/RosterTableModel.h"
+#include "payrunwindow/views/RosterTableModel.h"
 #include "rosterstore/RosterLoad.h"
 #include "tests/fixtures/Files.h"
 #include "tests/fixtures/ScratchDirectory.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "PayRunFixture.h"
-#include "payrunwindow/RunSettingsDialog.h"
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
 
 namespace {
 

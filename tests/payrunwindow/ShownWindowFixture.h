@@ -1,12 +1,17 @@
 #pragma once
-// A fixture with the pay run's window shown and active, and a way to open
-// a roster and wait for its load to end.
+// A fixture with the pay run's window shown and active, a way to open a
+// roster and wait for its load to end, and the window's parts, found by
+// their object names.
 
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
 #include "PayRunFixture.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/views/ProblemsDock.h"
+#include "payrunwindow/views/StubDock.h"
 
 class ShownWindowFixture : public PayRunFixture {
   protected:
@@ -24,5 +29,19 @@ class ShownWindowFixture : public PayRunFixture {
         ASSERT_TRUE(QTest::qWaitFor([&] { return window_->LoadingPath().isEmpty(); }));
     }
 
+    QTableView* Table() const { return Part<QTableView>("rosterTable"); }
+    QLineEdit* FilterBox() const { return Part<QLineEdit>("filterBox"); }
+    QTableView* Totals() const { return Part<QTableView>("totalsTable"); }
+    ProblemsDock* Problems() const { return Part<ProblemsDock>("problemsDock"); }
+    StubDock* Stub() const { return Part<StubDock>("stubDock"); }
+
     std::unique_ptr<PayRunWindow> window_;
+
+  private:
+    template <typename Widget>
+    Widget* Part(const char* name) const {
+        auto* part = window_->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(part, nullptr) << name;
+        return part;
+    }
 };

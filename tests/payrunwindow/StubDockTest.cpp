@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "payrunwindow/StubDock.h"
-#include "payrunwindow/StubView.h"
+#include "payrunwindow/views/StubDock.h"
+#include "payrunwindow/views/StubView.h"
 #include "surface/RecordingSurface.h"
 #include "tests/payrunwindow/RosterFile.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "payrunwindow/StubPrinting.h"
+#include "payrunwindow/commands/StubPrinting.h"
 #include "tests/payrunwindow/RosterFile.h"
 #include "tests/qt/PdfProbe.h"
 

@@ -1,9 +1,0 @@
-#include "payrunwindow/ProgramStarter.h"
-
-#include <QProcess>
-
-ProgramStarter DetachedStarter() {
-    return [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
-    };
-}

@@ -1,0 +1,92 @@
+#include "payrunwindow/commands/EmployeeCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QMessageBox>
+
+#include "payrunwindow/commands/CalculatorHandOff.h"
+#include "payrunwindow/commands/CsvPrograms.h"
+#include "payrunwindow/commands/StubPrinting.h"
+
+EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices)
+    : QObject(parent),
+      parent_(parent),
+      choices_(std::move(choices)),
+      calculator_(new QAction(tr("Open in &Calculator…"), this)),
+      spreadsheet_(new QAction(tr("Open in &Spreadsheet"), this)),
+      print_(new QAction(tr("&Print Stubs…"), this)),
+      start_(DetachedStarter()) {
+    print_->setShortcuts(QKeySequence::Print);
+    connect(calculator_, &QAction::triggered, this, &EmployeeCommands::OpenInCalculator);
+    connect(spreadsheet_, &QAction::triggered, this, &EmployeeCommands::OpenInSpreadsheet);
+    connect(print_, &QAction::triggered, this, &EmployeeCommands::PrintStubs);
+    SetRoster(nullptr, {});
+}
+
+void EmployeeCommands::SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path) {
+    roster_ = std::move(roster);
+    path_ = path;
+    spreadsheet_->setEnabled(!path_.isEmpty());
+    print_->setEnabled(roster_ != nullptr);
+    SelectRow(std::nullopt);
+}
+
+void EmployeeCommands::SelectRow(std::optional<RowIndex> row) {
+    row_ = roster_ && row && *row < roster_->Rows() ? row : std::nullopt;
+    // As the stub dock shows a stub: only for a paid row.
+    calculator_->setEnabled(row_ && roster_->Paid(*row_));
+}
+
+void EmployeeCommands::Refuse(const QString& title, const QString& why) {
+    QMessageBox::warning(parent_, title, why);
+}
+
+void EmployeeCommands::OpenInCalculator() {
+    if (!row_ || !roster_->Paid(*row_)) return;
+    const QString folder = QFileInfo(path_).absolutePath();
+    const QString path =
+        QFileDialog::getSaveFileName(parent_, tr("Save the Pay File to Open"),
+                                     QDir(folder).filePath(ProposedPayFileName(*roster_, *row_)),
+                                     tr("Pay files (*.PT7 *.pt7);;All files (*)"));
+    if (path.isEmpty()) return;
+    const QString failure =
+        ::OpenInCalculator(path, roster_->Values(*row_), CalculatorProgram(), start_);
+    if (!failure.isEmpty()) Refuse(tr("Open in Calculator"), failure);
+}
+
+void EmployeeCommands::OpenInSpreadsheet() {
+    const SpreadsheetChoice choice =
+        FindSpreadsheetChoice(QStringLiteral(QUORVEL_PAYRUN_APP_ID ".desktop"));
+    std::optional<CsvProgram> program = choice.Default;
+    if (!program && choice.Offered.empty()) {
+        Refuse(tr("Open in Spreadsheet"),
+               tr("No other program on this desktop opens CSV files. Install a spreadsheet, "
+                  "or open %1 in the one you use.")
+                   .arg(QDir::toNativeSeparators(path_)));
+        return;
+    }
+    if (!program) {
+        QStringList names;
+        for (const CsvProgram& offered : choice.Offered) names << offered.Name;
+        bool chosen = false;
+        const QString name =
+            QInputDialog::getItem(parent_, tr("Open in Spreadsheet"), tr("Open the roster in:"),
+                                  names, 0, false, &chosen);
+        if (!chosen) return;
+        program = choice.Offered[static_cast<std::size_t>(names.indexOf(name))];
+    }
+    const QStringList command = ExpandedExec(*program, path_);
+    if (command.isEmpty() || !start_(command.front(), command.mid(1)))
+        Refuse(tr("Open in Spreadsheet"), tr("%1 could not be started for %2.")
+                                              .arg(program->Name, QDir::toNativeSeparators(path_)));
+}
+
+void EmployeeCommands::PrintStubs() {
+    if (!roster_) return;
+    const QString failure = AskAndPrintStubs(parent_, *roster_, choices_().PayDate);
+    if (!failure.isEmpty()) Refuse(tr("Print Stubs"), failure);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The window's commands on the roster shown and its selected employee:
+// Open in Calculator, Open in Spreadsheet and Print Stubs, as actions for
+// the menus. The window tells it the roster shown (SetRoster) and the
+// table's current row (SelectRow); the run's choices are asked for when
+// they are needed. Its questions and refusals are asked over its parent.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "payrunwindow/commands/ProgramStarter.h"
+#include "payrunwindow/runplans/RunChoices.h"
+#include "rosterstore/PaidRoster.h"
+
+class QAction;
+class QWidget;
+
+class EmployeeCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    // `choices` gives the run's choices.
+    EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices);
+
+    void SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path);
+    void SelectRow(std::optional<RowIndex> row);
+
+    QAction* OpenInCalculatorAction() const { return calculator_; }
+    QAction* OpenInSpreadsheetAction() const { return spreadsheet_; }
+    QAction* PrintStubsAction() const { return print_; }
+
+    // How programs are started; the tests give one that records.
+    void SetStarter(ProgramStarter start) { start_ = std::move(start); }
+
+  private:
+    void OpenInCalculator();
+    void OpenInSpreadsheet();
+    void PrintStubs();
+    void Refuse(const QString& title, const QString& why);
+
+    QWidget* parent_;
+    std::function<RunChoices()> choices_;
+    QAction* calculator_;
+    QAction* spreadsheet_;
+    QAction* print_;
+    ProgramStarter start_;
+    std::shared_ptr<const PaidRoster> roster_;
+    QString path_;
+    std::optional<RowIndex> row_;
+};

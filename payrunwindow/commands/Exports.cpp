@@ -1,0 +1,166 @@
+#include "payrunwindow/commands/Exports.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <cstddef>
+
+#include "payrunwindow/commands/ProblemsLeft.h"
+#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
+#include "pdfpages/PdfPages.h"
+
+namespace {
+
+// Progress is posted to the window every so many rows, not for each.
+constexpr long RowsPerStep = 4096;
+// How long the status bar shows how an export ended.
+constexpr int EndShownMs = 5000;
+
+QString KindName(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::Results:
+            return Exports::tr("results");
+        case ExportKind::Register:
+            return Exports::tr("register");
+        case ExportKind::PayStubs:
+            return Exports::tr("pay stubs");
+        case ExportKind::EmployeeFiles:
+            break;
+    }
+    return Exports::tr("files of each employee");
+}
+
+QString SuggestedName(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::Results:
+            return QStringLiteral("results.csv");
+        case ExportKind::Register:
+            return QStringLiteral("register.txt");
+        case ExportKind::PayStubs:
+        case ExportKind::EmployeeFiles:
+            break;
+    }
+    return QStringLiteral("stubs.pdf");
+}
+
+// Where the files of one employee each go, to say where they went.
+QString FolderOf(const EmployeeFileNames& names) {
+    const std::string& path = names.Reports ? *names.Reports : names.PayFiles.value_or("");
+    return QFileInfo(QString::fromStdString(path)).absolutePath();
+}
+
+}  // namespace
+
+Exports::Exports(QWidget* parent, ShownRun shown)
+    : QObject(parent),
+      parent_(parent),
+      shown_(std::move(shown)),
+      run_(RunExport),
+      progress_(new QLabel),
+      cancelButton_(new QPushButton(tr("Cancel"))),
+      status_(new QWidget(parent)) {
+    setObjectName(QStringLiteral("exports"));
+    status_->setObjectName(QStringLiteral("exportStatus"));
+    progress_->setObjectName(QStringLiteral("exportProgress"));
+    cancelButton_->setObjectName(QStringLiteral("exportCancel"));
+    auto* layout = new QHBoxLayout(status_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(progress_);
+    layout->addWidget(cancelButton_);
+    // A hidden button's key is inactive, so Esc stops a load or an export,
+    // whichever shows its button.
+    cancelButton_->setShortcut(QKeySequence(Qt::Key_Escape));
+    status_->hide();
+    connect(cancelButton_, &QPushButton::clicked, this, &Exports::Cancel);
+}
+
+Exports::~Exports() {
+    if (!thread_) return;
+    cancelled_ = true;
+    thread_->wait();
+}
+
+void Exports::Choose(ExportKind kind) {
+    // Refused before the clerk picks a file, not after.
+    if (RefusedForProblems()) return;
+    const QString folder = QFileInfo(shown_.ShownPath()).absolutePath();
+    if (kind == ExportKind::EmployeeFiles) {
+        if (const auto names = AskEmployeeFileNames(parent_, folder))
+            Start(kind, QString(), *names);
+        return;
+    }
+    const QString target =
+        QFileDialog::getSaveFileName(parent_, tr("Export the %1").arg(KindName(kind)),
+                                     QDir(folder).filePath(SuggestedName(kind)));
+    if (!target.isEmpty()) Start(kind, target);
+}
+
+void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
+    if (Running() || RefusedForProblems()) return;
+    ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
+                          shown_.KeptChoices(), names};
+    target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
+    cancelled_ = false;
+    rowsShown_ = 0;
+    progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));
+    status_->show();
+    thread_ = QThread::create([this, request = std::move(request)]() mutable {
+        // The window's application serves the drawing; the pages, and with
+        // them a file not committed, end with the export.
+        PdfPages pages;
+        request.Pages = &pages;
+        const auto rowPaid = [this](long rows) {
+            if (rows % RowsPerStep != 0) return;
+            rowsShown_ = rows;
+            QMetaObject::invokeMethod(this, [this] { ShowRows(rowsShown_); });
+        };
+        const auto filesReady = [this](std::size_t ready, std::size_t employees) {
+            QMetaObject::invokeMethod(this, [this, ready, employees] {
+                ShowFilesReady(static_cast<qint64>(ready), static_cast<qint64>(employees));
+            });
+        };
+        outcome_ = run_(request, cancelled_, {rowPaid, filesReady});
+    });
+    connect(thread_, &QThread::finished, this, &Exports::Done);
+    thread_->start();
+}
+
+bool Exports::RefusedForProblems() {
+    const qint64 problems = shown_.ProblemCount();
+    if (problems == 0) return false;
+    emit Warning(
+        ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
+    emit Finished();
+    return true;
+}
+
+void Exports::Cancel() {
+    if (Running()) cancelled_ = true;
+}
+
+void Exports::ShowRows(long rows) {
+    if (Running()) progress_->setText(tr("Exporting: %L1 rows paid…").arg(rows));
+}
+
+void Exports::ShowFilesReady(qint64 ready, qint64 employees) {
+    if (Running())
+        progress_->setText(
+            tr("Exporting: the files of %L1 of %L2 employees written…").arg(ready).arg(employees));
+}
+
+void Exports::Done() {
+    thread_->deleteLater();
+    thread_ = nullptr;
+    status_->hide();
+    if (outcome_.Cancelled)
+        emit StatusMessage(tr("The export was cancelled; no file was written."), EndShownMs);
+    else if (outcome_.Failure)
+        emit Warning(QString::fromStdString(*outcome_.Failure));
+    else
+        emit StatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(target_)), EndShownMs);
+    emit Finished();
+}

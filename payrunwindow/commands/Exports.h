@@ -1,0 +1,83 @@
+#pragma once
+// The window's File › Export commands: each writes, off the window's thread,
+// what batch writes for the same roster and choices, with its progress and
+// a Cancel button (and Esc) for the status bar. A cancelled or failed export
+// leaves no file; a failure is told in batch's words. While the roster has
+// problems, the exports are refused.
+//
+// Data flow: the window tells it the roster shown and its choices through
+// a ShownRun; an export asks for its file, then runs an ExportRequest on a
+// thread of its own (RunExport), whose progress comes back to its status
+// part. It answers by signals: Warning for a message box, StatusMessage for
+// the status bar's line, Finished once an export ends.
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+#include "payrunwindow/commands/ShownRun.h"
+#include "payrunwindow/runplans/ExportRun.h"
+
+class QLabel;
+class QPushButton;
+class QThread;
+class QWidget;
+
+class Exports : public QObject {
+    Q_OBJECT
+
+  public:
+    // How an export is run: RunExport; the tests give one that holds it.
+    using Runner = std::function<ExportOutcome(const ExportRequest&, const std::atomic<bool>&,
+                                               const ExportProgress&)>;
+
+    // Asks its questions over `parent`, of the roster `shown` tells.
+    Exports(QWidget* parent, ShownRun shown);
+    ~Exports() override;
+    Exports(const Exports&) = delete;
+    Exports& operator=(const Exports&) = delete;
+
+    // Asks for the file, then exports to it.
+    void Choose(ExportKind kind);
+    // Exports the roster shown to `target`, or to the files `names` for
+    // the files of one employee each, unless problems remain or an export
+    // is under way.
+    void Start(ExportKind kind, const QString& target, const EmployeeFileNames& names = {});
+    // Stops the export under way; it leaves no file.
+    void Cancel();
+    bool Running() const { return thread_ != nullptr; }
+
+    // The progress and the Cancel button, for the status bar; shown only
+    // while an export runs.
+    QWidget* Status() const { return status_; }
+
+    void SetRunner(Runner run) { run_ = std::move(run); }
+
+  signals:
+    // Something the clerk must read: a refusal, or why nothing was written.
+    void Warning(const QString& message);
+    // A line for the status bar, for `timeoutMs`.
+    void StatusMessage(const QString& message, int timeoutMs);
+    // The export ended: written, failed, cancelled or refused.
+    void Finished();
+
+  private:
+    // While the roster has problems: says so and why, and ends the export.
+    bool RefusedForProblems();
+    void ShowRows(long rows);
+    void ShowFilesReady(qint64 ready, qint64 employees);
+    void Done();
+
+    QWidget* parent_;
+    ShownRun shown_;
+    Runner run_;
+    QLabel* progress_;
+    QPushButton* cancelButton_;
+    QWidget* status_;
+    QThread* thread_ = nullptr;
+    QString target_;
+    std::atomic<bool> cancelled_{false};
+    std::atomic<long> rowsShown_{0};
+    ExportOutcome outcome_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// What a command on the roster shown asks of the window that shows it, at
+// the moment it runs: which roster, the choices kept for it, and how many
+// problems it has, which hold the exports back.
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+#include "payrunwindow/runplans/RunChoices.h"
+
+struct ShownRun {
+    std::function<QString()> ShownPath;       // empty while none is shown
+    std::function<RunChoices()> KeptChoices;  // the choices kept for the roster shown
+    std::function<qint64()> ProblemCount;
+};

@@ -1,0 +1,186 @@
+#include "payrunwindow/dialogs/RunSettingsDialog.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "engine/ValueTable.h"
+#include "payrun/CommentTemplate.h"
+#include "payrun/InputLookalike.h"
+#include "payrun/RosterColumns.h"
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The entry of `choice` feeding the input that `column`'s name suggests.
+int LikelyChoice(const QComboBox& choice, const QString& column) {
+    const int likely = LookalikeInput(column.toStdString());
+    return likely < 0 ? 0
+                      : std::max(0, choice.findData(QString::fromLatin1(ValueIndexName(likely))));
+}
+
+// A combo of what a lookalike column may be: carried as it is (no data), or
+// the feed of one of the roster's inputs (the input's name as data).
+QComboBox* LookalikeChoice(const QString& column, QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setAccessibleName(QObject::tr("How to read the column %1").arg(column));
+    choice->addItem(QObject::tr("Carry it through as it is"));
+    for (int slot = 0; slot < ValueCount; ++slot) {
+        if (!IsRosterInput(slot)) continue;
+        const QString input = QString::fromLatin1(ValueIndexName(slot));
+        choice->addItem(QObject::tr("Feed %1").arg(input), input);
+    }
+    choice->setCurrentIndex(LikelyChoice(*choice, column));
+    return choice;
+}
+
+QGroupBox* LookalikeBox(const QStringList& columns, std::vector<QComboBox*>& choices,
+                        QWidget* parent) {
+    auto* box = new QGroupBox(QObject::tr("Columns that look like inputs"), parent);
+    auto* grid = new QGridLayout(box);
+    auto* why = new QLabel(QObject::tr("These names look like inputs of the pay calculation. "
+                                       "Fed to an input, a column's cells are paid; carried, "
+                                       "they only pass through to the results."),
+                           box);
+    why->setWordWrap(true);
+    grid->addWidget(why, 0, 0, 1, 2);
+    int row = 1;
+    for (const QString& column : columns) {
+        QComboBox* choice = LookalikeChoice(column, box);
+        auto* name = new QLabel(column, box);
+        name->setBuddy(choice);
+        grid->addWidget(name, row, 0);
+        grid->addWidget(choice, row, 1);
+        choices.push_back(choice);
+        ++row;
+    }
+    return box;
+}
+
+}  // namespace
+
+RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
+                                     const QStringList& lookalikeColumns, QWidget* parent)
+    : QDialog(parent),
+      payDate_(new QDateEdit(this)),
+      comment_(new QLineEdit(this)),
+      commentProblem_(new QLabel(this)),
+      groupColumn_(new QComboBox(this)),
+      lookalikes_(lookalikeColumns) {
+    setWindowTitle(tr("Run Settings"));
+
+    payDate_->setCalendarPopup(true);
+    payDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    payDate_->setMinimumDate(QDate(1, 1, 1));
+    payDate_->setDate(QDate::currentDate());
+    payDate_->setAccessibleName(tr("Pay date"));
+
+    QLabel* commentHelp = SetUpComment();
+
+    groupColumn_->setAccessibleName(tr("Group totals by"));
+    groupColumn_->addItem(tr("No groups: one total for the run"));
+    for (const QString& column : carriedColumns) groupColumn_->addItem(column, column);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Pay date:"), payDate_);
+    form->addRow(tr("&Comment:"), comment_);
+    // No label of their own, so that the hidden problem takes no room, and
+    // the help's lines start right under the comment.
+    form->addRow(static_cast<QWidget*>(nullptr), commentHelp);
+    form->addRow(static_cast<QWidget*>(nullptr), commentProblem_);
+    form->addRow(tr("&Group totals by:"), groupColumn_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &RunSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &RunSettingsDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    if (!lookalikes_.isEmpty())
+        layout->addWidget(LookalikeBox(lookalikes_, lookalikeChoices_, this));
+    layout->addWidget(buttons);
+}
+
+QLabel* RunSettingsDialog::SetUpComment() {
+    comment_->setAccessibleName(tr("Comment"));
+    // Room for a comment of a usual length, and for its explanation in a
+    // few lines rather than a column of them.
+    comment_->setMinimumWidth(comment_->fontMetrics().averageCharWidth() * 56);
+    comment_->setPlaceholderText(tr("{Name}, employee {Id}"));
+    auto* commentHelp =
+        new QLabel(tr("The comment on the stub of every row without a Comment cell of its own. "
+                      "Each {Column} is replaced by that row's cell of the column: "
+                      "\"{Name}, week ending 18 Dec\" puts each employee's name on their stub. "
+                      "Write {{ and }} for braces."),
+                   this);
+    commentHelp->setWordWrap(true);
+    commentHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as the comment above it, so that the dialog's height is that
+    // of the lines the help takes there.
+    commentHelp->setMinimumWidth(comment_->minimumWidth());
+    comment_->setAccessibleDescription(commentHelp->text());
+    commentProblem_->setWordWrap(true);
+    commentProblem_->setForegroundRole(QPalette::BrightText);
+    commentProblem_->setAccessibleName(tr("Comment problem"));
+    commentProblem_->hide();
+    return commentHelp;
+}
+
+void RunSettingsDialog::SetChoices(const RunChoices& choices) {
+    const TDate& date = choices.PayDate;
+    payDate_->setDate(QDate(date.Year, date.Month, date.Day));
+    comment_->setText(Utf8(choices.Run.Comment));
+    groupColumn_->setCurrentIndex(std::max(0, groupColumn_->findData(Utf8(choices.GroupColumn))));
+    for (std::size_t i = 0; i < lookalikeChoices_.size(); ++i) {
+        const std::string column = lookalikes_[qsizetype(i)].toStdString();
+        QComboBox* choice = lookalikeChoices_[i];
+        choice->setCurrentIndex(LikelyChoice(*choice, lookalikes_[qsizetype(i)]));
+        const auto& carried = choices.Run.CarriedColumns;
+        if (std::find(carried.begin(), carried.end(), column) != carried.end())
+            choice->setCurrentIndex(0);
+        for (const ColumnMap& map : choices.Run.ColumnMaps) {
+            const int fed = choice->findData(Utf8(map.Input));
+            if (map.Column == column && fed >= 0) choice->setCurrentIndex(fed);
+        }
+    }
+}
+
+RunChoices RunSettingsDialog::Choices() const {
+    RunChoices choices;
+    const QDate date = payDate_->date();
+    choices.PayDate = TDate{date.day(), date.month(), date.year()};
+    choices.Run.Comment = comment_->text().toStdString();
+    choices.GroupColumn = groupColumn_->currentData().toString().toStdString();
+    for (std::size_t i = 0; i < lookalikeChoices_.size(); ++i) {
+        const std::string column = lookalikes_[qsizetype(i)].toStdString();
+        const QString input = lookalikeChoices_[i]->currentData().toString();
+        if (input.isEmpty())
+            choices.Run.CarriedColumns.push_back(column);
+        else
+            choices.Run.ColumnMaps.push_back({column, input.toStdString()});
+    }
+    return choices;
+}
+
+void RunSettingsDialog::accept() {
+    CommentTemplate comment;
+    const Problem problem = comment.Read(comment_->text().toStdString());
+    if (problem) {
+        commentProblem_->setText(tr("This comment cannot be used: %1.").arg(Utf8(*problem)));
+        commentProblem_->show();
+        comment_->setFocus();
+        return;
+    }
+    commentProblem_->hide();
+    QDialog::accept();
+}

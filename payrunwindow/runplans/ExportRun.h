@@ -1,0 +1,57 @@
+#pragma once
+// One of the pay run's exports, written as batch writes the same output:
+// the roster is read afresh from its path with the run's choices, and the
+// file goes through the safe writer, committed only once every row is paid.
+// Qt-free, so that it runs off the window's thread and in the benchmarks.
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "payrun/ReportPages.h"
+#include "payrunwindow/runplans/RunChoices.h"
+
+enum class ExportKind {
+    Results,   // what `batch ROSTER -o FILE` writes
+    Register,  // what `batch --register FILE --group-by COLUMN` writes
+    PayStubs,  // what `batch --pdf FILE --date DATE` writes
+    // what `batch --pdf-each FOLDER/TEMPLATE --payfile-each FOLDER/TEMPLATE
+    // --date DATE` writes
+    EmployeeFiles,
+};
+
+// The paths' templates of the files of one employee each; none for a kind
+// not written.
+struct EmployeeFileNames {
+    std::optional<std::string> Reports;   // "/home/clerk/stubs/{Id}.pdf"
+    std::optional<std::string> PayFiles;  // "/home/clerk/stubs/{Id}.PT7"
+};
+
+struct ExportRequest {
+    ExportKind Kind = ExportKind::Results;
+    std::string RosterPath;
+    std::string Target;  // unused by the files of one employee each
+    RunChoices Choices;
+    EmployeeFileNames EachFile = {};
+    ReportPages* Pages = nullptr;  // draws the pay stubs; needed for them only
+};
+
+struct ExportOutcome {
+    bool Cancelled = false;              // stopped on request: nothing written
+    std::optional<std::string> Failure;  // why nothing was written, in batch's words
+};
+
+// How far an export is: the rows paid so far, then, for the files of one
+// employee each, how many employees' files are ready of how many.
+struct ExportProgress {
+    std::function<void(long rows)> RowPaid;
+    std::function<void(std::size_t ready, std::size_t employees)> FilesReady = {};
+};
+
+// Writes `request`'s export, telling `progress` how far it is. `cancelled`
+// is looked at after every row, and between the blocks of files of one
+// employee each, and ends the run with no file left.
+ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
+                        const ExportProgress& progress);

@@ -1,0 +1,55 @@
+#pragma once
+// Reads a roster into its store off the window's thread and tells the
+// window how it goes, on the window's thread. One load at a time: a new
+// Start or Cancel stops the load under way, whose outcome is then never
+// told. The register's totals are added up on the loading thread too, so
+// that a roster of a million rows is shown with its totals at once.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "payrun/Register.h"
+#include "payrunwindow/runplans/RunChoices.h"
+#include "rosterstore/PaidRoster.h"
+
+// A roster loaded, with its register by the group column chosen, if that
+// column groups it.
+struct LoadedRoster {
+    std::shared_ptr<const PaidRoster> Roster;
+    std::shared_ptr<const Register> Totals;
+    QString GroupName;  // the register's first header cell: the column, or "Run"
+};
+Q_DECLARE_METATYPE(LoadedRoster)
+
+class RosterLoader : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit RosterLoader(QObject* parent = nullptr);
+    ~RosterLoader() override;
+
+    // Starts reading the roster at `path` as `choices` say, stopping any
+    // load under way.
+    void Start(const QString& path, const RunChoices& choices);
+    void Cancel();
+
+  signals:
+    void Progress(qint64 done, qint64 total);
+    void Loaded(const LoadedRoster& loaded);
+    // `message` is what quorvel-cli batch says, after its name; `header`
+    // the roster's first line's cells, if it has one.
+    void Failed(const QString& message, const QStringList& header);
+
+  private:
+    void Deliver(unsigned generation, const std::function<void()>& tell);
+
+    std::thread thread_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    unsigned generation_ = 0;  // of the load whose outcome is awaited
+};
