@@ -157,16 +157,27 @@ INSTANTIATE_TEST_SUITE_P(Totals, TotalsTest,
                                            TotalsCase{"ByAQuotedGroup", "Dept"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(RosterJoinTest, AFileThatIsNoRosterGetsBatchsMessage) {
-    const QString path = WriteFile("results.csv", "NetPay,Name\n1,Lee\n");
-    const QByteArray said = RunBatch(path, PathOf("register.csv"), {}).Stderr.trimmed();
+// A file that is no roster, and a roster whose amounts the register's
+// totals cannot hold, which batch names by the row's line.
+TEST_F(RosterJoinTest, ARosterThatCannotBePaidGetsBatchsMessage) {
+    const struct {
+        const char* Name;
+        const char* Text;
+    } cases[] = {{"NoRoster", "NetPay,Name\n1,Lee\n"},
+                 {"TooLargeForTheTotals",
+                  "Name,StraightHours,HourlyRate,OtherPay\nLee,40,10,5e12\n\nKim,40,10,5e12\n"}};
     PayRunWindow& window = Shown();
-    window.Open(path);
-    EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(), QString::fromUtf8(said));
-    EXPECT_TRUE(window.LoadingPath().isEmpty());
-    EXPECT_EQ(Table()->model()->rowCount(), 0);
-    EXPECT_EQ(StatusText("Employees"), "");
-    EXPECT_EQ(window.windowTitle(), "Quorvel 95 Pay Run");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = WriteFile(QStringLiteral("%1.csv").arg(c.Name), c.Text);
+        const QByteArray said = RunBatch(path, PathOf("register.csv"), {}).Stderr.trimmed();
+        window.Open(path);
+        EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(), QString::fromUtf8(said));
+        EXPECT_TRUE(window.LoadingPath().isEmpty());
+        EXPECT_EQ(Table()->model()->rowCount(), 0);
+        EXPECT_EQ(StatusText("Employees"), "");
+        EXPECT_EQ(window.windowTitle(), "Quorvel 95 Pay Run");
+    }
 }
 
 TEST_F(RosterJoinTest, AColumnThatLooksLikeAnInputIsOfferedInTheSettingsAndThenPaid) {
