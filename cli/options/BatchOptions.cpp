@@ -5,6 +5,7 @@
 #include "cli/options/CommandTable.h"
 #include "cli/options/CommonRules.h"
 #include "cli/options/FieldSetters.h"
+#include "cli/options/NamedChoice.h"
 #include "payrun/ColumnList.h"
 #include "payrun/CommentRule.h"
 #include "payrun/Delimiter.h"
@@ -16,25 +17,17 @@ constexpr const char* KCheckUsage =
     "usage: quorvel-cli batch --check ROSTER [--strict] [--key COLUMN]\n";
 
 Problem SetResultsFormat(ArgumentReading& reading, const std::string& name) {
-    ResultsFormat& format = reading.Request.Results.Format;
-    if (name == "csv")
-        format = ResultsFormat::Csv;
-    else if (name == "jsonl")
-        format = ResultsFormat::Jsonl;
-    else
-        return "unknown results format " + Quoted(name) + " (csv or jsonl)";
-    return std::nullopt;
+    static constexpr NamedChoice<ResultsFormat> Formats[] = {{"csv", ResultsFormat::Csv},
+                                                             {"jsonl", ResultsFormat::Jsonl}};
+    if (Choose(name, Formats, reading.Request.Results.Format)) return std::nullopt;
+    return "unknown results format " + Quoted(name) + " (csv or jsonl)";
 }
 
 Problem SetAmounts(ArgumentReading& reading, const std::string& name) {
-    AmountStyle& amounts = reading.Request.Results.Amounts;
-    if (name == "exact")
-        amounts = AmountStyle::Exact;
-    else if (name == "printed")
-        amounts = AmountStyle::Printed;
-    else
-        return "unknown --amounts " + Quoted(name) + " (exact or printed)";
-    return std::nullopt;
+    static constexpr NamedChoice<AmountStyle> Styles[] = {{"exact", AmountStyle::Exact},
+                                                          {"printed", AmountStyle::Printed}};
+    if (Choose(name, Styles, reading.Request.Results.Amounts)) return std::nullopt;
+    return "unknown --amounts " + Quoted(name) + " (exact or printed)";
 }
 
 Problem SetColumns(ArgumentReading& reading, const std::string& list) {
@@ -56,11 +49,7 @@ Problem AddColumnMap(ArgumentReading& reading, const std::string& value) {
 }
 
 Problem TakeRoster(ArgumentReading& reading, const std::string& operand) {
-    std::optional<std::string>& roster = reading.Request.File;
-    if (roster)
-        return "only one ROSTER can be given, not " + Quoted(*roster) + " and " + Quoted(operand);
-    roster = operand;
-    return std::nullopt;
+    return KeepOnlyFile(reading.Request.File, operand, "ROSTER");
 }
 
 bool IsStandardStream(const std::optional<std::string>& path) { return path && *path == "-"; }
@@ -271,24 +260,23 @@ std::string Help() {
 }  // namespace
 
 const CommandTable& BatchOptions() {
-    using I = Invocation;
-    static const CommandTable table{
+    static const CommandTable Table{
         Command::Batch,
         "batch",
         {HelpOption,
-         {'o', nullptr, Takes::Value, Repeat::Never, KeepValue<&I::Output>},
-         {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&I::Pdf>},
+         {'o', nullptr, Takes::Value, Repeat::Never, KeepValue<&Invocation::Output>},
+         {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&Invocation::Pdf>},
          {0, "comment", Takes::Value, Repeat::Never, KeepComment},
          {0, "map", Takes::Value, Repeat::Allowed, AddColumnMap},
-         {0, "carry", Takes::Value, Repeat::Allowed, AppendValue<&I::CarriedColumns>},
+         {0, "carry", Takes::Value, Repeat::Allowed, AppendValue<&Invocation::CarriedColumns>},
          {0, "date", Takes::Value, Repeat::Never, SetDate},
-         {0, "check", Takes::NoValue, Repeat::Allowed, RaiseFlag<&I::Check>},
-         {0, "strict", Takes::NoValue, Repeat::Allowed, RaiseFlag<&I::Strict>},
-         {0, "key", Takes::Value, Repeat::Never, KeepValue<&I::Key>},
-         {0, "register", Takes::Value, Repeat::Never, KeepValue<&I::Register>},
-         {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&I::GroupBy>},
-         {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&I::PdfEach>},
-         {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&I::PayFileEach>},
+         {0, "check", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Check>},
+         {0, "strict", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Strict>},
+         {0, "key", Takes::Value, Repeat::Never, KeepValue<&Invocation::Key>},
+         {0, "register", Takes::Value, Repeat::Never, KeepValue<&Invocation::Register>},
+         {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&Invocation::GroupBy>},
+         {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PdfEach>},
+         {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PayFileEach>},
          {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
          {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
          {0, "columns", Takes::Value, Repeat::Never, SetColumns},
@@ -297,5 +285,5 @@ const CommandTable& BatchOptions() {
         Complete,
         KUsage,
         Help};
-    return table;
+    return Table;
 }

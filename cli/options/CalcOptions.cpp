@@ -84,7 +84,7 @@ std::string Help() {
 }  // namespace
 
 const CommandTable& CalcOptions() {
-    static const CommandTable table{
+    static const CommandTable Table{
         Command::Calc,
         "calc",
         {HelpOption,
@@ -94,5 +94,5 @@ const CommandTable& CalcOptions() {
         nullptr,
         KUsage,
         Help};
-    return table;
+    return Table;
 }

@@ -4,10 +4,10 @@
 #include <array>
 
 namespace {
-const std::array<const CommandTable*, 5>& Commands() {
-    static const std::array<const CommandTable*, 5> commands{
+const std::array<const CommandTable*, 5>& EveryCommand() {
+    static const std::array<const CommandTable*, 5> Tables{
         &CalcOptions(), &ShowOptions(), &DiffOptions(), &BatchOptions(), &ReportOptions()};
-    return commands;
+    return Tables;
 }
 }  // namespace
 
@@ -16,13 +16,13 @@ bool ArgumentReading::Given(std::string_view option) const {
 }
 
 const CommandTable& OptionsOf(Command command) {
-    for (const CommandTable* table : Commands())
+    for (const CommandTable* table : EveryCommand())
         if (table->Id == command) return *table;
     return ToolOptions();
 }
 
 const CommandTable* CommandNamed(const std::string& name) {
-    for (const CommandTable* table : Commands())
+    for (const CommandTable* table : EveryCommand())
         if (name == table->Name) return table;
     return nullptr;
 }

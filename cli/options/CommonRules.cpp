@@ -3,12 +3,17 @@
 #include "cli/Messages.h"
 #include "payrun/PayDate.h"
 
-Problem TakePayFile(ArgumentReading& reading, const std::string& operand) {
-    std::optional<std::string>& file = reading.Request.File;
+Problem KeepOnlyFile(std::optional<std::string>& file, const std::string& operand,
+                     const char* what) {
     if (file)
-        return "only one pay FILE can be given, not " + Quoted(*file) + " and " + Quoted(operand);
+        return std::string("only one ") + what + " can be given, not " + Quoted(*file) + " and " +
+               Quoted(operand);
     file = operand;
     return std::nullopt;
+}
+
+Problem TakePayFile(ArgumentReading& reading, const std::string& operand) {
+    return KeepOnlyFile(reading.Request.File, operand, "pay FILE");
 }
 
 Problem SetDate(ArgumentReading& reading, const std::string& value) {

@@ -1,11 +1,16 @@
 #pragma once
 // The rules that several commands share.
 
+#include <optional>
 #include <string>
 
 #include "cli/options/CommandTable.h"
 #include "payrun/CommentTemplate.h"
 
+// Keeps `operand` in `file`, which may be given once: `what` names it in
+// the message when it is given again.
+Problem KeepOnlyFile(std::optional<std::string>& file, const std::string& operand,
+                     const char* what);
 // FILE, the one pay file of calc, show and report.
 Problem TakePayFile(ArgumentReading& reading, const std::string& operand);
 

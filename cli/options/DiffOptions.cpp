@@ -36,7 +36,7 @@ std::string Help() {
 }  // namespace
 
 const CommandTable& DiffOptions() {
-    static const CommandTable table{Command::Diff, "diff", {HelpOption}, TakeOperand,
+    static const CommandTable Table{Command::Diff, "diff", {HelpOption}, TakeOperand,
                                     Complete,      KUsage, Help};
-    return table;
+    return Table;
 }

@@ -47,7 +47,7 @@ std::string Help() {
 }  // namespace
 
 const CommandTable& ReportOptions() {
-    static const CommandTable table{
+    static const CommandTable Table{
         Command::Report,
         "report",
         {HelpOption,
@@ -58,5 +58,5 @@ const CommandTable& ReportOptions() {
         Complete,
         KUsage,
         Help};
-    return table;
+    return Table;
 }

@@ -24,7 +24,7 @@ std::string Help() {
 }  // namespace
 
 const CommandTable& ShowOptions() {
-    static const CommandTable table{
+    static const CommandTable Table{
         Command::Show,
         "show",
         {HelpOption, {0, "format", Takes::Value, Repeat::Never, SetValuesFormat}},
@@ -32,5 +32,5 @@ const CommandTable& ShowOptions() {
         Complete,
         KUsage,
         Help};
-    return table;
+    return Table;
 }

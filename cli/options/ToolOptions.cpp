@@ -40,7 +40,7 @@ std::string ToolHelp() {
 }  // namespace
 
 const CommandTable& ToolOptions() {
-    static const CommandTable table{
+    static const CommandTable Table{
         Command::None,
         nullptr,
         {HelpOption,
@@ -49,5 +49,5 @@ const CommandTable& ToolOptions() {
         nullptr,
         "usage: quorvel-cli calc|show|diff|batch|report ... (or --help)\n",
         ToolHelp};
-    return table;
+    return Table;
 }

@@ -1,18 +1,13 @@
 #include "cli/options/ValuesFormat.h"
 
 #include "cli/Messages.h"
+#include "cli/options/NamedChoice.h"
 
 Problem SetValuesFormat(ArgumentReading& reading, const std::string& name) {
-    OutputFormat& format = reading.Request.Format;
-    if (name == "text")
-        format = OutputFormat::Text;
-    else if (name == "json")
-        format = OutputFormat::Json;
-    else if (name == "csv")
-        format = OutputFormat::Csv;
-    else
-        return "unknown format " + Quoted(name) + " (text, json or csv)";
-    return std::nullopt;
+    static constexpr NamedChoice<OutputFormat> Formats[] = {
+        {"text", OutputFormat::Text}, {"json", OutputFormat::Json}, {"csv", OutputFormat::Csv}};
+    if (Choose(name, Formats, reading.Request.Format)) return std::nullopt;
+    return "unknown format " + Quoted(name) + " (text, json or csv)";
 }
 
 const char* ValuesFormatHelp() {
