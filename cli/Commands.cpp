@@ -31,7 +31,7 @@ void PrintValues(OutputFormat format, const TValueTable& values) {
 enum DiffStatus { Same = 0, Different = 1, Trouble = 2 };
 }  // namespace
 
-int RunCommand(const Invocation& invocation, char** argv) {
+int RunCommand(const Invocation& invocation, char** argv, DrawingCommands drawing) {
     switch (invocation.Subcommand) {
         case Command::Calc:
             return FinishStandardOutput(RunCalc(invocation));
@@ -41,10 +41,10 @@ int RunCommand(const Invocation& invocation, char** argv) {
             return FinishStandardOutput(RunDiff(invocation), Trouble);
         case Command::Batch:
             if (invocation.Check) return FinishStandardOutput(RunCheck(invocation));
-            if (invocation.Pdf || invocation.PdfEach) return RunDrawingCommand(invocation, argv);
+            if (invocation.Pdf || invocation.PdfEach) return drawing(invocation, argv);
             return FinishStandardOutput(RunBatch(invocation));
         case Command::Report:
-            return RunDrawingCommand(invocation, argv);
+            return drawing(invocation, argv);
         case Command::None:
             break;
     }

@@ -5,8 +5,15 @@
 
 class ReportPages;
 
-// Runs the command `invocation` asks for; `argv` is the program's own.
-int RunCommand(const Invocation& invocation, char** argv);
+// How a program runs the commands that draw with Qt: report, and batch with
+// --pdf or --pdf-each, given the program's own arguments `argv` too. The
+// tool, which links no Qt, hands them to its helper program (cli/tool/),
+// and the helper draws them (cli/pdf/).
+using DrawingCommands = int (*)(const Invocation& invocation, char** argv);
+
+// Runs the command `invocation` asks for, those that draw through
+// `drawing`; `argv` is the program's own.
+int RunCommand(const Invocation& invocation, char** argv, DrawingCommands drawing);
 
 int RunCalc(const Invocation& invocation);
 int RunShow(const Invocation& invocation);
@@ -15,9 +22,3 @@ int RunDiff(const Invocation& invocation);
 int RunBatch(const Invocation& invocation, ReportPages* pages = nullptr);
 // batch --check: lists the roster's problems and warnings, writes nothing.
 int RunCheck(const Invocation& invocation);
-int RunReport(const Invocation& invocation);
-
-// The commands that draw with Qt: report, and batch with --pdf or --pdf-each. The tool
-// itself links no Qt and hands them, with its arguments `argv`, to its helper
-// program, which runs them.
-int RunDrawingCommand(const Invocation& invocation, char** argv);

@@ -1,5 +1,6 @@
 #pragma once
-// The tool's help texts, usage lines and version line.
+// The tool's help texts and usage lines, each command's from its table
+// (cli/options/), and its version line.
 
 #include <string>
 

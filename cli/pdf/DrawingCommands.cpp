@@ -1,11 +1,14 @@
+#include "cli/pdf/DrawingCommands.h"
+
 #include <optional>
 
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
 #include "cli/pdf/OffscreenApplication.h"
+#include "cli/pdf/ReportCommand.h"
 #include "pdfpages/PdfPages.h"
 
-int RunDrawingCommand(const Invocation& invocation, char**) {
+int DrawWithQt(const Invocation& invocation, char**) {
     if (invocation.Subcommand == Command::Report)
         return FinishStandardOutput(RunReport(invocation));
     // Started on the first page only, so that a run refused before it draws

@@ -1,3 +1,5 @@
+#include "cli/pdf/ReportCommand.h"
+
 #include <QByteArray>
 #include <cerrno>
 #include <cstddef>
@@ -5,7 +7,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/PayFileAccess.h"

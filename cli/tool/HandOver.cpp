@@ -1,3 +1,5 @@
+#include "cli/tool/HandOver.h"
+
 #include <unistd.h>
 
 #include <climits>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "fileio/SystemError.h"
@@ -31,7 +32,7 @@ std::vector<std::string> HelperPaths() {
 
 // The helper takes over this process: its messages, standard streams and
 // exit status are the tool's.
-int RunDrawingCommand(const Invocation&, char** argv) {
+int HandOverToHelper(const Invocation&, char** argv) {
     std::string tried;
     for (const std::string& helper : HelperPaths()) {
         ::execv(helper.c_str(), argv);

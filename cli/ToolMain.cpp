@@ -1,15 +1,16 @@
+#include "cli/ToolMain.h"
+
 #include <string>
 #include <vector>
 
 #include "cli/Arguments.h"
-#include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "cli/HelpText.h"
 #include "cli/Messages.h"
 #include "cli/StandardOutput.h"
 #include "fileio/StopSignals.h"
 
-int main(int argc, char** argv) {
+int ToolMain(int argc, char** argv, DrawingCommands drawing) {
     // A run stopped by a signal leaves no fresh file of its saves behind.
     RemoveFreshFilesOnStop();
     const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,5 +25,5 @@ int main(int argc, char** argv) {
         WriteStandardOutput(invocation.Version ? VersionText() : HelpText(invocation.Subcommand));
         return FinishStandardOutput(ExitSuccess);
     }
-    return RunCommand(invocation, argv);
+    return RunCommand(invocation, argv, drawing);
 }

@@ -1,0 +1,289 @@
+// batch's table: its options, the ROSTER, the checks between the options
+// (--check's, the register's, standard output's), and its help.
+
+#include "cli/Messages.h"
+#include "cli/options/CommandTable.h"
+#include "cli/options/CommonRules.h"
+#include "cli/options/FieldSetters.h"
+#include "cli/options/NamedChoice.h"
+#include "payrun/ColumnList.h"
+#include "payrun/CommentRule.h"
+#include "payrun/Delimiter.h"
+
+namespace {
+constexpr const char* KUsage =
+    "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] [OPTION...]\n";
+constexpr const char* KCheckUsage =
+    "usage: quorvel-cli batch --check ROSTER [--strict] [--key COLUMN]\n";
+
+Problem SetResultsFormat(ArgumentReading& reading, const std::string& name) {
+    static constexpr NamedChoice<ResultsFormat> Formats[] = {{"csv", ResultsFormat::Csv},
+                                                             {"jsonl", ResultsFormat::Jsonl}};
+    if (Choose(name, Formats, reading.Request.Results.Format)) return std::nullopt;
+    return "unknown results format " + Quoted(name) + " (csv or jsonl)";
+}
+
+Problem SetAmounts(ArgumentReading& reading, const std::string& name) {
+    static constexpr NamedChoice<AmountStyle> Styles[] = {{"exact", AmountStyle::Exact},
+                                                          {"printed", AmountStyle::Printed}};
+    if (Choose(name, Styles, reading.Request.Results.Amounts)) return std::nullopt;
+    return "unknown --amounts " + Quoted(name) + " (exact or printed)";
+}
+
+Problem SetColumns(ArgumentReading& reading, const std::string& list) {
+    return ReadColumnList(list, reading.Request.Results.Columns);
+}
+
+Problem SetDelimiter(ArgumentReading& reading, const std::string& text) {
+    return ReadDelimiter(text, reading.Request.Delimiter);
+}
+
+// COLUMN=INPUT, split at the last '=': an input's name holds none, a
+// column's name may.
+Problem AddColumnMap(ArgumentReading& reading, const std::string& value) {
+    const std::size_t equals = value.rfind('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())
+        return "--map needs COLUMN=INPUT, not " + Quoted(value);
+    reading.Request.ColumnMaps.push_back({value.substr(0, equals), value.substr(equals + 1)});
+    return std::nullopt;
+}
+
+Problem TakeRoster(ArgumentReading& reading, const std::string& operand) {
+    return KeepOnlyFile(reading.Request.File, operand, "ROSTER");
+}
+
+bool IsStandardStream(const std::optional<std::string>& path) { return path && *path == "-"; }
+
+// Without -o the results go to standard output.
+bool ResultsToStandardOutput(const Invocation& invocation) {
+    return !invocation.Output || IsStandardStream(invocation.Output);
+}
+
+// --check writes nothing, and only it reads --strict and --key.
+Problem CheckChoices(const ArgumentReading& reading) {
+    const Invocation& invocation = reading.Request;
+    if (invocation.Check && (invocation.Output || invocation.Pdf))
+        return "--check writes nothing: -o and --pdf cannot go with it";
+    if (invocation.Check && (invocation.PdfEach || invocation.PayFileEach))
+        return "--check writes nothing: --pdf-each and --payfile-each cannot go with it";
+    if (invocation.Check &&
+        (reading.Given("--format") || reading.Given("--amounts") || reading.Given("--columns")))
+        return "--check writes nothing: --format, --amounts and --columns cannot go with it";
+    if (!invocation.Check && invocation.Strict) return "--strict needs --check";
+    if (!invocation.Check && invocation.Key) return "--key needs --check";
+    return std::nullopt;
+}
+
+// The register may go to standard output only when nothing else does.
+Problem RegisterChoices(const Invocation& invocation) {
+    if (invocation.GroupBy && !invocation.Register) return "--group-by needs --register";
+    if (!invocation.Register) return std::nullopt;
+    if (invocation.Check) return "--check writes nothing: --register cannot go with it";
+    if (IsStandardStream(invocation.Register) && ResultsToStandardOutput(invocation))
+        return "the results (-o) and the register (--register) cannot both go to "
+               "standard output";
+    if (IsStandardStream(invocation.Register) && IsStandardStream(invocation.Pdf))
+        return "the reports (--pdf) and the register (--register) cannot both go to "
+               "standard output";
+    return std::nullopt;
+}
+
+// The comment is kept as its template, which each row fills; one without
+// placeholders is checked now.
+Problem CheckComment(const ArgumentReading& reading) {
+    if (!reading.Given("--comment")) return std::nullopt;
+    CommentTemplate rule;
+    if (Problem problem = ReadComment(reading, rule)) return problem;
+    if (rule.HasPlaceholders()) return std::nullopt;
+    return CommentError(rule.Literal());
+}
+
+Problem Complete(ArgumentReading& reading) {
+    const Invocation& invocation = reading.Request;
+    if (!invocation.File) return "batch needs a ROSTER (\"-\" for standard input)";
+    if (IsStandardStream(invocation.Pdf) && ResultsToStandardOutput(invocation))
+        return "the results (-o) and the reports (--pdf) cannot both go to standard output";
+    if (Problem problem = CheckChoices(reading)) return problem;
+    if (Problem problem = RegisterChoices(invocation)) return problem;
+    return CheckComment(reading);
+}
+
+std::string Help() {
+    return std::string(KUsage) + KCheckUsage +
+           "\n"
+           "Pays every employee of ROSTER, a CSV file (\"-\" reads standard input), and\n"
+           "writes one results row for each, in roster order, as the rows are read.\n"
+           "\n"
+           "The roster's first line names its columns. A column named like an input\n"
+           "feeds it: the 13 form inputs, OtherPay, DoubleTimeHours and\n"
+           "HolidayHoursWorked; an input without a column, or an empty cell, is 0. A\n"
+           "cell of an input holds a decimal number (an optional sign, digits with an\n"
+           "optional point, an optional exponent) and nothing else. A column Comment\n"
+           "is the row's report comment and is left out of the results; every other\n"
+           "column (a name, a number, a department) is carried through unchanged, in\n"
+           "its order. Each row is calculated from all zeros, as \"calc NAME=VALUE ...\"\n"
+           "calculates. Cells follow RFC 4180: commas, double quotes, quoted commas\n"
+           "and line breaks, a UTF-8 byte-order mark, LF or CRLF line ends; empty\n"
+           "lines are skipped.\n"
+           "\n"
+           "The run stops with status 2, before any output, at a column named twice,\n"
+           "one that looks like a misspelt input or Comment (the message says which),\n"
+           "one named like a calculated result, or an empty roster. A bad cell or row\n"
+           "stops it with a message naming the roster's line and the column; the rows\n"
+           "before it stay on standard output, and -o and --pdf write nothing.\n"
+           "\n"
+           "No column meant as pay is carried unpaid: the run also stops before any\n"
+           "output at a carried column whose name, split into words at blanks,\n"
+           "punctuation and changes of case, holds (in any case) overtime, ot,\n"
+           "holiday, vacation, sick, pto, rate, wage, shift, differential, filing,\n"
+           "allowance(s), deduction(s), straight, regular, double, doubletime, hours,\n"
+           "hrs, bonus, tips, or tax with state, local, percent or pct, or holds a %\n"
+           "(the message names the input meant); at a header that feeds no input; at\n"
+           "hours without an HourlyRate column or a rate without an hours column; and\n"
+           "at a roster saved as UTF-16 or UTF-32 text. --map COLUMN=INPUT makes a\n"
+           "column feed INPUT (or be the Comment), --carry COLUMN carries it whatever\n"
+           "its name; both may be given again for other columns. Rows whose cells are\n"
+           "all blank are skipped, and so are empty header cells after the last name,\n"
+           "whose cells must then be empty.\n"
+           "\n"
+           "The results are CSV: the carried columns, then the 28 value names, each\n"
+           "value written as the pay file writes it (six decimals), cells quoted when\n"
+           "they need it, commas between them whatever --delimiter says, LF line ends.\n"
+           "On a terminal, a run longer than a second shows the rows paid on standard\n"
+           "error, unless the results go to that terminal too.\n"
+           "\n"
+           "No output may be the roster or the other output, whatever name leads to\n"
+           "it (a link, \"-\", /dev/stdout): the run stops with status 2 before\n"
+           "writing anything. The outputs are replaced together, once every row is\n"
+           "paid and every output written; a failure, or a stop by SIGINT (Ctrl+C),\n"
+           "SIGTERM, SIGHUP or a closed pipe, leaves every old file as it was and no\n"
+           "fresh file behind. In a folder that others may write and that has its\n"
+           "sticky bit, a link at an output's name is followed only when it is yours\n"
+           "or the folder owner's.\n"
+           "\n"
+           "  -o RESULTS      writes the results to the file RESULTS instead (\"-\":\n"
+           "                  standard output), replacing it only once every row is paid\n"
+           "  --pdf REPORTS   writes the pay report of every row, as \"report --pdf\"\n"
+           "                  draws it, to the PDF file REPORTS: one page per row, in\n"
+           "                  roster order, replacing the file only once every row is paid;\n"
+           "                  \"-\" is standard output, once -o names a file\n"
+           "  --pdf-each TEMPLATE\n"
+           "                  writes each row's pay report, the row's page of --pdf, as a\n"
+           "                  PDF file of its own, named by TEMPLATE with the row's cells\n"
+           "                  in its {COLUMN} placeholders, as in --comment:\n"
+           "                  --pdf-each \"stubs/{Id}.pdf\"\n"
+           "  --payfile-each TEMPLATE\n"
+           "                  writes each row's pay file, as Save writes it, named as for\n"
+           "                  --pdf-each: --payfile-each \"weeks/{Id}.PT7\"\n"
+           "                  Every name is made before any file is written; two rows\n"
+           "                  giving one name, an empty cell, a cell holding \"/\" or a\n"
+           "                  control character, or a cell making \".\" or \"..\" of a\n"
+           "                  folder stop the run with status 2, naming the rows. Folders\n"
+           "                  are not created. Files of those names are replaced, as -o\n"
+           "                  replaces its file, together with the other outputs; the run\n"
+           "                  keeps each row's values and comment meanwhile\n"
+           "  --comment TEXT  the report comment of rows whose Comment cell is empty, or\n"
+           "                  of every row without a Comment column; a comment has at\n"
+           "                  most 179 characters. {COLUMN} in TEXT is the row's cell\n"
+           "                  of COLUMN (an input's without its blanks), \"{{\" and \"}}\"\n"
+           "                  are braces: --comment \"{Name}, employee {Id}\". A Comment\n"
+           "                  cell is taken as it stands. A placeholder naming no column\n"
+           "                  stops the run before any output, a comment filled past\n"
+           "                  179 characters at its row\n"
+           "  --map COLUMN=INPUT\n"
+           "                  map COLUMN to the input INPUT; may be repeated\n"
+           "  --carry COLUMN  carry COLUMN through as it is; may be repeated\n"
+           "  --date DATE     dates the reports DATE, written YYYY-MM-DD (2026-12-18),\n"
+           "                  instead of today\n"
+           "  --register FILE writes the run's totals to the CSV file FILE, replaced with\n"
+           "                  the other outputs (\"-\": standard output, once -o names a\n"
+           "                  file): a header of Run (or the --group-by column),\n"
+           "                  Employees and two columns for each hours and money value,\n"
+           "                  NAME, the sum of the amounts as the reports print them (cut\n"
+           "                  to cents), and \"NAME exact\", the sum of the results'\n"
+           "                  six-decimal values, both added exactly; then the line Total,\n"
+           "                  always last. Negative amounts count with their sign; a total\n"
+           "                  past 9223372036854.775807 stops the run at its row\n"
+           "  --group-by COLUMN\n"
+           "                  with --register, one line of totals before Total for each\n"
+           "                  value of the carried COLUMN, as it stands, in the order first\n"
+           "                  seen; an empty cell is a group of its own\n"
+           "  --delimiter C   the roster's cells are separated by C instead of commas:\n"
+           "                  one punctuation character (--delimiter ';'), or a tab given\n"
+           "                  as tab, '\\t' or itself; not a double quote, '.', '+', '-'\n"
+           "                  or a digit. --check reads with it too\n"
+           "  --columns LIST  the results' columns, in the order of LIST, names separated\n"
+           "                  by commas: carried columns and value names\n"
+           "                  (--columns Id,Name,NetPay); a name holding a comma stands in\n"
+           "                  double quotes. A name the results lack, or given twice,\n"
+           "                  stops the run before any output\n"
+           "  --amounts exact|printed\n"
+           "                  exact (the default): six decimals; printed: each value as\n"
+           "                  the report prints it (518.77 for 518.775654, cut to cents,\n"
+           "                  .50 below one, 1.23456e8 from 100000000 on), the values the\n"
+           "                  report does not print by the same rule\n"
+           "  --format csv|jsonl\n"
+           "                  csv (the default), or JSON Lines: one object per row, no\n"
+           "                  header, the carried cells as strings (a cell that is not\n"
+           "                  UTF-8 stops the run at its row), the values as numbers as\n"
+           "                  calc --format json gives them, or with --amounts printed\n"
+           "                  the printed digits (.50 as 0.50)\n"
+           "  -h, --help      shows this help\n"
+           "\n"
+           "--check reads the whole roster, pays nothing and writes nothing (so -o,\n"
+           "--pdf, --pdf-each, --payfile-each, --register, --columns, --amounts and\n"
+           "--format cannot go with it), and lists on standard output every problem\n"
+           "that would stop a run, in roster order, one line each, in the words of the\n"
+           "run's messages: FILE:LINE:\n"
+           "COLUMN: WHAT (every bad cell of a row, and a Comment too long for --pdf). A\n"
+           "problem of the header, or a broken quote, ends the list, since the columns\n"
+           "or the records after it are unknown. It also lists, as FILE:LINE: warning:\n"
+           "WHAT, a week of more than 168 hours (the four hours inputs together), hours\n"
+           "at an HourlyRate of 0 and a negative NetPay. It exits 0 when there is no\n"
+           "problem, 2 when there is one, 1 when the roster cannot be read.\n"
+           "  --strict        warnings count as problems: exit 2 when there is one\n"
+           "  --key COLUMN    warns of rows whose COLUMN cells hold the same text,\n"
+           "                  blanks around it aside (someone paid twice), naming both\n"
+           "                  lines; a COLUMN the header lacks is a usage error\n"
+           "\n"
+           "A run stopped by a bad cell says on its last line that --check lists them\n"
+           "all.\n"
+           "\n"
+           "A weekly run: check the roster, then pay it with a stub per employee\n"
+           "that says whose it is, the register by department, and the results:\n"
+           "\n"
+           "  quorvel-cli batch --check --strict --key Id week51.csv\n"
+           "  quorvel-cli batch week51.csv -o results.csv --date 2026-12-18 \\\n"
+           "      --comment \"{Name}, employee {Id}, week ending 18 Dec 2026\" \\\n"
+           "      --pdf-each \"stubs/{Id}.pdf\" --register register.csv --group-by Dept\n";
+}
+}  // namespace
+
+const CommandTable& BatchOptions() {
+    static const CommandTable Table{
+        Command::Batch,
+        "batch",
+        {HelpOption,
+         {'o', nullptr, Takes::Value, Repeat::Never, KeepValue<&Invocation::Output>},
+         {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&Invocation::Pdf>},
+         {0, "comment", Takes::Value, Repeat::Never, KeepComment},
+         {0, "map", Takes::Value, Repeat::Allowed, AddColumnMap},
+         {0, "carry", Takes::Value, Repeat::Allowed, AppendValue<&Invocation::CarriedColumns>},
+         {0, "date", Takes::Value, Repeat::Never, SetDate},
+         {0, "check", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Check>},
+         {0, "strict", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Strict>},
+         {0, "key", Takes::Value, Repeat::Never, KeepValue<&Invocation::Key>},
+         {0, "register", Takes::Value, Repeat::Never, KeepValue<&Invocation::Register>},
+         {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&Invocation::GroupBy>},
+         {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PdfEach>},
+         {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PayFileEach>},
+         {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
+         {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
+         {0, "columns", Takes::Value, Repeat::Never, SetColumns},
+         {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter}},
+        TakeRoster,
+        Complete,
+        KUsage,
+        Help};
+    return Table;
+}
