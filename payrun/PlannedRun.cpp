@@ -220,6 +220,7 @@ class PlannedRun {
                 return Outcome(RunOutcome::EmployeeFileRefused, paid.Line, files_.SinkFailure());
             default: {
                 RunOutcome outcome = Outcome(RunOutcome::RowFault, paid.Line, paid.What);
+                outcome.Column = paid.Column;
                 outcome.Checkable = paid.Checkable;
                 return outcome;
             }

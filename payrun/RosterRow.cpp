@@ -44,24 +44,33 @@ Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
 void RosterRow::PayListing(const std::vector<std::string_view>& cells,
                            std::vector<std::string>& problems) {
     problems.clear();
+    problemColumn_ = -1;
+    const auto add = [&](std::string problem, int column) {
+        if (problems.empty()) problemColumn_ = column;
+        problems.push_back(std::move(problem));
+    };
     if (cells.size() != columns_.size()) {
-        problems.push_back("the row has " + Counted(cells.size(), "cell") + ", the header " +
-                           Counted(columns_.size(), "column"));
+        add("the row has " + Counted(cells.size(), "cell") + ", the header " +
+                Counted(columns_.size(), "column"),
+            -1);
         return;
     }
     values_ = TValueTable{};
     std::string_view comment;
+    int commentColumn = -1;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const RosterColumn& column = columns_[i];
         if (column.Kind == RosterColumn::Carried) continue;
         if (column.Kind == RosterColumn::Comment) {
+            commentColumn = static_cast<int>(i);
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
             if (Problem problem = ReadInputValue(column.Name, cells[i], values_[column.Slot]))
-                problems.push_back(std::move(*problem));
+                add(std::move(*problem), static_cast<int>(i));
         } else if (!IsBlankCell(cells[i])) {
-            problems.push_back("the cell " + ShownCell(cells[i]) + " stands in column " +
-                               std::to_string(i + 1) + ", which the header leaves unnamed");
+            add("the cell " + ShownCell(cells[i]) + " stands in column " + std::to_string(i + 1) +
+                    ", which the header leaves unnamed",
+                static_cast<int>(i));
         }
     }
     if (withComment_) {
@@ -69,11 +78,12 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
         if (comment.empty()) {
             commentTemplate_.Fill(cells, commentText_);
             source = "--comment: ";
+            commentColumn = -1;
         } else {
             commentText_.assign(comment);
         }
         if (const Problem problem = CommentError(commentText_))
-            problems.push_back(source + *problem);
+            add(source + *problem, commentColumn);
         else
             StoreComment(comment_, commentText_);
     }
@@ -82,8 +92,9 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
     Calc(values_);
     // Finite inputs can still multiply past a double's range.
     if (const int slot = FirstNotFinite(values_); slot >= 0)
-        problems.push_back(std::string("the row cannot be paid: ") + ValueIndexName(slot) +
-                           " is not a finite number");
+        add(std::string("the row cannot be paid: ") + ValueIndexName(slot) +
+                " is not a finite number",
+            -1);
 }
 
 bool IsBlankRow(const std::vector<std::string_view>& cells) {

@@ -33,6 +33,10 @@ class RosterRow {
     // is paid when none is found.
     void PayListing(const std::vector<std::string_view>& cells, std::vector<std::string>& problems);
 
+    // The roster column of the first problem of the row paid last, -1 when
+    // it is about the row as a whole (or there is none).
+    int ProblemColumn() const { return problemColumn_; }
+
     // The row paid last.
     const TValueTable& Values() const { return values_; }
     const TTransferBuffer& Comment() const { return comment_; }
@@ -44,6 +48,7 @@ class RosterRow {
     bool withComment_;
     std::string commentText_;  // the row's comment, kept so that rows reuse its room
     std::vector<std::string> problems_;
+    int problemColumn_ = -1;
     TValueTable values_{};
     TTransferBuffer comment_{};
 };

@@ -42,7 +42,8 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
         if (result != RecordSource::Record) return Fault(result);
         if (IsBlankRow(roster_.Cells())) continue;
         if (const Problem problem = row_.Pay(roster_.Cells()))
-            return {RosterOutcome::Bad, roster_.Line(), *problem, {}};
+            return {RosterOutcome::Bad,  roster_.Line(), *problem, {}, 0, true,
+                    row_.ProblemColumn()};
         if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))
             return {RosterOutcome::Bad, roster_.Line(), *problem, {}, 0, false};
         if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};

@@ -40,6 +40,7 @@ struct RosterOutcome {
     // A Bad row's fault is one that batch --check finds too; a row that the
     // results' format cannot hold is not.
     bool Checkable = true;
+    int Column = -1;  // of a Bad row: the roster column of its bad cell, -1 for the row
 };
 
 class RosterRun {

@@ -33,6 +33,7 @@ struct RunOutcome {
     };
     Kind Kind = Done;
     long Line = 0;
+    int Column = -1;  // the roster column of a row's bad cell; -1 for the row as a whole
     std::string What;
     std::error_code Error;
     RunOutputKind Output = RunOutputKind::Results;

@@ -65,16 +65,32 @@ TEST_F(PlannedRunTest, AHeldRosterIsPaidAsTheSameRowsReadFromAFile) {
     EXPECT_EQ(ReadBytes(folder_ / "held-register.csv"), ReadBytes(folder_ / "file-register.csv"));
 }
 
-TEST_F(PlannedRunTest, AHeldRowThatCannotBePaidIsNamedByItsOwnLine) {
-    CellRoster held = HeldWeek();
-    held.AddRow(9, {"4", "South", "forty", "0", "10", "1"});
-    RunPlan plan = FilePlan(folder_ / "results.csv", folder_ / "register.csv");
-    plan.Source = &held;
-    const RunOutcome outcome = RunPlanned(plan);
-    EXPECT_EQ(outcome.Kind, RunOutcome::RowFault);
-    EXPECT_EQ(outcome.Line, 9);
-    EXPECT_EQ(outcome.What, "StraightHours: \"forty\" is not a number");
-    EXPECT_EQ(Listing(folder_.Path()), std::vector<std::string>{"roster.csv"});
+TEST_F(PlannedRunTest, AHeldRowThatCannotBePaidIsNamedByItsOwnLineAndColumn) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> Cells;
+        int Column;
+        const char* What;
+    } cases[] = {
+        {"BadCell",
+         {"4", "South", "forty", "0", "10", "1"},
+         2,
+         "StraightHours: \"forty\" is not a number"},
+        {"TooFewCells", {"4", "South"}, -1, "the row has 2 cells, the header 6 columns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CellRoster held = HeldWeek();
+        held.AddRow(9, c.Cells);
+        RunPlan plan = FilePlan(folder_ / "results.csv", folder_ / "register.csv");
+        plan.Source = &held;
+        const RunOutcome outcome = RunPlanned(plan);
+        EXPECT_EQ(outcome.Kind, RunOutcome::RowFault);
+        EXPECT_EQ(outcome.Line, 9);
+        EXPECT_EQ(outcome.Column, c.Column);
+        EXPECT_EQ(outcome.What, c.What);
+        EXPECT_EQ(Listing(folder_.Path()), std::vector<std::string>{"roster.csv"});
+    }
 }
 
 // A held roster is no file an output could overwrite, but its outputs
