@@ -1,7 +1,7 @@
 #include "payrun/CommentTemplate.h"
 
-#include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
+#include "text/Blanks.h"
 
 namespace {
 std::string Position(std::size_t index) { return "at byte " + std::to_string(index + 1); }

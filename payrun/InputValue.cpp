@@ -4,15 +4,7 @@
 
 #include "engine/ReadNumber.h"
 #include "payrun/MessageText.h"
-#include "text/CharacterClasses.h"
-
-std::string_view TrimmedCell(std::string_view cell) {
-    // Most cells have no blanks: one test at each end.
-    if (!cell.empty() && !IsBlank(cell.front()) && !IsBlank(cell.back())) return cell;
-    while (!cell.empty() && IsBlank(cell.front())) cell.remove_prefix(1);
-    while (!cell.empty() && IsBlank(cell.back())) cell.remove_suffix(1);
-    return cell;
-}
+#include "text/Blanks.h"
 
 Problem ReadInputValue(std::string_view name, std::string_view text, double& value) {
     const std::string_view number = TrimmedCell(text);

@@ -6,10 +6,6 @@
 
 #include "payrun/Problem.h"
 
-// `cell` without the blanks (spaces and tabs) around it, as an input's
-// number, a placeholder's input cell and a key are read.
-std::string_view TrimmedCell(std::string_view cell);
-
 // Reads `text` into `value`, the input named `name` (a slot's name, or the
 // roster column that feeds it): blanks around the number are ignored, an
 // empty text is 0, and anything else must be wholly a number

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
+#include "text/Blanks.h"
 
 // Comments are checked as a run with --pdf checks them, so that a check
 // before drawing the reports finds a comment too long for them.

@@ -2,7 +2,7 @@
 
 #include "engine/ReadNumber.h"
 #include "engine/TextRules.h"
-#include "payrun/InputValue.h"
+#include "text/Blanks.h"
 
 namespace {
 // The results after the inputs, OtherPay being an input of a roster.
