@@ -42,6 +42,7 @@ struct Invocation {
     bool Strict = false;                       // batch --strict: warnings fail the check
     std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
     char Delimiter = ',';                      // batch --delimiter: between roster cells
+    bool SpreadsheetNumbers = false;           // batch --spreadsheet-numbers: "$1,234.50"
     ResultsLayout Results;                     // batch --format, --amounts, --columns
     std::optional<std::string> Register;       // batch --register FILE: the run's totals
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells

@@ -3,8 +3,30 @@
 #include <string>
 
 #include "engine/ReadNumber.h"
+#include "engine/SpreadsheetNumber.h"
+#include "engine/ValueTable.h"
 #include "payrun/MessageText.h"
 #include "text/Blanks.h"
+
+namespace {
+// The unit's mark an input's cell may carry: hours and counts carry none.
+NumberUnit UnitOf(int slot) {
+    switch (slot) {
+        case HourlyRate:
+        case NonTaxableDollars:
+        case TaxableDeductions:
+        case OtherPay:
+            return NumberUnit::Dollars;
+        case ShiftDifferential:
+        case NonTaxablePercent:
+        case StateTaxPercent:
+        case LocalTaxPercent:
+            return NumberUnit::Percent;
+        default:
+            return NumberUnit::None;
+    }
+}
+}  // namespace
 
 Problem ReadInputValue(std::string_view name, std::string_view text, double& value) {
     const std::string_view number = TrimmedCell(text);
@@ -14,4 +36,16 @@ Problem ReadInputValue(std::string_view name, std::string_view text, double& val
     }
     if (ReadNumber(number, value)) return std::nullopt;
     return std::string(name) + ": " + ShownCell(text) + " is not a number";
+}
+
+Problem ReadRosterInput(const RosterColumn& column, std::string_view cell, NumberCells numbers,
+                        double& value) {
+    Problem problem = ReadInputValue(column.Name, cell, value);
+    double shown = 0;
+    if (!problem || !ReadSpreadsheetNumber(cell, UnitOf(column.Slot), shown)) return problem;
+    if (numbers == NumberCells::Plain)
+        return *problem +
+               "; give --spreadsheet-numbers to read numbers as a spreadsheet shows them";
+    value = shown;
+    return std::nullopt;
 }

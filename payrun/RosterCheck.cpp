@@ -13,14 +13,11 @@ RosterCheck::RosterCheck(int fd, const RunSettings& settings, std::optional<std:
       key_(std::move(key)),
       file_(std::in_place, fd, std::function<void()>(), settings.Delimiter),
       roster_(*file_),
-      row_(columns_, settings.Comment, true) {}
+      row_(columns_, settings, true) {}
 
 RosterCheck::RosterCheck(RecordSource& records, const RunSettings& settings,
                          std::optional<std::string> key)
-    : settings_(settings),
-      key_(std::move(key)),
-      roster_(records),
-      row_(columns_, settings.Comment, true) {}
+    : settings_(settings), key_(std::move(key)), roster_(records), row_(columns_, settings, true) {}
 
 RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
     findings.clear();

@@ -26,9 +26,12 @@ std::string Counted(std::size_t count, const char* thing) {
 }
 }  // namespace
 
-RosterRow::RosterRow(const std::vector<RosterColumn>& columns, std::string comment,
+RosterRow::RosterRow(const std::vector<RosterColumn>& columns, const RunSettings& settings,
                      bool withComment)
-    : columns_(columns), defaultComment_(std::move(comment)), withComment_(withComment) {}
+    : columns_(columns),
+      defaultComment_(settings.Comment),
+      numbers_(settings.Numbers),
+      withComment_(withComment) {}
 
 Problem RosterRow::ReadCommentTemplate(const std::vector<std::string_view>& names) {
     if (Problem problem = commentTemplate_.Read(defaultComment_)) return problem;
@@ -65,7 +68,7 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
             commentColumn = static_cast<int>(i);
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
-            if (Problem problem = ReadInputValue(column.Name, cells[i], values_[column.Slot]))
+            if (Problem problem = ReadRosterInput(column, cells[i], numbers_, values_[column.Slot]))
                 add(std::move(*problem), static_cast<int>(i));
         } else if (!IsBlankCell(cells[i])) {
             add("the cell " + ShownCell(cells[i]) + " stands in column " + std::to_string(i + 1) +

@@ -11,15 +11,18 @@
 #include "payrun/CommentTemplate.h"
 #include "payrun/Problem.h"
 #include "payrun/RosterColumns.h"
+#include "payrun/RunSettings.h"
 #include "report/CommentBuffer.h"
 
 class RosterRow {
   public:
-    // `columns` is the header's, and outlives the row. `comment` is the
-    // report's for rows without a Comment cell of their own, a template of
-    // the row's cells; with `withComment` false no report is drawn, and no
-    // comment is kept.
-    RosterRow(const std::vector<RosterColumn>& columns, std::string comment, bool withComment);
+    // `columns` is the header's, and outlives the row. The settings'
+    // comment is the report's for rows without a Comment cell of their own,
+    // a template of the row's cells; with `withComment` false no report is
+    // drawn, and no comment is kept. Input cells are read as the settings'
+    // Numbers say.
+    RosterRow(const std::vector<RosterColumn>& columns, const RunSettings& settings,
+              bool withComment);
 
     // Reads the comment's template against the header's `names`, once the
     // columns are read. Returns why it cannot fill any row, if it cannot.
@@ -44,6 +47,7 @@ class RosterRow {
   private:
     const std::vector<RosterColumn>& columns_;
     std::string defaultComment_;
+    NumberCells numbers_;
     CommentTemplate commentTemplate_;
     bool withComment_;
     std::string commentText_;  // the row's comment, kept so that rows reuse its room

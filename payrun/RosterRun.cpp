@@ -8,7 +8,7 @@
 RosterRun::RosterRun(RecordSource& records, const RunSettings& settings, bool withComment)
     : settings_(settings),
       roster_(records),
-      row_(columns_, settings.Comment, withComment),
+      row_(columns_, settings, withComment),
       results_(settings.Results) {}
 
 RosterOutcome RosterRun::Fault(RecordSource::Result result) const {

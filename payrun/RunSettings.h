@@ -2,8 +2,9 @@
 // What a roster run is told besides the roster: the comment of rows without
 // one of their own (a template of the row's cells), how columns are read
 // where their names alone do not say (batch --comment, --map and --carry),
-// the character between the roster's cells (--delimiter) and how the
-// results are written (--format, --amounts, --columns).
+// the character between the roster's cells (--delimiter), how an input's
+// cell may write its number (--spreadsheet-numbers) and how the results are
+// written (--format, --amounts, --columns).
 
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ enum class AmountStyle {
     Printed,  // as the pay report prints them
 };
 
+// How an input's cell may write its number.
+enum class NumberCells {
+    Plain,        // a decimal number only (engine/ReadNumber.h)
+    Spreadsheet,  // also as a spreadsheet shows it (engine/SpreadsheetNumber.h)
+};
+
 struct ResultsLayout {
     ResultsFormat Format = ResultsFormat::Csv;
     AmountStyle Amounts = AmountStyle::Exact;
@@ -38,4 +45,5 @@ struct RunSettings {
     std::vector<std::string> CarriedColumns;  // in the order given
     char Delimiter = ',';                     // between the roster's cells
     ResultsLayout Results{};
+    NumberCells Numbers = NumberCells::Plain;
 };

@@ -20,13 +20,14 @@ constexpr long RowsBetweenProgress = 8192;
 // run's own rule refuses in these words, the Comment column for its
 // comment; -1 for the row as a whole.
 int ProblemColumn(const std::vector<RosterColumn>& columns,
-                  const std::vector<std::string_view>& cells, const std::string& what) {
+                  const std::vector<std::string_view>& cells, NumberCells numbers,
+                  const std::string& what) {
     for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
         if (columns[i].Kind == RosterColumn::Comment && what.rfind("Comment: ", 0) == 0)
             return static_cast<int>(i);
         if (columns[i].Kind != RosterColumn::Input) continue;
         double value = 0;
-        if (const Problem problem = ReadInputValue(columns[i].Name, cells[i], value);
+        if (const Problem problem = ReadRosterInput(columns[i], cells[i], numbers, value);
             problem && *problem == what)
             return static_cast<int>(i);
     }
@@ -47,7 +48,11 @@ class Loader {
   public:
     Loader(int fd, const std::string& path, const RunSettings& settings,
            const LoadProgressCallback& progress)
-        : fd_(fd), path_(path), check_(fd, settings, std::nullopt), progress_(progress) {
+        : fd_(fd),
+          path_(path),
+          numbers_(settings.Numbers),
+          check_(fd, settings, std::nullopt),
+          progress_(progress) {
         struct stat status {};
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) bytes_ = status.st_size;
     }
@@ -96,7 +101,8 @@ class Loader {
         if (check_.RowRead()) {
             stored.Row = roster.Rows() - 1;
             if (!stored.Warning)
-                stored.Column = ProblemColumn(check_.Columns(), check_.Cells(), stored.What);
+                stored.Column =
+                    ProblemColumn(check_.Columns(), check_.Cells(), numbers_, stored.What);
         }
         roster.AddFinding(std::move(stored));
     }
@@ -108,6 +114,7 @@ class Loader {
 
     int fd_;
     const std::string& path_;
+    NumberCells numbers_;
     RosterCheck check_;
     const LoadProgressCallback& progress_;
     long long bytes_ = -1;

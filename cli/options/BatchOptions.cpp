@@ -118,13 +118,14 @@ std::string Help() {
            "feeds it: the 13 form inputs, OtherPay, DoubleTimeHours and\n"
            "HolidayHoursWorked; an input without a column, or an empty cell, is 0. A\n"
            "cell of an input holds a decimal number (an optional sign, digits with an\n"
-           "optional point, an optional exponent) and nothing else. A column Comment\n"
-           "is the row's report comment and is left out of the results; every other\n"
-           "column (a name, a number, a department) is carried through unchanged, in\n"
-           "its order. Each row is calculated from all zeros, as \"calc NAME=VALUE ...\"\n"
-           "calculates. Cells follow RFC 4180: commas, double quotes, quoted commas\n"
-           "and line breaks, a UTF-8 byte-order mark, LF or CRLF line ends; empty\n"
-           "lines are skipped.\n"
+           "optional point, an optional exponent) and nothing else, or with\n"
+           "--spreadsheet-numbers a number as a spreadsheet shows it. A column\n"
+           "Comment is the row's report comment and is left out of the results; every\n"
+           "other column (a name, a number, a department) is carried through\n"
+           "unchanged, in its order. Each row is calculated from all zeros, as \"calc\n"
+           "NAME=VALUE ...\" calculates. Cells follow RFC 4180: commas, double quotes,\n"
+           "quoted commas and line breaks, a UTF-8 byte-order mark, LF or CRLF line\n"
+           "ends; empty lines are skipped.\n"
            "\n"
            "The run stops with status 2, before any output, at a column named twice,\n"
            "one that looks like a misspelt input or Comment (the message says which),\n"
@@ -212,6 +213,19 @@ std::string Help() {
            "                  one punctuation character (--delimiter ';'), or a tab given\n"
            "                  as tab, '\\t' or itself; not a double quote, '.', '+', '-'\n"
            "                  or a digit. --check reads with it too\n"
+           "  --spreadsheet-numbers\n"
+           "                  reads an input's cell as a spreadsheet shows a number when\n"
+           "                  it saves cells as shown, too: commas between groups of\n"
+           "                  three digits (1,234.50), parentheses around a negative\n"
+           "                  amount ((12.50)), a dollar sign in HourlyRate,\n"
+           "                  NonTaxableDollars, TaxableDeductions and OtherPay\n"
+           "                  ($1,234.50, -$12.50, ($12.50)) and a percent sign in\n"
+           "                  ShiftDifferential, NonTaxablePercent, StateTaxPercent and\n"
+           "                  LocalTaxPercent (3.07% is 3.07); blanks may stand inside\n"
+           "                  the parentheses, after $ and before %. Any other mark, a\n"
+           "                  comma out of its group or a decimal comma (1.234,50) is\n"
+           "                  still no number. Without it, the message of a cell it\n"
+           "                  reads names it. --check reads with it too\n"
            "  --columns LIST  the results' columns, in the order of LIST, names separated\n"
            "                  by commas: carried columns and value names\n"
            "                  (--columns Id,Name,NetPay); a name holding a comma stands in\n"
@@ -280,7 +294,9 @@ const CommandTable& BatchOptions() {
          {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
          {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
          {0, "columns", Takes::Value, Repeat::Never, SetColumns},
-         {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter}},
+         {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter},
+         {0, "spreadsheet-numbers", Takes::NoValue, Repeat::Allowed,
+          RaiseFlag<&Invocation::SpreadsheetNumbers>}},
         TakeRoster,
         Complete,
         KUsage,

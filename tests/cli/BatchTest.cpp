@@ -477,7 +477,7 @@ TEST_P(BadCells, AreNoNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, BadCells,
-                         ::testing::Values("12,50", "$12", "7h", "ten", "1.2.3", "1e", "1e+", ".",
+                         ::testing::Values("12,50", "12$", "7h", "ten", "1.2.3", "1e", "1e+", ".",
                                            "--1", "+-1", "0x10", "inf", "nan", "1 2", "1e309",
                                            "-1e309", "1E+400"),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });

@@ -154,6 +154,42 @@ TEST(RosterLoad, FindsWhatTheCheckListsAndMarksTheCells) {
     EXPECT_GT(store.Values(3)[NetPay], 0);
 }
 
+// The pay run's settings reach its load: with spreadsheet numbers a roster
+// as a spreadsheet shows it is held as batch pays it written plainly;
+// without them each such cell is a problem that names the option and marks
+// the cell.
+TEST(RosterLoad, ReadsSpreadsheetNumbersAsTheSettingsSay) {
+    const std::string shown =
+        "Id,StraightHours,HourlyRate,StateTaxPercent\n"
+        "1,40,\"$1,024.03\",3.07%\n"
+        "2,38.5,($2.50),1%\n";
+    const std::string plain =
+        "Id,StraightHours,HourlyRate,StateTaxPercent\n"
+        "1,40,1024.03,3.07\n"
+        "2,38.5,-2.50,1\n";
+    RunSettings settings;
+    settings.Numbers = NumberCells::Spreadsheet;
+    const RosterLoad read = LoadedRoster(shown, settings);
+    ASSERT_EQ(read.Kind, RosterLoad::Loaded) << read.Message;
+    EXPECT_EQ(StoredResults(*read.Roster), BatchResults(plain));
+    EXPECT_EQ(read.Roster->ProblemCount(), 0U);
+
+    const RosterLoad refused = LoadedRoster(shown);
+    ASSERT_EQ(refused.Kind, RosterLoad::Loaded) << refused.Message;
+    const std::string hint =
+        " is not a number; give --spreadsheet-numbers to read numbers as a "
+        "spreadsheet shows them";
+    std::vector<std::string> problems;
+    for (const RosterFinding& finding : refused.Roster->Findings())
+        if (!finding.Warning)
+            problems.push_back(std::to_string(finding.Row) + "," + std::to_string(finding.Column) +
+                               ": " + finding.What);
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  "0,2: HourlyRate: \"$1,024.03\"" + hint, "0,3: StateTaxPercent: \"3.07%\"" + hint,
+                  "1,2: HourlyRate: \"($2.50)\"" + hint, "1,3: StateTaxPercent: \"1%\"" + hint}));
+}
+
 struct FailureCase {
     const char* Name;
     const char* Roster;  // nullptr: no file; "/": a directory
