@@ -2,7 +2,9 @@
 // field, an input field's text reads back from its first 7 characters as the
 // value it shows and stays put through further saves; for any decimal text,
 // the parse rule reads what the C library's strtod reads; any text that a
-// roster's cell may hold as a number reads as the parse rule reads it.
+// roster's cell may hold as a number reads as the parse rule reads it, and
+// so does that number as a spreadsheet shows it: "$X", "X%", "(X)", and
+// with commas between the thousands of its whole part.
 //
 // Input: 8 bytes of a double, one byte choosing the slot, then the text.
 
@@ -17,6 +19,7 @@
 
 #include "engine/ParseValue.h"
 #include "engine/ReadNumber.h"
+#include "engine/SpreadsheetNumber.h"
 #include "engine/TextRules.h"
 #include "engine/ValueTable.h"
 
@@ -85,6 +88,45 @@ void CheckCell(std::string_view text) {
     }
 }
 
+// `number` with commas between the thousands of its whole part, when its
+// first digit is not 0.
+std::string Grouped(std::string_view number) {
+    const std::size_t start = !number.empty() && (number[0] == '+' || number[0] == '-') ? 1 : 0;
+    const std::size_t end = number.find_first_not_of("0123456789", start);
+    const std::size_t digits = (end == std::string_view::npos ? number.size() : end) - start;
+    std::string grouped(number.substr(0, start));
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0 && number[start] != '0') grouped += ',';
+        grouped += number[start + i];
+    }
+    return grouped += number.substr(start + digits);
+}
+
+void ExpectShownAs(const std::string& shown, NumberUnit unit, double expected) {
+    double read = 0;
+    if (ReadSpreadsheetNumber(shown, unit, read) && Bits(read) == Bits(expected)) return;
+    std::fprintf(stderr, "spreadsheet cell \"%s\" does not read as %a\n", shown.c_str(), expected);
+    std::abort();
+}
+
+void CheckSpreadsheetCell(std::string_view text) {
+    double plain = 0;
+    if (!ReadNumber(text, plain)) {
+        ReadSpreadsheetNumber(text, NumberUnit::Dollars, plain);
+        ReadSpreadsheetNumber(text, NumberUnit::Percent, plain);
+        return;
+    }
+    const std::string number(text);
+    ExpectShownAs(number, NumberUnit::None, plain);
+    ExpectShownAs("$" + number, NumberUnit::Dollars, plain);
+    ExpectShownAs(number + "%", NumberUnit::Percent, plain);
+    ExpectShownAs(Grouped(number), NumberUnit::None, plain);
+    if (number[0] != '+' && number[0] != '-') {
+        ExpectShownAs("(" + number + ")", NumberUnit::None, -plain);
+        ExpectShownAs("-$" + Grouped(number), NumberUnit::Dollars, -plain);
+    }
+}
+
 // Text made only of what a decimal number and white space are made of has
 // no hexadecimal, infinity or NaN form for strtod to take otherwise.
 void CheckParse(std::string_view text) {
@@ -114,5 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
                                 size - sizeof value - 1);
     CheckParse(text);
     CheckCell(text);
+    CheckSpreadsheetCell(text);
     return 0;
 }
