@@ -39,7 +39,7 @@ struct Invocation {
     std::vector<std::string> CarriedColumns;   // batch --carry, in the order given
     std::optional<TDate> Date;                 // report and batch --date; none: today
     bool Check = false;                        // batch --check: list the roster's problems
-    bool Strict = false;                       // batch --strict: warnings fail the check
+    bool Strict = false;                       // batch --strict: warnings are problems
     std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
     char Delimiter = ',';                      // batch --delimiter: between roster cells
     ResultsLayout Results;                     // batch --format, --amounts, --columns

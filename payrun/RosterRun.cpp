@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "payrun/ReportPages.h"
+#include "payrun/RowRule.h"
 #include "payrun/RowSink.h"
 
 RosterRun::RosterRun(RecordSource& records, const RunSettings& settings, bool withComment)
@@ -33,7 +34,7 @@ RosterOutcome RosterRun::ReadHeader() {
 }
 
 RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
-                                 const std::vector<RowSink*>& sinks,
+                                 RowRule* rule, const std::vector<RowSink*>& sinks,
                                  const std::function<void(long)>& rowPaid) {
     long rows = 0;
     for (;;) {
@@ -44,6 +45,11 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
         if (const Problem problem = row_.Pay(roster_.Cells()))
             return {RosterOutcome::Bad,  roster_.Line(), *problem, {}, 0, true,
                     row_.ProblemColumn()};
+        if (rule) {
+            if (auto refused = rule->Refused(roster_.Line(), roster_.Cells(), row_))
+                return {RosterOutcome::Bad,  roster_.Line(), std::move(refused->What), {}, 0, true,
+                        refused->Column};
+        }
         if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))
             return {RosterOutcome::Bad, roster_.Line(), *problem, {}, 0, false};
         if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};

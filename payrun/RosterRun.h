@@ -20,6 +20,7 @@
 #include "report/Report.h"
 
 class ReportPages;
+class RowRule;
 class RowSink;
 
 struct RosterOutcome {
@@ -61,12 +62,13 @@ class RosterRun {
     const std::vector<std::string_view>& HeaderCells() const { return roster_.Cells(); }
     long HeaderLine() const { return roster_.Line(); }
 
-    // Pays the rows after the header, blank rows skipped: each results row
-    // to `out`, each report to `pages` when there are pages, dated `today`,
-    // then to each of `sinks` in turn, then the count of rows paid so far
-    // to `rowPaid`, if it is set.
+    // Pays the rows after the header, blank rows skipped: each row put to
+    // `rule` when there is one, which may refuse it as a bad row, then its
+    // results row to `out`, its report to `pages` when there are pages,
+    // dated `today`, then to each of `sinks` in turn, then the count of rows
+    // paid so far to `rowPaid`, if it is set.
     RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
-                          const std::vector<RowSink*>& sinks,
+                          RowRule* rule, const std::vector<RowSink*>& sinks,
                           const std::function<void(long)>& rowPaid);
 
   private:

@@ -59,7 +59,7 @@ bool ResultsToStandardOutput(const Invocation& invocation) {
     return !invocation.Output || IsStandardStream(invocation.Output);
 }
 
-// --check writes nothing, and only it reads --strict and --key.
+// --check writes nothing.
 Problem CheckChoices(const ArgumentReading& reading) {
     const Invocation& invocation = reading.Request;
     if (invocation.Check && (invocation.Output || invocation.Pdf))
@@ -69,8 +69,6 @@ Problem CheckChoices(const ArgumentReading& reading) {
     if (invocation.Check &&
         (reading.Given("--format") || reading.Given("--amounts") || reading.Given("--columns")))
         return "--check writes nothing: --format, --amounts and --columns cannot go with it";
-    if (!invocation.Check && invocation.Strict) return "--strict needs --check";
-    if (!invocation.Check && invocation.Key) return "--key needs --check";
     return std::nullopt;
 }
 

@@ -87,6 +87,7 @@ struct RosterCase {
     std::string CarriedNames;  // the results' header before the value names
     std::vector<Row> Rows;
     std::vector<std::string> Options = {};  // after the roster
+    std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER:"
 };
 
 class Rosters : public BatchTest, public ::testing::WithParamInterface<RosterCase> {};
@@ -95,10 +96,15 @@ TEST_P(Rosters, PayEveryRowAsCalcWould) {
     const RosterCase& c = GetParam();
     const std::string roster = WriteFile("roster.csv", c.Roster);
     const std::string expected = Results(c.CarriedNames, c.Rows);
-    for (const ProcessResult& result :
-         {Batch(roster, c.Options), BatchFromStandardInput(roster, c.Options)}) {
+    const std::pair<ProcessResult, std::string> runs[] = {
+        {Batch(roster, c.Options), roster},
+        {BatchFromStandardInput(roster, c.Options), "(standard input)"}};
+    for (const auto& [result, rosterName] : runs) {
+        std::string warned;
+        for (const std::string& warning : c.Warnings)
+            warned += "quorvel-cli: " + rosterName + ":" + warning + "\n";
         EXPECT_EQ(result.ExitStatus, 0) << result.Err;
-        EXPECT_EQ(result.Err, "");
+        EXPECT_EQ(result.Err, warned);
         EXPECT_EQ(result.Out, expected);
     }
 }
@@ -130,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         RosterCase{"MissingColumnsAndEmptyCellsAreZero",
                    "HourlyRate,OvertimeHours\n10,\n , 5\n",
                    "",
-                   {{"", {"HourlyRate=10"}}, {"", {"OvertimeHours=5"}}}},
+                   {{"", {"HourlyRate=10"}}, {"", {"OvertimeHours=5"}}},
+                   {},
+                   {"3: warning: 5 hours at an HourlyRate of 0 earn nothing"}},
         RosterCase{"CarriedColumnsKeepTheirOrderAndText",
                    "Dept,HourlyRate,Name,StraightHours,Id\nOps,10, Ada ,40,007\n",
                    "Dept,Name,Id,",

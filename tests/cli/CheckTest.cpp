@@ -132,15 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TheSameKeyTwice",
                   "Id,StraightHours,HourlyRate\nE1,40,20\nE2,40,20\n\" E1\",8,20\nE2 ,1,20\n",
                   {"--key", "Id"},
-                  {"4: warning: \"E1\" in the column \"Id\" is also on line 2: the same "
+                  {"4: \"E1\" in the column \"Id\" is also on line 2: the same "
                    "employee paid twice",
-                   "5: warning: \"E2\" in the column \"Id\" is also on line 3: the same "
+                   "5: \"E2\" in the column \"Id\" is also on line 3: the same "
                    "employee paid twice"},
-                  0},
+                  2},
         CheckCase{"TheSameKeyTwiceStrict",
                   "Id,StraightHours,HourlyRate\nE1,40,20\nE1,40,20\n",
                   {"--key=Id", "--strict"},
-                  {"3: warning: \"E1\" in the column \"Id\" is also on line 2: the same "
+                  {"3: \"E1\" in the column \"Id\" is also on line 2: the same "
                    "employee paid twice"},
                   2},
         CheckCase{"KeysOfAnotherColumnDoNotCount",
@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AKeyWithAControlCharacterIsEscaped",
                   "Id,StraightHours,HourlyRate\n\"E\x1b\",40,20\n\"E\x1b\",40,20\n",
                   {"--key", "Id"},
-                  {"3: warning: \"E\\x1b\" in the column \"Id\" is also on line 2: the same "
+                  {"3: \"E\\x1b\" in the column \"Id\" is also on line 2: the same "
                    "employee paid twice"},
-                  0},
+                  2},
         CheckCase{"AnEmptyRoster",
                   "\n",
                   {},
@@ -197,10 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"batch", "--check", "ROSTER", "--pdf", "out.pdf"},
                     "--check writes nothing: -o and --pdf cannot go with it",
                     2},
-        RefusedCase{
-            "StrictWithoutCheck", {"batch", "ROSTER", "--strict"}, "--strict needs --check", 2},
-        RefusedCase{
-            "KeyWithoutCheck", {"batch", "ROSTER", "--key", "Id"}, "--key needs --check", 2},
         RefusedCase{"KeyTwice",
                     {"batch", "--check", "ROSTER", "--key", "Id", "--key", "Id"},
                     "--key is given twice",

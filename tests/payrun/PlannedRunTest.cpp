@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,23 +138,28 @@ TEST_F(PlannedRunTest, APlanWithNoOutputChecksTheRosterAndTellsEachFinding) {
                                      "1,40,12\n");
     const struct {
         const char* Name;
+        std::optional<std::string> Key;
         bool Strict;
+        long Problems;
         bool Failed;
-    } cases[] = {{"WarningsPass", false, false}, {"WarningsFailWhenStrict", true, true}};
+        std::vector<long> Lines;
+    } cases[] = {{"WarningsPass", std::nullopt, false, 0, false, {2}},
+                 {"WarningsFailWhenStrict", std::nullopt, true, 0, true, {2}},
+                 {"ARepeatedKeyIsAProblem", "Id", false, 1, true, {2, 3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         RunPlan plan;
         plan.Source = RosterFile{roster};
-        plan.Key = "Id";
+        plan.Key = c.Key;
         plan.Strict = c.Strict;
         std::vector<long> lines;
         plan.Progress.Found = [&](const Finding& finding) { lines.push_back(finding.Line); };
         const RunOutcome outcome = RunPlanned(plan);
         EXPECT_EQ(outcome.Kind, RunOutcome::Done);
-        EXPECT_EQ(outcome.Problems, 0);
-        EXPECT_EQ(outcome.Warnings, 2);
+        EXPECT_EQ(outcome.Problems, c.Problems);
+        EXPECT_EQ(outcome.Warnings, 1);
         EXPECT_EQ(outcome.CheckFailed, c.Failed);
-        EXPECT_EQ(lines, (std::vector<long>{2, 3}));
+        EXPECT_EQ(lines, c.Lines);
     }
 }
 

@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AKeyTwiceNamesBothLines",
                   "Id,StraightHours,HourlyRate\nA7,40,20\nB2,40,20\n A7 ,40,20\nA7,1,20\n",
                   "Id",
-                  {"4: warning: \"A7\" in the column \"Id\" is also on line 2: the same employee "
+                  {"4: \"A7\" in the column \"Id\" is also on line 2: the same employee "
                    "paid twice",
-                   "5: warning: \"A7\" in the column \"Id\" is also on line 2: the same employee "
+                   "5: \"A7\" in the column \"Id\" is also on line 2: the same employee "
                    "paid twice"}},
         CheckCase{
             "EmptyKeysAreNoKeys", "Id,StraightHours,HourlyRate\n,40,20\n  ,40,20\n", "Id", {}},
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Id,StraightHours,HourlyRate\nA7,x,20\nA7,40,20\n",
                   "Id",
                   {"2: StraightHours: \"x\" is not a number",
-                   "3: warning: \"A7\" in the column \"Id\" is also on line 2: the same employee "
+                   "3: \"A7\" in the column \"Id\" is also on line 2: the same employee "
                    "paid twice"}},
         CheckCase{"AKeyTheHeaderLacks",
                   "Id,StraightHours,HourlyRate\nA7,40,20\n",

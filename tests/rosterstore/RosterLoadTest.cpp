@@ -33,7 +33,7 @@ std::string BatchResults(const std::string& roster) {
     RosterRun run(records, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
     OutputBuffer buffer(out.Get());
-    EXPECT_EQ(run.PayRows(buffer, nullptr, {}, {}, {}).Kind, RosterOutcome::Paid);
+    EXPECT_EQ(run.PayRows(buffer, nullptr, {}, nullptr, {}, {}).Kind, RosterOutcome::Paid);
     EXPECT_FALSE(buffer.Flush());
     std::string text(static_cast<std::size_t>(::lseek(out.Get(), 0, SEEK_CUR)), '\0');
     EXPECT_EQ(::pread(out.Get(), text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
