@@ -172,6 +172,7 @@ TEST_F(PlannedRunTest, EachFailureSaysWhichPartFailedAndWhere) {
         enum RunOutcome::Kind Kind;
         long Line;
         std::string What;
+        int Column = -1;
     };
     const std::string header = "Id,Dept,StraightHours,HourlyRate,OtherPay\n";
     const Case cases[] = {
@@ -189,6 +190,14 @@ TEST_F(PlannedRunTest, EachFailureSaysWhichPartFailedAndWhere) {
          1, "--payfile-each: the roster has no column \"Badge\""},
         {"TotalTooLarge", header + "1,North,40,10,5e12\n2,North,40,10,5e12\n", [](RunPlan&) {},
          RunOutcome::TooLargeForTotals, 3, ""},
+        {"KeyRepeated", header + "7,North,40,10,0\n8,North,40,10,0\n7 ,South,1,10,0\n",
+         [](RunPlan& plan) { plan.Key = "Id"; }, RunOutcome::RowFault, 4,
+         "\"7\" in the column \"Id\" is also on line 2: the same employee paid twice", 0},
+        {"KeyMissingInARun", header + "1,North,40,10,0\n",
+         [](RunPlan& plan) { plan.Key = "Badge"; }, RunOutcome::KeyUnknown, 0, "Badge"},
+        {"WarningWhenStrict", header + "1,North,40,10,0\n2,North,40,0,0\n",
+         [](RunPlan& plan) { plan.Strict = true; }, RunOutcome::RowFault, 3,
+         "40 hours at an HourlyRate of 0 earn nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -202,6 +211,7 @@ TEST_F(PlannedRunTest, EachFailureSaysWhichPartFailedAndWhere) {
         EXPECT_EQ(outcome.Kind, c.Kind);
         EXPECT_EQ(outcome.Line, c.Line);
         EXPECT_EQ(outcome.What, c.What);
+        EXPECT_EQ(outcome.Column, c.Column);
         if (c.Kind == RunOutcome::TooLargeForTotals) {
             EXPECT_EQ(outcome.Slot, OtherPay);
         }

@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   {"2: warning: the week's hours add up to 170, more than the 168 a week has",
                    "2: warning: 170 hours at an HourlyRate of 0 earn nothing"}},
+        CheckCase{"AFractionRateFollowsTheLastRow",
+                  "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,20,.05\n2,170,20,.04\n",
+                  std::nullopt,
+                  {"3: warning: the week's hours add up to 170, more than the 168 a week has",
+                   "2: warning: the StateTaxPercent is .05, below 1 as every one of the roster "
+                   "is: 5.00 % written as a fraction?",
+                   "3: warning: the StateTaxPercent is .04, below 1 as every one of the roster "
+                   "is: 4.00 % written as a fraction?"}},
+        CheckCase{"ABadRowHasNoRate",
+                  "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,x,.05\n2,40,20,5\n",
+                  std::nullopt,
+                  {"2: HourlyRate: \"x\" is not a number"}},
         CheckCase{"AHeaderProblemEndsTheList",
                   "Id,HourlyRate,HourlyRate\n1,x,y\n",
                   std::nullopt,
