@@ -132,7 +132,8 @@ class PlannedRun {
     // employee files' names bound to it, then every output begun.
     RunOutcome Begin(RosterRun& roster) {
         if (RunOutcome header = HeaderOutcome(roster.ReadHeader()); Failed(header)) return header;
-        if (!rules_.Bind(roster.HeaderCells())) return Outcome(RunOutcome::KeyUnknown, 0, *plan_.Key);
+        if (!rules_.Bind(roster.HeaderCells()))
+            return Outcome(RunOutcome::KeyUnknown, 0, *plan_.Key);
         if (outputs_.Register) {
             std::optional<std::size_t> groupColumn;
             if (RunOutcome group = FindGroupColumn(roster, groupColumn); Failed(group))

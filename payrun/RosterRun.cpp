@@ -47,7 +47,7 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
                     row_.ProblemColumn()};
         if (rule) {
             if (auto refused = rule->Refused(roster_.Line(), roster_.Cells(), row_))
-                return {RosterOutcome::Bad,  roster_.Line(), std::move(refused->What), {}, 0, true,
+                return {RosterOutcome::Bad, roster_.Line(), std::move(refused->What), {}, 0, true,
                         refused->Column};
         }
         if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))

@@ -67,8 +67,8 @@ class RosterRun {
     // results row to `out`, its report to `pages` when there are pages,
     // dated `today`, then to each of `sinks` in turn, then the count of rows
     // paid so far to `rowPaid`, if it is set.
-    RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
-                          RowRule* rule, const std::vector<RowSink*>& sinks,
+    RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today, RowRule* rule,
+                          const std::vector<RowSink*>& sinks,
                           const std::function<void(long)>& rowPaid);
 
   private:

@@ -18,8 +18,8 @@
 
 #include "fileio/OutputBuffer.h"
 #include "payrun/EmployeeFileOutputs.h"
-#include "payrun/HeldRoster.h"
 #include "payrun/Finding.h"
+#include "payrun/HeldRoster.h"
 #include "payrun/RunSettings.h"
 #include "report/Report.h"
 

@@ -76,7 +76,7 @@ struct LayoutCase {
     const char* Name;
     std::string Roster;
     std::vector<std::string> Options;
-    std::vector<std::string> Results;       // the lines of standard output
+    std::vector<std::string> Results;        // the lines of standard output
     std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER:"
 };
 
