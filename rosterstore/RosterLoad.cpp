@@ -97,6 +97,9 @@ class Loader {
             stored.Row = roster.Rows() - 1;
             if (!stored.Warning)
                 stored.Column = ProblemColumn(check_.Columns(), check_.Cells(), stored.What);
+        } else if (stored.Warning) {
+            // A warning of the whole roster, told after its last row.
+            stored.Row = roster.RowAt(stored.Line);
         }
         roster.AddFinding(std::move(stored));
     }

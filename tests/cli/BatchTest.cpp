@@ -87,7 +87,7 @@ struct RosterCase {
     std::string CarriedNames;  // the results' header before the value names
     std::vector<Row> Rows;
     std::vector<std::string> Options = {};   // after the roster
-    std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER:"
+    std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER"
 };
 
 class Rosters : public BatchTest, public ::testing::WithParamInterface<RosterCase> {};
@@ -100,11 +100,8 @@ TEST_P(Rosters, PayEveryRowAsCalcWould) {
         {Batch(roster, c.Options), roster},
         {BatchFromStandardInput(roster, c.Options), "(standard input)"}};
     for (const auto& [result, rosterName] : runs) {
-        std::string warned;
-        for (const std::string& warning : c.Warnings)
-            warned += "quorvel-cli: " + rosterName + ":" + warning + "\n";
         EXPECT_EQ(result.ExitStatus, 0) << result.Err;
-        EXPECT_EQ(result.Err, warned);
+        EXPECT_EQ(result.Err, SaidOfRoster(rosterName, c.Warnings));
         EXPECT_EQ(result.Out, expected);
     }
 }
@@ -138,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    {{"", {"HourlyRate=10"}}, {"", {"OvertimeHours=5"}}},
                    {},
-                   {"3: warning: 5 hours at an HourlyRate of 0 earn nothing"}},
+                   {":3: warning: 5 hours at an HourlyRate of 0 earn nothing"}},
         RosterCase{"AFractionRateIsWarnedOfAfterTheLastRow",
                    "Name,StraightHours,HourlyRate,StateTaxPercent\nAda,40,10,5\nBo,40,10,0.04\n"
                    "Cy,40,10,5.5\n",
@@ -147,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Bo,", {"StraightHours=40", "HourlyRate=10", "StateTaxPercent=0.04"}},
                     {"Cy,", {"StraightHours=40", "HourlyRate=10", "StateTaxPercent=5.5"}}},
                    {},
-                   {"3: warning: the StateTaxPercent is .04, below a tenth of the roster's median "
+                   {":3: warning: the StateTaxPercent is .04, below a tenth of the roster's median "
                     "of 5.00: 4.00 % written as a fraction?"}},
         RosterCase{"CarriedColumnsKeepTheirOrderAndText",
                    "Dept,HourlyRate,Name,StraightHours,Id\nOps,10, Ada ,40,007\n",

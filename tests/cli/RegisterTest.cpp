@@ -253,10 +253,7 @@ TEST_F(CliTest, FailedRunKeepsTheOldRegister) {
         const std::string roster = WriteFile("roster.csv", failure.Roster);
         const ProcessResult result = Cli({"batch", roster, "-o", results, "--register", old});
         EXPECT_EQ(result.ExitStatus, 2) << failure.Roster;
-        std::string said;
-        for (const std::string& message : failure.Messages)
-            said += "quorvel-cli: " + roster + message + "\n";
-        EXPECT_THAT(result.Err, StartsWith(said));
+        EXPECT_THAT(result.Err, StartsWith(SaidOfRoster(roster, failure.Messages)));
         EXPECT_EQ(ReadFile(old), "old register");
         EXPECT_EQ(ReadFile(results), "old results");
         EXPECT_THAT(Listing(scratch_), ElementsAre("old.csv", "results.csv", "roster.csv"));

@@ -77,18 +77,15 @@ struct LayoutCase {
     std::string Roster;
     std::vector<std::string> Options;
     std::vector<std::string> Results;        // the lines of standard output
-    std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER:"
+    std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER"
 };
 
 class Layouts : public ResultsFormatTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(Layouts, WriteTheColumnsChosenInTheFormatChosen) {
     const ProcessResult result = Batch(GetParam().Roster, GetParam().Options);
-    std::string warned;
-    for (const std::string& warning : GetParam().Warnings)
-        warned += "quorvel-cli: " + Path("roster.csv") + ":" + warning + "\n";
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
-    EXPECT_EQ(result.Err, warned);
+    EXPECT_EQ(result.Err, SaidOfRoster(Path("roster.csv"), GetParam().Warnings));
     EXPECT_EQ(Lines(result.Out), GetParam().Results);
 }
 
@@ -123,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--format", "jsonl", "--amounts", "printed", "--columns",
                     "StraightHours,NetPay,FilingStatus"},
                    {R"({"StraightHours":0.50,"NetPay":-90.96,"FilingStatus":1})"},
-                   {"2: warning: the NetPay is -90.96475, below zero"}},
+                   {":2: warning: the NetPay is -90.96475, below zero"}},
         LayoutCase{"CarriedNamesAsJsonKeys",
                    "\"say \"\"hi\"\"\",StraightHours,HourlyRate\nx,1,1\n",
                    {"--format", "jsonl", "--columns", "\"say \"\"hi\"\"\",GrossPay"},

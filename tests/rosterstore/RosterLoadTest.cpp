@@ -8,6 +8,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "fileio/FileDescriptor.h"
@@ -152,6 +153,22 @@ TEST(RosterLoad, FindsWhatTheCheckListsAndMarksTheCells) {
     EXPECT_EQ(store.CarriedCell(1, 0), "2");
     EXPECT_EQ(store.Values(0), TValueTable{});
     EXPECT_GT(store.Values(3)[NetPay], 0);
+}
+
+// The check tells them after the last row; the store keeps them with the
+// rows they name, so that each row shows and selects all of its own.
+TEST(RosterLoad, PutsTheWarningsOfTheWholeRosterWithTheirRows) {
+    const RosterLoad load = LoadedRoster(
+        "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,20,.05\n2,40,20,0\n3,170,20,.04\n");
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+    std::vector<std::pair<RowIndex, long>> placed;
+    for (const RosterFinding& finding : store.Findings())
+        placed.emplace_back(finding.Row, finding.Line);
+    EXPECT_EQ(placed, (std::vector<std::pair<RowIndex, long>>{{0, 2}, {2, 4}, {2, 4}}));
+    EXPECT_EQ(store.RowFindings(0), (std::pair<std::size_t, std::size_t>{0, 1}));
+    EXPECT_EQ(store.RowFindings(1), (std::pair<std::size_t, std::size_t>{0, 0}));
+    EXPECT_EQ(store.RowFindings(2), (std::pair<std::size_t, std::size_t>{1, 3}));
 }
 
 struct FailureCase {
