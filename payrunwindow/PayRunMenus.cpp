@@ -77,7 +77,7 @@ void PayRunWindow::AddEditAndViewMenus() {
     find->setShortcuts(QKeySequence::Find);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(views_->ProblemsViewAction());
+    view->addActions(views_->DockViewActions());
 }
 
 void PayRunWindow::AddRunAndHelpMenus() {

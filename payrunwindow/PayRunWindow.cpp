@@ -28,6 +28,8 @@ namespace {
 
 const QString GeometryKey = QStringLiteral("Window/Geometry");
 const QString StateKey = QStringLiteral("Window/State");
+// Of the screen's free area, the first window's width and height.
+constexpr double FirstStartShare = 0.8;
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -110,9 +112,12 @@ void PayRunWindow::ConnectParts() {
 }
 
 void PayRunWindow::RestoreLayout() {
-    // The first time, room for a dozen columns, on a screen scaled up too.
-    if (!restoreGeometry(settings_.value(GeometryKey).toByteArray()))
-        resize(QSize(960, 600).boundedTo(screen()->availableSize() * 0.9));
+    // The first time, most of the screen, in its middle: a roster is wide.
+    if (!restoreGeometry(settings_.value(GeometryKey).toByteArray())) {
+        const QRect available = screen()->availableGeometry();
+        resize(available.size() * FirstStartShare);
+        move(available.center() - rect().center());
+    }
     if (!restoreState(settings_.value(StateKey).toByteArray())) views_->SizeDocksForFirstStart();
 }
 

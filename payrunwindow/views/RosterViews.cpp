@@ -146,7 +146,17 @@ void RosterViews::SizeDocksForFirstStart() {
     window_->resizeDocks({stub_}, {window_->fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
 }
 
-QAction* RosterViews::ProblemsViewAction() const { return problems_->toggleViewAction(); }
+QList<QAction*> RosterViews::DockViewActions() const {
+    return {problems_->toggleViewAction(), stub_->toggleViewAction()};
+}
+
+// Every finding in view where there are few, and no more than a third of
+// the window for many; a dock the clerk made taller stays so.
+void RosterViews::FitProblemsToContent() {
+    if (!problems_->isVisible()) return;
+    const int wanted = std::min(problems_->ContentHeight(), window_->height() / 3);
+    if (wanted > problems_->height()) window_->resizeDocks({problems_}, {wanted}, Qt::Vertical);
+}
 
 void RosterViews::Load(const QString& path) {
     loadingPath_ = path;
@@ -173,6 +183,7 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
+    FitProblemsToContent();
     stub_->ShowNoEmployee();
     emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_))});
 }

@@ -69,7 +69,8 @@ class RosterViews : public QWidget {
     // Edit › Find: the filter's text, selected for typing over.
     void FocusFilter();
     // Shows or hides the Problems dock, for the View menu.
-    QAction* ProblemsViewAction() const;
+    // Each dock's show-and-hide toggle, for the View menu.
+    QList<QAction*> DockViewActions() const;
     // The docks' first sizes, for a window whose layout was never kept: what
     // a few problems and a stub need, the table getting the rest.
     void SizeDocksForFirstStart();
@@ -97,6 +98,7 @@ class RosterViews : public QWidget {
     void ShowRoster(const LoadedRoster& loaded);
     void ShowFailure(const QString& message, const QStringList& header);
     void FollowCurrentRow();
+    void FitProblemsToContent();
     void SelectFinding(std::size_t finding);
     // Sorts and filters the table off the UI thread; `resort` when the
     // header's sort changed, else the order shown is kept.

@@ -6,10 +6,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -304,14 +307,46 @@ TEST_F(RosterJoinTest, TabGoesFromTheTableToTheTotalsToTheProblemsAllNamed) {
     EXPECT_EQ(name(Problems()->List()), "Problems list");
 }
 
-TEST_F(RosterJoinTest, TheViewMenuShowsAndHidesTheProblems) {
-    Shown();
-    QAction* toggle = Problems()->toggleViewAction();
-    ASSERT_TRUE(Problems()->isVisible());
-    toggle->trigger();
-    EXPECT_FALSE(Problems()->isVisible());
-    toggle->trigger();
-    EXPECT_TRUE(Problems()->isVisible());
+TEST_F(RosterJoinTest, TheViewMenuShowsAndHidesEachDock) {
+    PayRunWindow& window = Shown();
+    QMenu* view = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->text() == "&View") view = menu->menu();
+    ASSERT_TRUE(view);
+    const QList<QDockWidget*> docks{Problems(), Stub()};
+    ASSERT_EQ(view->actions().size(), docks.size());
+    for (QDockWidget* dock : docks) {
+        SCOPED_TRACE(dock->windowTitle().toStdString());
+        QAction* toggle = nullptr;
+        for (QAction* action : view->actions())
+            if (action->text() == dock->windowTitle()) toggle = action;
+        ASSERT_TRUE(toggle);
+        ASSERT_TRUE(dock->isVisible());
+        toggle->trigger();
+        EXPECT_FALSE(dock->isVisible());
+        toggle->trigger();
+        EXPECT_TRUE(dock->isVisible());
+    }
+}
+
+// A few findings are all in view; many take no more than a third of the
+// window.
+TEST_F(RosterJoinTest, TheProblemsDockGrowsToItsFindingsUpToAThirdOfTheWindow) {
+    PayRunWindow& window = Shown();
+    const auto roster = [this](int badRows) {
+        QByteArray text = "Name,StraightHours,HourlyRate\n";
+        for (int row = 0; row < badRows; ++row) text += "Lee,forty,20\n";
+        return WriteFile(QStringLiteral("bad%1.csv").arg(badRows), text);
+    };
+    OpenLoaded(roster(4));
+    QTableView* list = Problems()->List();
+    QApplication::processEvents();
+    EXPECT_GE(list->viewport()->height(), 4 * list->verticalHeader()->defaultSectionSize());
+
+    OpenLoaded(roster(300));
+    QApplication::processEvents();
+    EXPECT_LE(Problems()->height(), window.height() / 3 + 1);
+    EXPECT_GT(Problems()->height(), window.height() / 4);
 }
 
 }  // namespace
