@@ -100,6 +100,7 @@ void PayRunWindow::ConnectParts() {
     connect(views_, &RosterViews::StatusMessage, this,
             [this](const QString& message) { statusBar()->showMessage(message); });
     connect(views_, &RosterViews::CurrentRowChanged, employee_, &EmployeeCommands::SelectRow);
+    connect(views_, &RosterViews::ShownCountChanged, this, &PayRunWindow::SetEmployeeCount);
     connect(views_, &RosterViews::OpenInCalculatorAsked, employee_->OpenInCalculatorAction(),
             &QAction::trigger);
     connect(exports_, &Exports::Warning, this, &PayRunWindow::ShowExportWarning);
@@ -149,7 +150,8 @@ void PayRunWindow::UpdateLoadingState() {
 }
 
 void PayRunWindow::ShowRoster(const ShownRoster& shown) {
-    SetEmployeeCount(static_cast<qint64>(shown.Roster->Rows()));
+    const auto employees = static_cast<qint64>(shown.Roster->Rows());
+    SetEmployeeCount(employees, employees);
     SetProblemCount(static_cast<qint64>(shown.Roster->ProblemCount()));
     carriedColumns_ = shown.Carried;
     lookalikeColumns_ = shown.Lookalike;
@@ -179,8 +181,12 @@ void PayRunWindow::ShowExportWarning(const QString& message) {
     box->open();
 }
 
-void PayRunWindow::SetEmployeeCount(qint64 count) {
-    employeesField_->setText(CountText(count, tr("1 employee"), tr("%1 employees")));
+void PayRunWindow::SetEmployeeCount(qint64 shown, qint64 count) {
+    if (shown == count)
+        employeesField_->setText(CountText(count, tr("1 employee"), tr("%1 employees")));
+    else
+        employeesField_->setText(count == 1 ? tr("%1 of 1 employee shown").arg(shown)
+                                            : tr("%1 of %2 employees shown").arg(shown).arg(count));
 }
 
 void PayRunWindow::SetProblemCount(qint64 count) {

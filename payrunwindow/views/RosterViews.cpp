@@ -22,6 +22,7 @@
 #include "payrunwindow/views/ProblemsDock.h"
 #include "payrunwindow/views/RosterLoader.h"
 #include "payrunwindow/views/RosterTableModel.h"
+#include "payrunwindow/views/RosterTableView.h"
 #include "payrunwindow/views/RowOrderWorker.h"
 #include "payrunwindow/views/StubDock.h"
 #include "payrunwindow/views/TotalsModel.h"
@@ -46,7 +47,7 @@ RosterViews::RosterViews(QMainWindow* window, ChoicesFor choicesFor)
       rosterModel_(new RosterTableModel(this)),
       totalsModel_(new TotalsModel(this)),
       filter_(new QLineEdit),
-      table_(new QTableView),
+      table_(new RosterTableView),
       totals_(new QTableView),
       problems_(new ProblemsDock(window)),
       stub_(new StubDock(window)),
@@ -66,7 +67,7 @@ RosterViews::RosterViews(QMainWindow* window, ChoicesFor choicesFor)
     QWidget::setTabOrder(totals_, problems_->List());
     QWidget::setTabOrder(problems_->List(), stub_->CalculatorButton());
 
-    connect(orderWorker_, &RowOrderWorker::Ordered, rosterModel_, &RosterTableModel::ShowOrder);
+    connect(orderWorker_, &RowOrderWorker::Ordered, this, &RosterViews::ShowOrder);
     connect(loader_, &RosterLoader::Progress, this, &RosterViews::Progress);
     connect(loader_, &RosterLoader::Loaded, this, &RosterViews::ShowRoster);
     connect(loader_, &RosterLoader::Failed, this, &RosterViews::ShowFailure);
@@ -146,6 +147,11 @@ void RosterViews::SizeDocksForFirstStart() {
     window_->resizeDocks({stub_}, {window_->fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
 }
 
+void RosterViews::SortByCurrentColumn(Qt::SortOrder order) {
+    table_->horizontalHeader()->setSortIndicator(std::max(table_->currentIndex().column(), 0),
+                                                 order);
+}
+
 QList<QAction*> RosterViews::DockViewActions() const {
     return {problems_->toggleViewAction(), stub_->toggleViewAction()};
 }
@@ -186,11 +192,36 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     FitProblemsToContent();
     stub_->ShowNoEmployee();
     emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_))});
+    TellShownCount();
 }
 
 void RosterViews::ShowFailure(const QString& message, const QStringList& header) {
     const QString path = std::exchange(loadingPath_, QString());
     emit Failed(path, message, UnknownNames(header), LookalikeNames(header));
+}
+
+// A new filter shows other rows: the employee that was current stays so
+// where still shown; otherwise none is, and the stub and the commands say
+// so rather than show an employee no longer in view.
+void RosterViews::ShowOrder(const std::vector<RowIndex>& order, const std::vector<RowIndex>& shown,
+                            const QByteArray& filter) {
+    const std::optional<RowIndex> current = CurrentStoreRow();
+    const int column = std::max(table_->currentIndex().column(), 0);
+    rosterModel_->ShowOrder(order, shown, filter);
+    TellShownCount();
+    if (CurrentStoreRow() == current) return;
+    if (const std::optional<int> row = current ? rosterModel_->ShownRow(*current) : std::nullopt) {
+        const QModelIndex cell = rosterModel_->index(*row, column);
+        table_->selectionModel()->setCurrentIndex(
+            cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table_->scrollTo(cell);
+        return;
+    }
+    FollowCurrentRow();
+}
+
+void RosterViews::TellShownCount() {
+    if (roster_) emit ShownCountChanged(rosterModel_->rowCount(), roster_->Rows());
 }
 
 void RosterViews::FollowCurrentRow() {
