@@ -370,7 +370,8 @@ TEST_F(RosterJoinTest, TheViewMenuSortsByTheCurrentColumn) {
             if (action->text() == text) sort = action;
         ASSERT_TRUE(sort);
         sort->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ColumnText(*table->model(), 0) == names; }));
+        const QString sorted = names;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ColumnText(*table->model(), 0) == sorted; }));
     }
 }
 
