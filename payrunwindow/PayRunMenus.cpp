@@ -82,6 +82,8 @@ void PayRunWindow::AddEditAndViewMenus() {
     view->addAction(tr("Sort &Descending by This Column"), views_,
                     [this] { views_->SortByCurrentColumn(Qt::DescendingOrder); });
     view->addSeparator();
+    view->addActions(views_->StubZoomActions());
+    view->addSeparator();
     view->addActions(views_->DockViewActions());
 }
 

@@ -5,11 +5,13 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +27,7 @@
 #include "payrunwindow/views/RosterTableView.h"
 #include "payrunwindow/views/RowOrderWorker.h"
 #include "payrunwindow/views/StubDock.h"
+#include "payrunwindow/views/StubView.h"
 #include "payrunwindow/views/TotalsModel.h"
 
 namespace {
@@ -144,13 +147,20 @@ void RosterViews::AddDocks() {
 
 void RosterViews::SizeDocksForFirstStart() {
     window_->resizeDocks({problems_}, {window_->fontMetrics().height() * 8}, Qt::Vertical);
-    window_->resizeDocks({stub_}, {window_->fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
+    // The stub at a readable size, unless that would leave the table too little.
+    const QMargins margins = stub_->widget()->layout()->contentsMargins();
+    const int readable = stub_->View()->SizeAt(StubView::ReadableScale).width() + margins.left() +
+                         margins.right() +
+                         window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    window_->resizeDocks({stub_}, {std::min(readable, window_->width() / 2)}, Qt::Horizontal);
 }
 
 void RosterViews::SortByCurrentColumn(Qt::SortOrder order) {
     table_->horizontalHeader()->setSortIndicator(std::max(table_->currentIndex().column(), 0),
                                                  order);
 }
+
+QList<QAction*> RosterViews::StubZoomActions() const { return stub_->ZoomActions(); }
 
 QList<QAction*> RosterViews::DockViewActions() const {
     return {problems_->toggleViewAction(), stub_->toggleViewAction()};

@@ -73,6 +73,8 @@ class RosterViews : public QWidget {
     // Sorts the table by the current cell's column (the first without one),
     // as a click on its header does, for the keyboard.
     void SortByCurrentColumn(Qt::SortOrder order);
+    // The stub's Zoom In, Zoom Out and Fit to Width, for the View menu.
+    QList<QAction*> StubZoomActions() const;
     // Each dock's show-and-hide toggle, for the View menu.
     QList<QAction*> DockViewActions() const;
     // The docks' first sizes, for a window whose layout was never kept: what
