@@ -16,7 +16,7 @@ RunPlan RosterPlanOf(const Invocation& invocation) {
     else
         plan.Source = RosterFile{path};
     plan.Settings = {invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns,
-                     invocation.Delimiter, invocation.Results};
+                     invocation.Delimiter, invocation.Results,  invocation.Totals};
     plan.Date = invocation.Date ? *invocation.Date : CurrentLocalDate();
     plan.GroupColumn = invocation.GroupBy;
     plan.Key = invocation.Key;
