@@ -51,9 +51,10 @@ class RosterCheck {
 
     // After a More that read a row, not the header, a fault or a row the
     // run leaves out, RowRead() is true and Row() is the row as paid: its
-    // values are the row's own only when no problem of it was found. Cells() are the cells of the record
-    // read last (after the header, its names), valid until the next call,
-    // and Line() is where that record starts.
+    // values are the row's own only when no problem of it was found.
+    // Cells() are the cells of the record read last (after the header, its
+    // names), valid until the next call, and Line() is where that record
+    // starts.
     bool RowRead() const { return rowRead_; }
     const RosterRow& Row() const { return row_; }
     const std::vector<std::string_view>& Cells() const { return roster_.Cells(); }

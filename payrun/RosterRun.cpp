@@ -45,7 +45,7 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
         if (std::optional<TotalsRow> totals =
                 FindTotalsRow(columns_, roster_.Cells(), settings_.Totals)) {
             if (settings_.Totals == TotalsRows::Refused)
-                return {RosterOutcome::Bad,  roster_.Line(), std::move(totals->What), {}, 0, true,
+                return {RosterOutcome::Bad, roster_.Line(), std::move(totals->What), {}, 0, true,
                         totals->Column};
             if (told.LeftOut) told.LeftOut(roster_.Line(), totals->What);
             continue;

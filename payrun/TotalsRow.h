@@ -23,5 +23,4 @@ struct TotalsRow {
 // words are the problem, under LeftOut what leaving it out says; under Paid
 // no row is one.
 std::optional<TotalsRow> FindTotalsRow(const std::vector<RosterColumn>& columns,
-                                       const std::vector<std::string_view>& cells,
-                                       TotalsRows rule);
+                                       const std::vector<std::string_view>& cells, TotalsRows rule);
