@@ -248,7 +248,7 @@ std::string Help() {
            "                  UTF-8 stops the run at its row), the values as numbers as\n"
            "                  calc --format json gives them, or with --amounts printed\n"
            "                  the printed digits (.50 as 0.50)\n"
-           "  --skip-totals   leaves such totals rows out (unpaid, in no output) and\n"
+           "  --skip-totals   leaves totals rows out (unpaid, in no output) and\n"
            "                  names each on standard error; --check then lists each as\n"
            "                  FILE:LINE: note: WHAT, which fails no check, not even\n"
            "                  with --strict\n"
