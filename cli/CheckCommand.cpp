@@ -7,11 +7,12 @@
 #include "payrun/PlannedRun.h"
 
 namespace {
-// "FILE:LINE: WHAT", or "FILE:LINE: warning: WHAT", as compilers list them.
+// "FILE:LINE: WHAT", "FILE:LINE: warning: WHAT" or "FILE:LINE: note: WHAT",
+// as compilers list them.
 std::string Listed(const std::string& rosterName, const Finding& finding) {
     std::string line = rosterName;
     if (finding.Line > 0) line += ":" + std::to_string(finding.Line);
-    line += finding.Warning ? ": warning: " : ": ";
+    line += finding.Note ? ": note: " : finding.Warning ? ": warning: " : ": ";
     line += finding.What;
     line += '\n';
     return line;

@@ -15,8 +15,8 @@ RunPlan RosterPlanOf(const Invocation& invocation) {
         plan.Source = RosterStream{STDIN_FILENO, path};
     else
         plan.Source = RosterFile{path};
-    plan.Settings = {invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns,
-                     invocation.Delimiter, invocation.Results};
+    plan.Settings = {invocation.Comment,   invocation.ColumnMaps, invocation.CarriedColumns,
+                     invocation.Delimiter, invocation.Results,    invocation.Totals};
     plan.Date = invocation.Date ? *invocation.Date : CurrentLocalDate();
     plan.GroupColumn = invocation.GroupBy;
     plan.Key = invocation.Key;

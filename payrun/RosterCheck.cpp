@@ -5,6 +5,7 @@
 #include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
+#include "payrun/TotalsRow.h"
 
 // Comments are checked as a run with --pdf checks them, so that a check
 // before drawing the reports finds a comment too long for them.
@@ -41,6 +42,7 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
         return More;
     }
     if (!headerRead_) return CheckHeader(findings);
+    if (CheckTotals(findings)) return More;
     rowRead_ = true;
     row_.PayListing(roster_.Cells(), texts_);
     for (std::string& text : texts_) findings.push_back({roster_.Line(), false, std::move(text)});
@@ -72,6 +74,15 @@ RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
         if (names[keyColumn_] == *key_) return More;
     stopped_ = true;
     return UnknownKey;
+}
+
+bool RosterCheck::CheckTotals(std::vector<Finding>& findings) {
+    std::optional<TotalsRow> totals = FindTotalsRow(columns_, roster_.Cells(), settings_.Totals);
+    if (!totals) return false;
+    const bool leftOut = settings_.Totals == TotalsRows::LeftOut;
+    rowRead_ = !leftOut;
+    findings.push_back({roster_.Line(), false, std::move(totals->What), leftOut});
+    return true;
 }
 
 void RosterCheck::CheckKey(std::vector<Finding>& findings) {

@@ -19,7 +19,10 @@
 struct Finding {
     long Line = 0;  // 0 when the roster has no line to point at
     bool Warning = false;
-    std::string What;  // the words after "FILE:LINE: ", or "FILE:LINE: warning: "
+    std::string What;  // the words after "FILE:LINE: ", "...: warning: " or "...: note: "
+    // Neither a problem nor a warning: a row the run leaves out as the
+    // settings ask, which fails no check.
+    bool Note = false;
 };
 
 class RosterCheck {
@@ -46,11 +49,12 @@ class RosterCheck {
 
     std::error_code ReadError() const { return roster_.ReadError(); }
 
-    // After a More that read a row, not the header or a fault, RowRead() is
-    // true and Row() is the row as paid: its values are the row's own only
-    // when no problem of it was found. Cells() are the cells of the record
-    // read last (after the header, its names), valid until the next call,
-    // and Line() is where that record starts.
+    // After a More that read a row, not the header, a fault or a row the
+    // run leaves out, RowRead() is true and Row() is the row as paid: its
+    // values are the row's own only when no problem of it was found.
+    // Cells() are the cells of the record read last (after the header, its
+    // names), valid until the next call, and Line() is where that record
+    // starts.
     bool RowRead() const { return rowRead_; }
     const RosterRow& Row() const { return row_; }
     const std::vector<std::string_view>& Cells() const { return roster_.Cells(); }
@@ -61,6 +65,9 @@ class RosterCheck {
   private:
     Step CheckHeader(std::vector<Finding>& findings);
     void CheckKey(std::vector<Finding>& findings);
+    // Whether the row read last is a totals row, which is then its only
+    // finding: a problem, or a note of the row left out.
+    bool CheckTotals(std::vector<Finding>& findings);
 
     const RunSettings& settings_;
     std::optional<std::string> key_;
