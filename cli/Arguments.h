@@ -45,6 +45,7 @@ struct Invocation {
     ResultsLayout Results;                     // batch --format, --amounts, --columns
     std::optional<std::string> Register;       // batch --register FILE: the run's totals
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
+    TotalsRows Totals = TotalsRows::Refused;   // batch --skip-totals, --no-totals-check
 };
 
 struct ParsedArguments {

@@ -11,7 +11,7 @@ std::string RosterName(const std::string& path) {
 std::string FindingText(const std::string& rosterName, const Finding& finding) {
     std::string text = rosterName;
     if (finding.Line > 0) text += ":" + std::to_string(finding.Line);
-    text += finding.Warning ? ": warning: " : ": ";
+    text += finding.Note ? ": note: " : finding.Warning ? ": warning: " : ": ";
     return text + finding.What;
 }
 
@@ -22,8 +22,8 @@ RunPlan RosterPlanOf(const Invocation& invocation) {
         plan.Source = RosterStream{STDIN_FILENO, path};
     else
         plan.Source = RosterFile{path};
-    plan.Settings = {invocation.Comment, invocation.ColumnMaps, invocation.CarriedColumns,
-                     invocation.Delimiter, invocation.Results};
+    plan.Settings = {invocation.Comment,   invocation.ColumnMaps, invocation.CarriedColumns,
+                     invocation.Delimiter, invocation.Results,    invocation.Totals};
     plan.Date = invocation.Date ? *invocation.Date : CurrentLocalDate();
     plan.GroupColumn = invocation.GroupBy;
     plan.Key = invocation.Key;

@@ -209,8 +209,8 @@ class PlannedRun {
         if (plan_.Cancel) sinks.push_back(&cancel.emplace(*plan_.Cancel));
         if (totals_) sinks.push_back(&*totals_);
         if (RowSink* const sink = files_.Sink()) sinks.push_back(sink);
-        const RosterOutcome paid =
-            roster.PayRows(*results_, pages_, plan_.Date, &rules_, sinks, plan_.Progress.RowPaid);
+        const RosterOutcome paid = roster.PayRows(*results_, pages_, plan_.Date, &rules_, sinks,
+                                                  {plan_.Progress.RowPaid, plan_.Progress.LeftOut});
         switch (paid.Kind) {
             case RosterOutcome::Paid:
                 return {};

@@ -4,6 +4,7 @@
 
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
+#include "payrun/TotalsRow.h"
 
 namespace {
 std::optional<KeyRule> RuleOf(std::optional<std::string> key) {
@@ -50,6 +51,7 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
         return findings.empty() ? Done : More;
     }
     if (!headerRead_) return CheckHeader(findings);
+    if (CheckTotals(findings)) return More;
     rowRead_ = true;
     row_.PayListing(roster_.Cells(), texts_);
     for (std::string& text : texts_) findings.push_back({roster_.Line(), false, std::move(text)});
@@ -83,4 +85,13 @@ RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
     if (!key_ || key_->Bind(names)) return More;
     stopped_ = true;
     return UnknownKey;
+}
+
+bool RosterCheck::CheckTotals(std::vector<Finding>& findings) {
+    std::optional<TotalsRow> totals = FindTotalsRow(columns_, roster_.Cells(), settings_.Totals);
+    if (!totals) return false;
+    const bool leftOut = settings_.Totals == TotalsRows::LeftOut;
+    rowRead_ = !leftOut;
+    findings.push_back({roster_.Line(), false, std::move(totals->What), leftOut});
+    return true;
 }

@@ -43,11 +43,12 @@ class RosterCheck {
 
     std::error_code ReadError() const { return roster_.ReadError(); }
 
-    // After a More that read a row, not the header or a fault, RowRead() is
-    // true and Row() is the row as paid: its values are the row's own only
-    // when no problem of it was found. Cells() are the cells of the record
-    // read last (after the header, its names), valid until the next call,
-    // and Line() is where that record starts.
+    // After a More that read a row, not the header, a fault or a row the
+    // run leaves out, RowRead() is true and Row() is the row as paid: its
+    // values are the row's own only when no problem of it was found.
+    // Cells() are the cells of the record read last (after the header, its
+    // names), valid until the next call, and Line() is where that record
+    // starts.
     bool RowRead() const { return rowRead_; }
     const RosterRow& Row() const { return row_; }
     const std::vector<std::string_view>& Cells() const { return roster_.Cells(); }
@@ -57,6 +58,9 @@ class RosterCheck {
 
   private:
     Step CheckHeader(std::vector<Finding>& findings);
+    // Whether the row read last is a totals row, which is then its only
+    // finding: a problem, or a note of the row left out.
+    bool CheckTotals(std::vector<Finding>& findings);
 
     const RunSettings& settings_;
     std::optional<KeyRule> key_;

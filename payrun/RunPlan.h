@@ -65,6 +65,9 @@ struct RunProgress {
     // For the files of one employee each, after the last row: how many are
     // ready of how many.
     std::function<void(std::size_t ready, std::size_t employees)> FilesReady;
+    // Each row left out as the settings ask, at `line`: the words after
+    // "FILE:LINE: ". A check tells it as a note instead.
+    std::function<void(long line, const std::string& what)> LeftOut;
     // For a check: each finding, in roster order, as it is found. For a
     // run: each warning it pays past, in roster order, those that need the
     // whole roster after the last row.
@@ -75,7 +78,7 @@ struct RunProgress {
 
 struct RunPlan {
     RosterSource Source = RosterFile{};
-    RunSettings Settings;  // the delimiter, map, carry, comment and the results' layout
+    RunSettings Settings;  // the delimiter, map, carry, comment, results' layout, totals rows
     TDate Date{};          // on every report
     std::optional<std::string> GroupColumn;  // the register's groups
     // The column whose cells each employee has once: a repeat is a

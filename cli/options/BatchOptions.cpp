@@ -48,6 +48,12 @@ Problem AddColumnMap(ArgumentReading& reading, const std::string& value) {
     return std::nullopt;
 }
 
+template <TotalsRows Rule>
+Problem TakeTotalsRows(ArgumentReading& reading, const std::string&) {
+    reading.Request.Totals = Rule;
+    return std::nullopt;
+}
+
 Problem TakeRoster(ArgumentReading& reading, const std::string& operand) {
     return KeepOnlyFile(reading.Request.File, operand, "ROSTER");
 }
@@ -69,6 +75,13 @@ Problem CheckChoices(const ArgumentReading& reading) {
     if (invocation.Check &&
         (reading.Given("--format") || reading.Given("--amounts") || reading.Given("--columns")))
         return "--check writes nothing: --format, --amounts and --columns cannot go with it";
+    return std::nullopt;
+}
+
+Problem TotalsChoices(const ArgumentReading& reading) {
+    if (reading.Given("--skip-totals") && reading.Given("--no-totals-check"))
+        return "--skip-totals and --no-totals-check cannot go together: one leaves totals rows "
+               "out, the other pays them";
     return std::nullopt;
 }
 
@@ -102,6 +115,7 @@ Problem Complete(ArgumentReading& reading) {
     if (IsStandardStream(invocation.Pdf) && ResultsToStandardOutput(invocation))
         return "the results (-o) and the reports (--pdf) cannot both go to standard output";
     if (Problem problem = CheckChoices(reading)) return problem;
+    if (Problem problem = TotalsChoices(reading)) return problem;
     if (Problem problem = RegisterChoices(invocation)) return problem;
     return CheckComment(reading);
 }
@@ -149,6 +163,12 @@ std::string Help() {
            "its name; both may be given again for other columns. Rows whose cells are\n"
            "all blank are skipped, and so are empty header cells after the last name,\n"
            "whose cells must then be empty.\n"
+           "\n"
+           "Nor is a spreadsheet's totals row paid as an employee: a row whose first\n"
+           "or second carried cell (the name and key columns; those further right do\n"
+           "not count), blanks around it aside and in any case, is wholly total,\n"
+           "totals, grand total, subtotal or sum stops the run at its row with status\n"
+           "2, naming the line and the cell, and --check lists it as a problem.\n"
            "\n"
            "The results are CSV: the carried columns, then the 28 value names, each\n"
            "value written as the pay file writes it (six decimals), cells quoted when\n"
@@ -242,6 +262,13 @@ std::string Help() {
            "                  header lacks is a usage error. The run and the check keep\n"
            "                  each key in a hash table meanwhile: some 80 bytes an\n"
            "                  employee, more for a key of more than 15 bytes\n"
+           "  --skip-totals   leaves totals rows out (unpaid, in no output) and\n"
+           "                  names each on standard error; --check then lists each as\n"
+           "                  FILE:LINE: note: WHAT, which fails no check, not even\n"
+           "                  with --strict\n"
+           "  --no-totals-check\n"
+           "                  pays such rows as any other, for a roster with an employee\n"
+           "                  so named; it cannot go with --skip-totals\n"
            "  -h, --help      shows this help\n"
            "\n"
            "--check reads the whole roster, pays nothing and writes nothing (so -o,\n"
@@ -296,7 +323,9 @@ const CommandTable& BatchOptions() {
          {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
          {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
          {0, "columns", Takes::Value, Repeat::Never, SetColumns},
-         {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter}},
+         {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter},
+         {0, "skip-totals", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::LeftOut>},
+         {0, "no-totals-check", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::Paid>}},
         TakeRoster,
         Complete,
         KUsage,

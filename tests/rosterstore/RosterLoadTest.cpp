@@ -171,6 +171,30 @@ TEST(RosterLoad, PutsTheWarningsOfTheWholeRosterWithTheirRows) {
     EXPECT_EQ(store.RowFindings(2), (std::pair<std::size_t, std::size_t>{1, 3}));
 }
 
+// The window's load checks as batch --check does, so that a spreadsheet's
+// totals row is a problem there too, marked at the cell that says so.
+TEST(RosterLoad, ShowsATotalsRowAsAProblemOfItsCell) {
+    const std::string roster =
+        "Id,Name,StraightHours,HourlyRate\n"
+        "1,Ada,40,20\n"
+        ",,,\n"
+        ",TOTAL,40,20\n";
+    const RosterLoad load = LoadedRoster(roster);
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+    ASSERT_EQ(store.Findings().size(), 1U);
+    const RosterFinding& finding = store.Findings().front();
+    EXPECT_EQ((ListedFinding{finding.Line, finding.Warning, finding.What}),
+              CheckListing(roster).front());
+    EXPECT_EQ(finding.Line, 4);
+    EXPECT_EQ(finding.Row, 1U);
+    EXPECT_EQ(finding.Column, 1);
+    EXPECT_EQ(store.ProblemCount(), 1U);
+    ASSERT_EQ(store.Rows(), 2U);
+    EXPECT_TRUE(store.Paid(0));
+    EXPECT_FALSE(store.Paid(1));
+}
+
 struct FailureCase {
     const char* Name;
     const char* Roster;  // nullptr: no file; "/": a directory
