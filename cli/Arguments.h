@@ -39,13 +39,14 @@ struct Invocation {
     std::vector<std::string> CarriedColumns;   // batch --carry, in the order given
     std::optional<TDate> Date;                 // report and batch --date; none: today
     bool Check = false;                        // batch --check: list the roster's problems
-    bool Strict = false;                       // batch --strict: warnings fail the check
+    bool Strict = false;                       // batch --strict: warnings are problems
     std::optional<std::string> Key;            // batch --key COLUMN: a key paid once
     char Delimiter = ',';                      // batch --delimiter: between roster cells
     bool SpreadsheetNumbers = false;           // batch --spreadsheet-numbers: "$1,234.50"
     ResultsLayout Results;                     // batch --format, --amounts, --columns
     std::optional<std::string> Register;       // batch --register FILE: the run's totals
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
+    TotalsRows Totals = TotalsRows::Refused;   // batch --skip-totals, --no-totals-check
 };
 
 struct ParsedArguments {

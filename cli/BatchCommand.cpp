@@ -1,7 +1,9 @@
 #include <optional>
+#include <string>
 
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
+#include "cli/Messages.h"
 #include "cli/OutcomeWords.h"
 #include "cli/RosterInput.h"
 #include "cli/StandardOutput.h"
@@ -27,6 +29,19 @@ int RunBatch(const Invocation& invocation, ReportPages* pages) {
     outputs.Drawing = pages;
     BatchProgress progress(toStandardOutput ? nullptr : outputs.Results->c_str());
     plan.Progress.RowPaid = [&progress](long rows) { progress.Row(rows); };
+    const std::string rosterName = RosterName(*invocation.File);
+    // Each warning paid past, and each row left out, stands after the rows
+    // before it on a terminal both go to.
+    plan.Progress.Found = [&progress, &rosterName](const Finding& warning) {
+        progress.Clear();
+        StandardOutput().Flush();
+        SayError(FindingText(rosterName, warning));
+    };
+    plan.Progress.LeftOut = [&progress, &rosterName](long line, const std::string& what) {
+        progress.Clear();
+        StandardOutput().Flush();
+        SayError(rosterName + ":" + std::to_string(line) + ": " + what);
+    };
     const RunOutcome outcome = RunPlanned(plan);
     progress.Clear();
     return SayOutcome(outcome, *invocation.File);

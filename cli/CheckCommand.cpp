@@ -6,24 +6,12 @@
 #include "cli/StandardOutput.h"
 #include "payrun/PlannedRun.h"
 
-namespace {
-// "FILE:LINE: WHAT", or "FILE:LINE: warning: WHAT", as compilers list them.
-std::string Listed(const std::string& rosterName, const Finding& finding) {
-    std::string line = rosterName;
-    if (finding.Line > 0) line += ":" + std::to_string(finding.Line);
-    line += finding.Warning ? ": warning: " : ": ";
-    line += finding.What;
-    line += '\n';
-    return line;
-}
-}  // namespace
-
 // A plan with no output: the run checks the roster and pays nobody.
 int RunCheck(const Invocation& invocation) {
     RunPlan plan = RosterPlanOf(invocation);
     const std::string rosterName = RosterName(*invocation.File);
     plan.Progress.Found = [&rosterName](const Finding& finding) {
-        WriteStandardOutput(Listed(rosterName, finding));
+        WriteStandardOutput(FindingText(rosterName, finding) + '\n');
     };
     return SayOutcome(RunPlanned(plan), *invocation.File);
 }

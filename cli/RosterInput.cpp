@@ -8,6 +8,13 @@ std::string RosterName(const std::string& path) {
     return path == "-" ? "(standard input)" : Escaped(path);
 }
 
+std::string FindingText(const std::string& rosterName, const Finding& finding) {
+    std::string text = rosterName;
+    if (finding.Line > 0) text += ":" + std::to_string(finding.Line);
+    text += finding.Note ? ": note: " : finding.Warning ? ": warning: " : ": ";
+    return text + finding.What;
+}
+
 RunPlan RosterPlanOf(const Invocation& invocation) {
     RunPlan plan;
     const std::string& path = *invocation.File;
@@ -20,6 +27,7 @@ RunPlan RosterPlanOf(const Invocation& invocation) {
                      invocation.CarriedColumns,
                      invocation.Delimiter,
                      invocation.Results,
+                     invocation.Totals,
                      invocation.SpreadsheetNumbers ? NumberCells::Spreadsheet : NumberCells::Plain};
     plan.Date = invocation.Date ? *invocation.Date : CurrentLocalDate();
     plan.GroupColumn = invocation.GroupBy;

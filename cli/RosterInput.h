@@ -12,6 +12,10 @@
 // path with the escapes of Quoted.
 std::string RosterName(const std::string& path);
 
+// "NAME:LINE: WHAT", "NAME:LINE: warning: WHAT" or "NAME:LINE: note:
+// WHAT", as compilers list them, for the roster named `rosterName`.
+std::string FindingText(const std::string& rosterName, const Finding& finding);
+
 // The plan's roster and settings as the command line gives them; no
 // output yet.
 RunPlan RosterPlanOf(const Invocation& invocation);

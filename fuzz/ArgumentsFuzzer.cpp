@@ -62,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         (!request.Output || request.Output == "-"))
         Fail("standard output written twice");
     if (request.Check && (request.Output || request.Pdf)) Fail("a check that writes");
-    if (!request.Check && (request.Strict || request.Key)) Fail("--strict or --key unchecked");
     if (!given(request.Key)) Fail("a key that was not given");
     if (!given(request.Register) || !given(request.GroupBy)) Fail("a register not given");
     if (request.GroupBy && !request.Register) Fail("groups without a register");

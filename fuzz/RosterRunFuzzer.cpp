@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         OutputBuffer out(resultsFile.Get());
         out.Append(run.ResultsHeader());
-        outcome = run.PayRows(out, nullptr, TDate{1, 1, 2000}, {}, {});
+        outcome = run.PayRows(out, nullptr, TDate{1, 1, 2000}, nullptr, {}, {});
         Require(!out.Flush());
     }
     Require(outcome.Kind == RosterOutcome::Paid || outcome.Kind == RosterOutcome::Bad);

@@ -15,7 +15,7 @@ RunOutcome CheckPlanned(RecordSource& records, const RunPlan& plan) {
         }
         const RosterCheck::Step step = check.Next(findings);
         for (const Finding& finding : findings) {
-            ++(finding.Warning ? outcome.Warnings : outcome.Problems);
+            if (!finding.Note) ++(finding.Warning ? outcome.Warnings : outcome.Problems);
             if (plan.Progress.Found) plan.Progress.Found(finding);
         }
         if (step == RosterCheck::More) continue;

@@ -19,6 +19,7 @@
 #include "payrun/ReportPages.h"
 #include "payrun/RosterRun.h"
 #include "payrun/RowSink.h"
+#include "payrun/RunRules.h"
 #include "payrun/SeparateFiles.h"
 
 namespace {
@@ -76,7 +77,8 @@ class PlannedRun {
         : plan_(plan),
           outputs_(plan.Outputs),
           drawing_(outputs_.Pages || outputs_.ReportEach ? outputs_.Drawing : nullptr),
-          files_(outputs_.ReportEach, outputs_.PayFileEach) {}
+          files_(outputs_.ReportEach, outputs_.PayFileEach),
+          rules_(plan.Key, plan.Strict, plan.Progress.Found) {}
 
     RunOutcome Go() {
         if (RunOutcome opened = OpenRoster(); Failed(opened)) return opened;
@@ -86,6 +88,8 @@ class PlannedRun {
         RosterRun roster(*records_, plan_.Settings, drawing_ != nullptr);
         if (RunOutcome begun = Begin(roster); Failed(begun)) return begun;
         if (RunOutcome paid = Pay(roster); Failed(paid)) return paid;
+        if (std::optional<Finding> stop = rules_.Finish())
+            return Outcome(RunOutcome::RowFault, stop->Line, std::move(stop->What));
         if (RunOutcome finished = Finish(); Failed(finished)) return finished;
         return Commit();
     }
@@ -124,10 +128,12 @@ class PlannedRun {
         return outputs;
     }
 
-    // The header read, the register's group column and the employee files'
-    // names bound to it, then every output begun.
+    // The header read, the key, the register's group column and the
+    // employee files' names bound to it, then every output begun.
     RunOutcome Begin(RosterRun& roster) {
         if (RunOutcome header = HeaderOutcome(roster.ReadHeader()); Failed(header)) return header;
+        if (!rules_.Bind(roster.HeaderCells()))
+            return Outcome(RunOutcome::KeyUnknown, 0, *plan_.Key);
         if (outputs_.Register) {
             std::optional<std::size_t> groupColumn;
             if (RunOutcome group = FindGroupColumn(roster, groupColumn); Failed(group))
@@ -203,8 +209,8 @@ class PlannedRun {
         if (plan_.Cancel) sinks.push_back(&cancel.emplace(*plan_.Cancel));
         if (totals_) sinks.push_back(&*totals_);
         if (RowSink* const sink = files_.Sink()) sinks.push_back(sink);
-        const RosterOutcome paid =
-            roster.PayRows(*results_, pages_, plan_.Date, sinks, plan_.Progress.RowPaid);
+        const RosterOutcome paid = roster.PayRows(*results_, pages_, plan_.Date, &rules_, sinks,
+                                                  {plan_.Progress.RowPaid, plan_.Progress.LeftOut});
         switch (paid.Kind) {
             case RosterOutcome::Paid:
                 return {};
@@ -310,6 +316,7 @@ class PlannedRun {
     RecordSource* records_ = nullptr;
     std::optional<RegisterAhead> totals_;
     EmployeeFileOutputs files_;
+    RunRules rules_;
     std::optional<SafeFile> resultsFile_;
     FileDescriptor discard_;
     std::optional<OutputBuffer> ownResults_;

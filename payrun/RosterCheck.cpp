@@ -4,20 +4,31 @@
 
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
+#include "payrun/TotalsRow.h"
 #include "text/Blanks.h"
+
+namespace {
+std::optional<KeyRule> RuleOf(std::optional<std::string> key) {
+    if (!key) return std::nullopt;
+    return KeyRule(std::move(*key));
+}
+}  // namespace
 
 // Comments are checked as a run with --pdf checks them, so that a check
 // before drawing the reports finds a comment too long for them.
 RosterCheck::RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key)
     : settings_(settings),
-      key_(std::move(key)),
+      key_(RuleOf(std::move(key))),
       file_(std::in_place, fd, std::function<void()>(), settings.Delimiter),
       roster_(*file_),
       row_(columns_, settings, true) {}
 
 RosterCheck::RosterCheck(RecordSource& records, const RunSettings& settings,
                          std::optional<std::string> key)
-    : settings_(settings), key_(std::move(key)), roster_(records), row_(columns_, settings, true) {}
+    : settings_(settings),
+      key_(RuleOf(std::move(key))),
+      roster_(records),
+      row_(columns_, settings, true) {}
 
 RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
     findings.clear();
@@ -33,20 +44,28 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
     }
     if (result == RecordSource::End) {
         stopped_ = true;
-        if (headerRead_) return Done;
-        findings.push_back({0, false, EmptyRosterProblem});
-        return More;
+        if (!headerRead_) {
+            findings.push_back({0, false, EmptyRosterProblem});
+            return More;
+        }
+        findings = fractions_.Warnings();
+        return findings.empty() ? Done : More;
     }
     if (!headerRead_) return CheckHeader(findings);
+    if (CheckTotals(findings)) return More;
     rowRead_ = true;
     row_.PayListing(roster_.Cells(), texts_);
     for (std::string& text : texts_) findings.push_back({roster_.Line(), false, std::move(text)});
     if (texts_.empty()) {
+        fractions_.Add(roster_.Line(), row_.Values());
         AddPayWarnings(row_.Values(), texts_);
         for (std::string& text : texts_)
             findings.push_back({roster_.Line(), true, std::move(text)});
     }
-    CheckKey(findings);
+    if (key_) {
+        if (Problem repeated = key_->Repeated(roster_.Line(), roster_.Cells()))
+            findings.push_back({roster_.Line(), false, std::move(*repeated)});
+    }
     return More;
 }
 
@@ -64,21 +83,16 @@ RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
         findings.push_back({roster_.Line(), false, "--comment: " + *problem});
         return More;
     }
-    if (!key_) return More;
-    for (keyColumn_ = 0; keyColumn_ < names.size(); ++keyColumn_)
-        if (names[keyColumn_] == *key_) return More;
+    if (!key_ || key_->Bind(names)) return More;
     stopped_ = true;
     return UnknownKey;
 }
 
-void RosterCheck::CheckKey(std::vector<Finding>& findings) {
-    const std::vector<std::string_view>& cells = roster_.Cells();
-    if (!key_ || keyColumn_ >= cells.size()) return;
-    const std::string_view key = TrimmedCell(cells[keyColumn_]);
-    if (key.empty()) return;
-    const auto [first, added] = keyLines_.try_emplace(std::string(key), roster_.Line());
-    if (added) return;
-    findings.push_back({roster_.Line(), true,
-                        ShownCell(key) + " in the column " + Quoted(*key_) + " is also on line " +
-                            std::to_string(first->second) + ": the same employee paid twice"});
+bool RosterCheck::CheckTotals(std::vector<Finding>& findings) {
+    std::optional<TotalsRow> totals = FindTotalsRow(columns_, roster_.Cells(), settings_.Totals);
+    if (!totals) return false;
+    const bool leftOut = settings_.Totals == TotalsRows::LeftOut;
+    rowRead_ = !leftOut;
+    findings.push_back({roster_.Line(), false, std::move(totals->What), leftOut});
+    return true;
 }

@@ -1,26 +1,23 @@
 #pragma once
 // A roster read whole and paid nowhere, for batch --check: every problem
 // that would stop a run, and the warnings a payroll clerk wants before
-// paying, handed out record by record so that memory stays flat however
-// long the roster is. Only the keys seen are kept, to find a key twice.
+// paying, handed out record by record. Memory stays flat however long the
+// roster is but for the keys seen, to find a key twice, and the state tax
+// rates, whose warnings follow the last row.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 #include "payrun/CsvReader.h"
+#include "payrun/Finding.h"
+#include "payrun/KeyRule.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RosterRow.h"
 #include "payrun/RunSettings.h"
-
-struct Finding {
-    long Line = 0;  // 0 when the roster has no line to point at
-    bool Warning = false;
-    std::string What;  // the words after "FILE:LINE: ", or "FILE:LINE: warning: "
-};
+#include "payrun/StateTaxFractions.h"
 
 class RosterCheck {
   public:
@@ -31,26 +28,27 @@ class RosterCheck {
         UnknownKey,  // the header has no column named as the key
     };
 
-    // Reads the roster from `fd`, which stays open. With a `key`, rows whose
-    // cells of that column hold the same text, blanks around it aside, are
-    // warned of; an empty key cell is no key.
+    // Reads the roster from `fd`, which stays open. With a `key`, a row
+    // holding the key of an earlier row is a problem (KeyRule).
     RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key);
     // Reads the roster's records from `records`, which outlives the check.
     RosterCheck(RecordSource& records, const RunSettings& settings, std::optional<std::string> key);
 
     // Puts the findings of the header, then of each row in turn, into
-    // `findings`, which is cleared first. A fault of the header or of the
-    // CSV itself is the last finding: the columns, or where a record ends,
-    // are unknown after it.
+    // `findings`, which is cleared first; after the last row, the warnings
+    // that need the whole roster, each naming its row's line. A fault of
+    // the header or of the CSV itself is the last finding: the columns, or
+    // where a record ends, are unknown after it.
     Step Next(std::vector<Finding>& findings);
 
     std::error_code ReadError() const { return roster_.ReadError(); }
 
-    // After a More that read a row, not the header or a fault, RowRead() is
-    // true and Row() is the row as paid: its values are the row's own only
-    // when no problem of it was found. Cells() are the cells of the record
-    // read last (after the header, its names), valid until the next call,
-    // and Line() is where that record starts.
+    // After a More that read a row, not the header, a fault or a row the
+    // run leaves out, RowRead() is true and Row() is the row as paid: its
+    // values are the row's own only when no problem of it was found.
+    // Cells() are the cells of the record read last (after the header, its
+    // names), valid until the next call, and Line() is where that record
+    // starts.
     bool RowRead() const { return rowRead_; }
     const RosterRow& Row() const { return row_; }
     const std::vector<std::string_view>& Cells() const { return roster_.Cells(); }
@@ -60,10 +58,12 @@ class RosterCheck {
 
   private:
     Step CheckHeader(std::vector<Finding>& findings);
-    void CheckKey(std::vector<Finding>& findings);
+    // Whether the row read last is a totals row, which is then its only
+    // finding: a problem, or a note of the row left out.
+    bool CheckTotals(std::vector<Finding>& findings);
 
     const RunSettings& settings_;
-    std::optional<std::string> key_;
+    std::optional<KeyRule> key_;
     std::optional<CsvReader> file_;  // the roster's reader when the check reads a descriptor
     RecordSource& roster_;
     std::vector<RosterColumn> columns_;
@@ -71,7 +71,6 @@ class RosterCheck {
     bool headerRead_ = false;
     bool stopped_ = false;
     bool rowRead_ = false;
-    std::size_t keyColumn_ = 0;
-    std::unordered_map<std::string, long> keyLines_;
+    StateTaxFractions fractions_;
     std::vector<std::string> texts_;
 };

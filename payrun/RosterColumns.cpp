@@ -152,7 +152,7 @@ class HeaderReader {
     Problem Column(std::size_t i) {
         const std::string_view name = names_[i];
         if (!seen_.insert(name).second) return "the column " + Quoted(name) + " is named twice";
-        if (carried_.count(name) != 0) return Carry();
+        if (carried_.count(name) != 0) return Carry(name);
         if (const auto map = mapped_.find(name); map != mapped_.end()) return Feed(i, map->second);
         const std::string text(name);
         const int slot = ValueIndexFromName(text.c_str());
@@ -170,11 +170,11 @@ class HeaderReader {
                    input + "; give --map " + Quoted(text + "=" + input) +
                    " to pay it, or --carry " + Quoted(name) + " to carry it";
         }
-        return Carry();
+        return Carry(name);
     }
 
-    Problem Carry() {
-        columns_.push_back({RosterColumn::Carried, -1, {}});
+    Problem Carry(std::string_view name) {
+        columns_.push_back({RosterColumn::Carried, -1, std::string(name)});
         return std::nullopt;
     }
 

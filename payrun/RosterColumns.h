@@ -14,7 +14,7 @@ struct RosterColumn {
     enum Kind { Input, Comment, Carried, Unnamed };
     Kind Kind;
     int Slot;          // the value table's slot of an Input, else -1
-    std::string Name;  // an Input's name in the header, which its messages give
+    std::string Name;  // an Input's or a Carried column's name in the header, for messages
 };
 
 // The slots a roster may feed: the 13 form inputs, OtherPay, DoubleTimeHours

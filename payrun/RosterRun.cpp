@@ -1,9 +1,12 @@
 #include "payrun/RosterRun.h"
 
+#include <optional>
 #include <utility>
 
 #include "payrun/ReportPages.h"
+#include "payrun/RowRule.h"
 #include "payrun/RowSink.h"
+#include "payrun/TotalsRow.h"
 
 RosterRun::RosterRun(RecordSource& records, const RunSettings& settings, bool withComment)
     : settings_(settings),
@@ -33,17 +36,30 @@ RosterOutcome RosterRun::ReadHeader() {
 }
 
 RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
-                                 const std::vector<RowSink*>& sinks,
-                                 const std::function<void(long)>& rowPaid) {
+                                 RowRule* rule, const std::vector<RowSink*>& sinks,
+                                 const RowsTold& told) {
     long rows = 0;
     for (;;) {
         const RecordSource::Result result = roster_.Next();
         if (result == RecordSource::End) return {};
         if (result != RecordSource::Record) return Fault(result);
         if (IsBlankRow(roster_.Cells())) continue;
+        if (std::optional<TotalsRow> totals =
+                FindTotalsRow(columns_, roster_.Cells(), settings_.Totals)) {
+            if (settings_.Totals == TotalsRows::Refused)
+                return {RosterOutcome::Bad, roster_.Line(), std::move(totals->What), {}, 0, true,
+                        totals->Column};
+            if (told.LeftOut) told.LeftOut(roster_.Line(), totals->What);
+            continue;
+        }
         if (const Problem problem = row_.Pay(roster_.Cells()))
             return {RosterOutcome::Bad,  roster_.Line(), *problem, {}, 0, true,
                     row_.ProblemColumn()};
+        if (rule) {
+            if (auto refused = rule->Refused(roster_.Line(), roster_.Cells(), row_))
+                return {RosterOutcome::Bad, roster_.Line(), std::move(refused->What), {}, 0, true,
+                        refused->Column};
+        }
         if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))
             return {RosterOutcome::Bad, roster_.Line(), *problem, {}, 0, false};
         if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};
@@ -55,6 +71,6 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
             if (const std::error_code error = sinks[i]->Paid(roster_.Line(), roster_.Cells(), row_))
                 return {RosterOutcome::SinkFailed, roster_.Line(), {}, error, i};
         }
-        if (rowPaid) rowPaid(++rows);
+        if (told.RowPaid) told.RowPaid(++rows);
     }
 }

@@ -20,6 +20,7 @@
 #include "report/Report.h"
 
 class ReportPages;
+class RowRule;
 class RowSink;
 
 struct RosterOutcome {
@@ -43,6 +44,14 @@ struct RosterOutcome {
     int Column = -1;  // of a Bad row: the roster column of its bad cell, -1 for the row
 };
 
+// What PayRows tells as it goes; each is optional.
+struct RowsTold {
+    std::function<void(long rows)> RowPaid;  // the count of rows paid so far
+    // A row left out as the settings ask, at `line`: the words after
+    // "FILE:LINE: ".
+    std::function<void(long line, const std::string& what)> LeftOut;
+};
+
 class RosterRun {
   public:
     // Reads the roster's records from `records`, which outlives the run.
@@ -61,13 +70,14 @@ class RosterRun {
     const std::vector<std::string_view>& HeaderCells() const { return roster_.Cells(); }
     long HeaderLine() const { return roster_.Line(); }
 
-    // Pays the rows after the header, blank rows skipped: each results row
-    // to `out`, each report to `pages` when there are pages, dated `today`,
+    // Pays the rows after the header, blank rows skipped and a totals row
+    // refused or left out as the settings say: each row put to `rule` when
+    // there is one, which may refuse it as a bad row, then its results row
+    // to `out`, its report to `pages` when there are pages, dated `today`,
     // then to each of `sinks` in turn, then the count of rows paid so far
-    // to `rowPaid`, if it is set.
-    RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today,
-                          const std::vector<RowSink*>& sinks,
-                          const std::function<void(long)>& rowPaid);
+    // to `told`.
+    RosterOutcome PayRows(OutputBuffer& out, ReportPages* pages, const TDate& today, RowRule* rule,
+                          const std::vector<RowSink*>& sinks, const RowsTold& told);
 
   private:
     // The outcome of a Next that found no record.

@@ -18,8 +18,8 @@
 
 #include "fileio/OutputBuffer.h"
 #include "payrun/EmployeeFileOutputs.h"
+#include "payrun/Finding.h"
 #include "payrun/HeldRoster.h"
-#include "payrun/RosterCheck.h"
 #include "payrun/RunSettings.h"
 #include "report/Report.h"
 
@@ -65,7 +65,12 @@ struct RunProgress {
     // For the files of one employee each, after the last row: how many are
     // ready of how many.
     std::function<void(std::size_t ready, std::size_t employees)> FilesReady;
-    // For a check: each finding, in roster order, as it is found.
+    // Each row left out as the settings ask, at `line`: the words after
+    // "FILE:LINE: ". A check tells it as a note instead.
+    std::function<void(long line, const std::string& what)> LeftOut;
+    // For a check: each finding, in roster order, as it is found. For a
+    // run: each warning it pays past, in roster order, those that need the
+    // whole roster after the last row.
     std::function<void(const Finding& finding)> Found;
     // Before each read of the roster that may wait for more input.
     std::function<void()> BeforeWaiting;
@@ -73,11 +78,12 @@ struct RunProgress {
 
 struct RunPlan {
     RosterSource Source = RosterFile{};
-    RunSettings Settings;  // the delimiter, map, carry, comment and the results' layout
+    RunSettings Settings;  // the delimiter, map, carry, comment, results' layout, totals rows
     TDate Date{};          // on every report
     std::optional<std::string> GroupColumn;  // the register's groups
-    // For a check: the column whose cells each employee has once, and
-    // whether a warning fails the check as a problem does.
+    // The column whose cells each employee has once: a repeat is a
+    // problem, which stops a run at the later row. Strict: a warning is a
+    // problem too, which fails the check and stops a run at its row.
     std::optional<std::string> Key;
     bool Strict = false;
     RunOutputs Outputs;

@@ -3,8 +3,9 @@
 // one of their own (a template of the row's cells), how columns are read
 // where their names alone do not say (batch --comment, --map and --carry),
 // the character between the roster's cells (--delimiter), how an input's
-// cell may write its number (--spreadsheet-numbers) and how the results are
-// written (--format, --amounts, --columns).
+// cell may write its number (--spreadsheet-numbers), how the results are
+// written (--format, --amounts, --columns) and how a row that looks like a
+// spreadsheet's totals row is taken (--skip-totals, --no-totals-check).
 
 #include <string>
 #include <vector>
@@ -39,11 +40,19 @@ struct ResultsLayout {
     std::vector<std::string> Columns{};
 };
 
+// What a run does with a row that looks like a totals row (TotalsRow.h).
+enum class TotalsRows {
+    Refused,  // a problem of the row: it pays nobody
+    LeftOut,  // left out of the run, and told
+    Paid,     // paid as any row: the roster has such an employee
+};
+
 struct RunSettings {
     std::string Comment;
     std::vector<ColumnMap> ColumnMaps;        // in the order given
     std::vector<std::string> CarriedColumns;  // in the order given
     char Delimiter = ',';                     // between the roster's cells
     ResultsLayout Results{};
+    TotalsRows Totals = TotalsRows::Refused;
     NumberCells Numbers = NumberCells::Plain;
 };

@@ -77,7 +77,14 @@ void PayRunWindow::AddEditAndViewMenus() {
     find->setShortcuts(QKeySequence::Find);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(views_->ProblemsViewAction());
+    view->addAction(tr("Sort &Ascending by This Column"), views_,
+                    [this] { views_->SortByCurrentColumn(Qt::AscendingOrder); });
+    view->addAction(tr("Sort &Descending by This Column"), views_,
+                    [this] { views_->SortByCurrentColumn(Qt::DescendingOrder); });
+    view->addSeparator();
+    view->addActions(views_->StubZoomActions());
+    view->addSeparator();
+    view->addActions(views_->DockViewActions());
 }
 
 void PayRunWindow::AddRunAndHelpMenus() {

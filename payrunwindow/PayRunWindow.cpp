@@ -28,6 +28,8 @@ namespace {
 
 const QString GeometryKey = QStringLiteral("Window/Geometry");
 const QString StateKey = QStringLiteral("Window/State");
+// Of the screen's free area, the first window's width and height.
+constexpr double FirstStartShare = 0.8;
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -98,6 +100,7 @@ void PayRunWindow::ConnectParts() {
     connect(views_, &RosterViews::StatusMessage, this,
             [this](const QString& message) { statusBar()->showMessage(message); });
     connect(views_, &RosterViews::CurrentRowChanged, employee_, &EmployeeCommands::SelectRow);
+    connect(views_, &RosterViews::ShownCountChanged, this, &PayRunWindow::SetEmployeeCount);
     connect(views_, &RosterViews::OpenInCalculatorAsked, employee_->OpenInCalculatorAction(),
             &QAction::trigger);
     connect(exports_, &Exports::Warning, this, &PayRunWindow::ShowExportWarning);
@@ -110,9 +113,12 @@ void PayRunWindow::ConnectParts() {
 }
 
 void PayRunWindow::RestoreLayout() {
-    // The first time, room for a dozen columns, on a screen scaled up too.
-    if (!restoreGeometry(settings_.value(GeometryKey).toByteArray()))
-        resize(QSize(960, 600).boundedTo(screen()->availableSize() * 0.9));
+    // The first time, most of the screen, in its middle: a roster is wide.
+    if (!restoreGeometry(settings_.value(GeometryKey).toByteArray())) {
+        const QRect available = screen()->availableGeometry();
+        resize(available.size() * FirstStartShare);
+        move(available.center() - rect().center());
+    }
     if (!restoreState(settings_.value(StateKey).toByteArray())) views_->SizeDocksForFirstStart();
 }
 
@@ -144,7 +150,8 @@ void PayRunWindow::UpdateLoadingState() {
 }
 
 void PayRunWindow::ShowRoster(const ShownRoster& shown) {
-    SetEmployeeCount(static_cast<qint64>(shown.Roster->Rows()));
+    const auto employees = static_cast<qint64>(shown.Roster->Rows());
+    SetEmployeeCount(employees, employees);
     SetProblemCount(static_cast<qint64>(shown.Roster->ProblemCount()));
     carriedColumns_ = shown.Carried;
     lookalikeColumns_ = shown.Lookalike;
@@ -174,8 +181,12 @@ void PayRunWindow::ShowExportWarning(const QString& message) {
     box->open();
 }
 
-void PayRunWindow::SetEmployeeCount(qint64 count) {
-    employeesField_->setText(CountText(count, tr("1 employee"), tr("%1 employees")));
+void PayRunWindow::SetEmployeeCount(qint64 shown, qint64 count) {
+    if (shown == count)
+        employeesField_->setText(CountText(count, tr("1 employee"), tr("%1 employees")));
+    else
+        employeesField_->setText(count == 1 ? tr("%1 of 1 employee shown").arg(shown)
+                                            : tr("%1 of %2 employees shown").arg(shown).arg(count));
 }
 
 void PayRunWindow::SetProblemCount(qint64 count) {

@@ -91,7 +91,8 @@ class PayRunWindow : public QMainWindow {
     void ShowLoadFailure(const QString& path, const QString& message, const QStringList& unknown,
                          const QStringList& lookalike);
     void ShowExportWarning(const QString& message);
-    void SetEmployeeCount(qint64 count);
+    // The status bar's count: every employee, or those the filter shows of them.
+    void SetEmployeeCount(qint64 shown, qint64 count);
     void SetProblemCount(qint64 count);
     RunChoices ChoicesFor(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "rosterstore/PaidRoster.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -119,6 +120,29 @@ void PaidRoster::AddFinding(RosterFinding finding) {
     findings_.push_back(std::move(finding));
 }
 
+RowIndex PaidRoster::RowAt(long line) const {
+    RowIndex low = 0;
+    RowIndex high = rows_;
+    while (low < high) {
+        const RowIndex middle = low + (high - low) / 2;
+        if (Line(middle) < line)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < rows_ && Line(low) == line ? low : RosterFinding::NoRow;
+}
+
 void PaidRoster::Finish() {
     if (!blocks_.empty()) blocks_.back().Text.shrink_to_fit();
+    std::stable_sort(findings_.begin(), findings_.end(),
+                     [](const RosterFinding& a, const RosterFinding& b) { return a.Row < b.Row; });
+    for (Block& block : blocks_)
+        for (StoredRow& row : block.Rows) row.FirstFinding = NoFinding;
+    for (std::size_t i = 0; i < findings_.size(); ++i) {
+        const RowIndex row = findings_[i].Row;
+        if (row == RosterFinding::NoRow) break;
+        std::uint32_t& first = blocks_[row / BlockRows].Rows[row % BlockRows].FirstFinding;
+        if (first == NoFinding) first = static_cast<std::uint32_t>(i);
+    }
 }

@@ -41,6 +41,8 @@ class PaidRoster {
     int InputColumn(int slot) const { return inputColumns_[static_cast<std::size_t>(slot)]; }
 
     RowIndex Rows() const { return rows_; }
+    // The row that starts at `line`; NoRow when none does.
+    RowIndex RowAt(long line) const;
     long Line(RowIndex row) const { return Stored(row).Line; }
     // Whether the row was paid: none of its findings is a problem.
     bool Paid(RowIndex row) const;
@@ -70,7 +72,8 @@ class PaidRoster {
                     const std::vector<std::string_view>& cells, std::string_view comment);
     void AddUnpaidRow(long line, const std::vector<std::string_view>& cells);
     void AddFinding(RosterFinding finding);
-    // Gives back the room the last block was given ahead.
+    // Gives back the room the last block was given ahead, and puts the
+    // findings told after the last row beside their rows' others.
     void Finish();
 
   private:

@@ -12,16 +12,20 @@
 #include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
 #include "payrun/RosterCheck.h"
+#include "payrun/TotalsRow.h"
 
 namespace {
 constexpr long RowsBetweenProgress = 8192;
 
 // The roster column a problem of the row is about: the input whose cell the
 // run's own rule refuses in these words, the Comment column for its
-// comment; -1 for the row as a whole.
+// comment, the cell that makes it a totals row; -1 for the row as a whole.
 int ProblemColumn(const std::vector<RosterColumn>& columns,
                   const std::vector<std::string_view>& cells, NumberCells numbers,
                   const std::string& what) {
+    if (const auto totals = FindTotalsRow(columns, cells, TotalsRows::Refused);
+        totals && totals->What == what)
+        return totals->Column;
     for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
         if (columns[i].Kind == RosterColumn::Comment && what.rfind("Comment: ", 0) == 0)
             return static_cast<int>(i);
@@ -73,7 +77,9 @@ class Loader {
                                    ": the roster has more rows than a pay run holds");
                 AddRow(*roster);
             }
-            for (Finding& finding : findings_) AddFinding(*roster, std::move(finding));
+            // A note tells of a row left out, which the store does not hold.
+            for (Finding& finding : findings_)
+                if (!finding.Note) AddFinding(*roster, std::move(finding));
             if (progress_ && roster->Rows() % RowsBetweenProgress == 0) Tell(*roster);
         }
         roster->Finish();
@@ -103,6 +109,9 @@ class Loader {
             if (!stored.Warning)
                 stored.Column =
                     ProblemColumn(check_.Columns(), check_.Cells(), numbers_, stored.What);
+        } else if (stored.Warning) {
+            // A warning of the whole roster, told after its last row.
+            stored.Row = roster.RowAt(stored.Line);
         }
         roster.AddFinding(std::move(stored));
     }

@@ -48,6 +48,12 @@ Problem AddColumnMap(ArgumentReading& reading, const std::string& value) {
     return std::nullopt;
 }
 
+template <TotalsRows Rule>
+Problem TakeTotalsRows(ArgumentReading& reading, const std::string&) {
+    reading.Request.Totals = Rule;
+    return std::nullopt;
+}
+
 Problem TakeRoster(ArgumentReading& reading, const std::string& operand) {
     return KeepOnlyFile(reading.Request.File, operand, "ROSTER");
 }
@@ -59,7 +65,7 @@ bool ResultsToStandardOutput(const Invocation& invocation) {
     return !invocation.Output || IsStandardStream(invocation.Output);
 }
 
-// --check writes nothing, and only it reads --strict and --key.
+// --check writes nothing.
 Problem CheckChoices(const ArgumentReading& reading) {
     const Invocation& invocation = reading.Request;
     if (invocation.Check && (invocation.Output || invocation.Pdf))
@@ -69,8 +75,13 @@ Problem CheckChoices(const ArgumentReading& reading) {
     if (invocation.Check &&
         (reading.Given("--format") || reading.Given("--amounts") || reading.Given("--columns")))
         return "--check writes nothing: --format, --amounts and --columns cannot go with it";
-    if (!invocation.Check && invocation.Strict) return "--strict needs --check";
-    if (!invocation.Check && invocation.Key) return "--key needs --check";
+    return std::nullopt;
+}
+
+Problem TotalsChoices(const ArgumentReading& reading) {
+    if (reading.Given("--skip-totals") && reading.Given("--no-totals-check"))
+        return "--skip-totals and --no-totals-check cannot go together: one leaves totals rows "
+               "out, the other pays them";
     return std::nullopt;
 }
 
@@ -104,6 +115,7 @@ Problem Complete(ArgumentReading& reading) {
     if (IsStandardStream(invocation.Pdf) && ResultsToStandardOutput(invocation))
         return "the results (-o) and the reports (--pdf) cannot both go to standard output";
     if (Problem problem = CheckChoices(reading)) return problem;
+    if (Problem problem = TotalsChoices(reading)) return problem;
     if (Problem problem = RegisterChoices(invocation)) return problem;
     return CheckComment(reading);
 }
@@ -133,6 +145,12 @@ std::string Help() {
            "stops it with a message naming the roster's line and the column; the rows\n"
            "before it stay on standard output, and -o and --pdf write nothing.\n"
            "\n"
+           "The run writes each warning that --check lists (see below) to standard\n"
+           "error, as quorvel-cli: FILE:LINE: warning: WHAT, and pays the row; those\n"
+           "of the StateTaxPercent come after the last row, as the run keeps each\n"
+           "row's rate meanwhile (8 to 16 bytes a row, more below 1). With --strict a\n"
+           "warning stops it as a bad cell does.\n"
+           "\n"
            "No column meant as pay is carried unpaid: the run also stops before any\n"
            "output at a carried column whose name, split into words at blanks,\n"
            "punctuation and changes of case, holds (in any case) overtime, ot,\n"
@@ -146,6 +164,12 @@ std::string Help() {
            "its name; both may be given again for other columns. Rows whose cells are\n"
            "all blank are skipped, and so are empty header cells after the last name,\n"
            "whose cells must then be empty.\n"
+           "\n"
+           "Nor is a spreadsheet's totals row paid as an employee: a row whose first\n"
+           "or second carried cell (the name and key columns; those further right do\n"
+           "not count), blanks around it aside and in any case, is wholly total,\n"
+           "totals, grand total, subtotal or sum stops the run at its row with status\n"
+           "2, naming the line and the cell, and --check lists it as a problem.\n"
            "\n"
            "The results are CSV: the carried columns, then the 28 value names, each\n"
            "value written as the pay file writes it (six decimals), cells quoted when\n"
@@ -242,6 +266,23 @@ std::string Help() {
            "                  UTF-8 stops the run at its row), the values as numbers as\n"
            "                  calc --format json gives them, or with --amounts printed\n"
            "                  the printed digits (.50 as 0.50)\n"
+           "  --strict        warnings count as problems: --check exits 2 when there is\n"
+           "                  one, and a run stops at the row of the first, as at a bad\n"
+           "                  cell (at a StateTaxPercent's once every row is read)\n"
+           "  --key COLUMN    each employee once: a row whose COLUMN cell holds the text\n"
+           "                  of an earlier row's, blanks around it aside, is a problem\n"
+           "                  naming both lines (the same employee paid twice), at which\n"
+           "                  a run stops; an empty cell is no key, and a COLUMN the\n"
+           "                  header lacks is a usage error. The run and the check keep\n"
+           "                  each key in a hash table meanwhile: some 80 bytes an\n"
+           "                  employee, more for a key of more than 15 bytes\n"
+           "  --skip-totals   leaves totals rows out (unpaid, in no output) and\n"
+           "                  names each on standard error; --check then lists each as\n"
+           "                  FILE:LINE: note: WHAT, which fails no check, not even\n"
+           "                  with --strict\n"
+           "  --no-totals-check\n"
+           "                  pays such rows as any other, for a roster with an employee\n"
+           "                  so named; it cannot go with --skip-totals\n"
            "  -h, --help      shows this help\n"
            "\n"
            "--check reads the whole roster, pays nothing and writes nothing (so -o,\n"
@@ -251,14 +292,16 @@ std::string Help() {
            "run's messages: FILE:LINE:\n"
            "COLUMN: WHAT (every bad cell of a row, and a Comment too long for --pdf). A\n"
            "problem of the header, or a broken quote, ends the list, since the columns\n"
-           "or the records after it are unknown. It also lists, as FILE:LINE: warning:\n"
-           "WHAT, a week of more than 168 hours (the four hours inputs together), hours\n"
-           "at an HourlyRate of 0 and a negative NetPay. It exits 0 when there is no\n"
-           "problem, 2 when there is one, 1 when the roster cannot be read.\n"
-           "  --strict        warnings count as problems: exit 2 when there is one\n"
-           "  --key COLUMN    warns of rows whose COLUMN cells hold the same text,\n"
-           "                  blanks around it aside (someone paid twice), naming both\n"
-           "                  lines; a COLUMN the header lacks is a usage error\n"
+           "or the records after it are unknown. With --key it lists each repeated\n"
+           "key. It also lists, as FILE:LINE: warning: WHAT, a week of more than 168\n"
+           "hours (the four hours inputs together), hours at an HourlyRate of 0, a\n"
+           "negative NetPay and, after the last row, each StateTaxPercent between 0\n"
+           "and 1 that looks like a percent written as a fraction (3.07 % as 0.03):\n"
+           "where every non-zero StateTaxPercent of the roster is below 1, or where it\n"
+           "is below a tenth of their median; LocalTaxPercent is left alone, as rates\n"
+           "below 1 % are common there. It exits 0 when there is no problem, 2 when\n"
+           "there is one (or with --strict a warning), 1 when the roster cannot be\n"
+           "read.\n"
            "\n"
            "A run stopped by a bad cell says on its last line that --check lists them\n"
            "all.\n"
@@ -267,7 +310,7 @@ std::string Help() {
            "that says whose it is, the register by department, and the results:\n"
            "\n"
            "  quorvel-cli batch --check --strict --key Id week51.csv\n"
-           "  quorvel-cli batch week51.csv -o results.csv --date 2026-12-18 \\\n"
+           "  quorvel-cli batch week51.csv --key Id -o results.csv --date 2026-12-18 \\\n"
            "      --comment \"{Name}, employee {Id}, week ending 18 Dec 2026\" \\\n"
            "      --pdf-each \"stubs/{Id}.pdf\" --register register.csv --group-by Dept\n";
 }
@@ -295,6 +338,8 @@ const CommandTable& BatchOptions() {
          {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
          {0, "columns", Takes::Value, Repeat::Never, SetColumns},
          {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter},
+         {0, "skip-totals", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::LeftOut>},
+         {0, "no-totals-check", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::Paid>},
          {0, "spreadsheet-numbers", Takes::NoValue, Repeat::Allowed,
           RaiseFlag<&Invocation::SpreadsheetNumbers>}},
         TakeRoster,

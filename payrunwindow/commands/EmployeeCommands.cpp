@@ -49,7 +49,9 @@ void EmployeeCommands::OpenInCalculator() {
     if (!row_ || !roster_->Paid(*row_)) return;
     const QString folder = QFileInfo(path_).absolutePath();
     const QString path =
-        QFileDialog::getSaveFileName(parent_, tr("Save the Pay File to Open"),
+        QFileDialog::getSaveFileName(parent_,
+                                     tr("Save a Copy for the Calculator (the Roster Stays as "
+                                        "It Is)"),
                                      QDir(folder).filePath(ProposedPayFileName(*roster_, *row_)),
                                      tr("Pay files (*.PT7 *.pt7);;All files (*)"));
     if (path.isEmpty()) return;

@@ -33,3 +33,9 @@ void ProblemsDock::SetRoster(std::shared_ptr<const PaidRoster> roster) {
     findings_->SetRoster(std::move(roster));
     list_->resizeColumnToContents(FindingsModel::LineColumn);
 }
+
+int ProblemsDock::ContentHeight() const {
+    // What the dock holds around the list's rows stays as it is.
+    const int around = height() - list_->viewport()->height();
+    return around + findings_->rowCount() * list_->verticalHeader()->defaultSectionSize();
+}

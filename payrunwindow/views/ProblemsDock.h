@@ -19,6 +19,8 @@ class ProblemsDock : public QDockWidget {
 
     void SetRoster(std::shared_ptr<const PaidRoster> roster);
     QTableView* List() const { return list_; }
+    // The dock's height that shows every finding and the list's header.
+    int ContentHeight() const;
 
   signals:
     // `finding` indexes the roster's Findings().

@@ -1,5 +1,6 @@
 #include "payrunwindow/views/RosterTableModel.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -73,6 +74,12 @@ void RosterTableModel::Reorder(std::vector<RowIndex> rows) {
     shown_ = std::move(rows);
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+std::optional<int> RosterTableModel::ShownRow(RowIndex row) const {
+    const auto found = std::find(shown_.begin(), shown_.end(), row);
+    if (found == shown_.end()) return std::nullopt;
+    return static_cast<int>(found - shown_.begin());
 }
 
 int RosterTableModel::rowCount(const QModelIndex& parent) const {

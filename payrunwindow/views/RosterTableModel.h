@@ -36,6 +36,8 @@ class RosterTableModel : public QAbstractTableModel {
     const std::vector<RowIndex>& Order() const { return order_; }
     // The store's row shown at `row`.
     RowIndex StoreRow(int row) const { return shown_[static_cast<std::size_t>(row)]; }
+    // Where the store's `row` is shown; none when it is filtered out.
+    std::optional<int> ShownRow(RowIndex row) const;
     // Where the finding at `finding` of the store's Findings() is shown: its
     // cell, the row's first cell for a finding of the whole row, or no
     // index when the row is filtered out or the finding has none.

@@ -5,11 +5,13 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,8 +24,10 @@
 #include "payrunwindow/views/ProblemsDock.h"
 #include "payrunwindow/views/RosterLoader.h"
 #include "payrunwindow/views/RosterTableModel.h"
+#include "payrunwindow/views/RosterTableView.h"
 #include "payrunwindow/views/RowOrderWorker.h"
 #include "payrunwindow/views/StubDock.h"
+#include "payrunwindow/views/StubView.h"
 #include "payrunwindow/views/TotalsModel.h"
 
 namespace {
@@ -46,7 +50,7 @@ RosterViews::RosterViews(QMainWindow* window, ChoicesFor choicesFor)
       rosterModel_(new RosterTableModel(this)),
       totalsModel_(new TotalsModel(this)),
       filter_(new QLineEdit),
-      table_(new QTableView),
+      table_(new RosterTableView),
       totals_(new QTableView),
       problems_(new ProblemsDock(window)),
       stub_(new StubDock(window)),
@@ -66,7 +70,7 @@ RosterViews::RosterViews(QMainWindow* window, ChoicesFor choicesFor)
     QWidget::setTabOrder(totals_, problems_->List());
     QWidget::setTabOrder(problems_->List(), stub_->CalculatorButton());
 
-    connect(orderWorker_, &RowOrderWorker::Ordered, rosterModel_, &RosterTableModel::ShowOrder);
+    connect(orderWorker_, &RowOrderWorker::Ordered, this, &RosterViews::ShowOrder);
     connect(loader_, &RosterLoader::Progress, this, &RosterViews::Progress);
     connect(loader_, &RosterLoader::Loaded, this, &RosterViews::ShowRoster);
     connect(loader_, &RosterLoader::Failed, this, &RosterViews::ShowFailure);
@@ -143,10 +147,32 @@ void RosterViews::AddDocks() {
 
 void RosterViews::SizeDocksForFirstStart() {
     window_->resizeDocks({problems_}, {window_->fontMetrics().height() * 8}, Qt::Vertical);
-    window_->resizeDocks({stub_}, {window_->fontMetrics().averageCharWidth() * 60}, Qt::Horizontal);
+    // The stub at a readable size, unless that would leave the table too little.
+    const QMargins margins = stub_->widget()->layout()->contentsMargins();
+    const int readable = stub_->View()->SizeAt(StubView::ReadableScale).width() + margins.left() +
+                         margins.right() +
+                         window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    window_->resizeDocks({stub_}, {std::min(readable, window_->width() / 2)}, Qt::Horizontal);
 }
 
-QAction* RosterViews::ProblemsViewAction() const { return problems_->toggleViewAction(); }
+void RosterViews::SortByCurrentColumn(Qt::SortOrder order) {
+    table_->horizontalHeader()->setSortIndicator(std::max(table_->currentIndex().column(), 0),
+                                                 order);
+}
+
+QList<QAction*> RosterViews::StubZoomActions() const { return stub_->ZoomActions(); }
+
+QList<QAction*> RosterViews::DockViewActions() const {
+    return {problems_->toggleViewAction(), stub_->toggleViewAction()};
+}
+
+// Every finding in view where there are few, and no more than a third of
+// the window for many; a dock the clerk made taller stays so.
+void RosterViews::FitProblemsToContent() {
+    if (!problems_->isVisible()) return;
+    const int wanted = std::min(problems_->ContentHeight(), window_->height() / 3);
+    if (wanted > problems_->height()) window_->resizeDocks({problems_}, {wanted}, Qt::Vertical);
+}
 
 void RosterViews::Load(const QString& path) {
     loadingPath_ = path;
@@ -173,13 +199,39 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
+    FitProblemsToContent();
     stub_->ShowNoEmployee();
     emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_))});
+    TellShownCount();
 }
 
 void RosterViews::ShowFailure(const QString& message, const QStringList& header) {
     const QString path = std::exchange(loadingPath_, QString());
     emit Failed(path, message, UnknownNames(header), LookalikeNames(header));
+}
+
+// A new filter shows other rows: the employee that was current stays so
+// where still shown; otherwise none is, and the stub and the commands say
+// so rather than show an employee no longer in view.
+void RosterViews::ShowOrder(const std::vector<RowIndex>& order, const std::vector<RowIndex>& shown,
+                            const QByteArray& filter) {
+    const std::optional<RowIndex> current = CurrentStoreRow();
+    const int column = std::max(table_->currentIndex().column(), 0);
+    rosterModel_->ShowOrder(order, shown, filter);
+    TellShownCount();
+    if (CurrentStoreRow() == current) return;
+    if (const std::optional<int> row = current ? rosterModel_->ShownRow(*current) : std::nullopt) {
+        const QModelIndex cell = rosterModel_->index(*row, column);
+        table_->selectionModel()->setCurrentIndex(
+            cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table_->scrollTo(cell);
+        return;
+    }
+    FollowCurrentRow();
+}
+
+void RosterViews::TellShownCount() {
+    if (roster_) emit ShownCountChanged(rosterModel_->rowCount(), roster_->Rows());
 }
 
 void RosterViews::FollowCurrentRow() {

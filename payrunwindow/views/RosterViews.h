@@ -12,6 +12,7 @@
 // for the model. The stub dock follows the table's current row, which
 // CurrentRowChanged tells on.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
@@ -68,8 +70,13 @@ class RosterViews : public QWidget {
     void CopySelectedRows();
     // Edit › Find: the filter's text, selected for typing over.
     void FocusFilter();
-    // Shows or hides the Problems dock, for the View menu.
-    QAction* ProblemsViewAction() const;
+    // Sorts the table by the current cell's column (the first without one),
+    // as a click on its header does, for the keyboard.
+    void SortByCurrentColumn(Qt::SortOrder order);
+    // The stub's Zoom In, Zoom Out and Fit to Width, for the View menu.
+    QList<QAction*> StubZoomActions() const;
+    // Each dock's show-and-hide toggle, for the View menu.
+    QList<QAction*> DockViewActions() const;
     // The docks' first sizes, for a window whose layout was never kept: what
     // a few problems and a stub need, the table getting the rest.
     void SizeDocksForFirstStart();
@@ -86,6 +93,9 @@ class RosterViews : public QWidget {
     void StatusMessage(const QString& message);
     // The store's row of the table's current row, if there is one.
     void CurrentRowChanged(std::optional<RowIndex> row);
+    // How many employees the table shows, of all the roster's: fewer under
+    // a filter.
+    void ShownCountChanged(qint64 shown, qint64 employees);
     // The stub dock's button was pressed.
     void OpenInCalculatorAsked();
 
@@ -96,7 +106,11 @@ class RosterViews : public QWidget {
     void AddDocks();
     void ShowRoster(const LoadedRoster& loaded);
     void ShowFailure(const QString& message, const QStringList& header);
+    void ShowOrder(const std::vector<RowIndex>& order, const std::vector<RowIndex>& shown,
+                   const QByteArray& filter);
+    void TellShownCount();
     void FollowCurrentRow();
+    void FitProblemsToContent();
     void SelectFinding(std::size_t finding);
     // Sorts and filters the table off the UI thread; `resort` when the
     // header's sort changed, else the order shown is kept.

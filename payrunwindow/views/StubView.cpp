@@ -1,6 +1,7 @@
 #include "payrunwindow/views/StubView.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "paint/PainterSurface.h"
@@ -29,6 +30,26 @@ void StubView::Show(const TDate& date, const TValueTable& values, const std::str
 
 void StubView::Draw(TDC& dc) const { ReportPrint(dc, date_, values_, comment_); }
 
+QSize StubView::SizeAt(double scale) const {
+    return {static_cast<int>(StubWidthInches * logicalDpiX() * scale),
+            static_cast<int>(StubHeightInches * logicalDpiY() * scale)};
+}
+
+double StubView::Scale() const {
+    return std::min(width() / (StubWidthInches * logicalDpiX()),
+                    height() / (StubHeightInches * logicalDpiY()));
+}
+
+void StubView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();  // the scroll area scrolls
+        return;
+    }
+    // A wheel's notch is 120 eighths of a degree.
+    if (const int steps = event->angleDelta().y() / 120) emit ZoomAsked(steps);
+    event->accept();
+}
+
 QSize StubView::sizeHint() const {
     const int width = static_cast<int>(StubWidthInches * logicalDpiX() / 2);
     return {width, heightForWidth(width)};
@@ -45,8 +66,7 @@ void StubView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     // One scale for both axes; the surface maps the report's inches to the
     // widget's logical pixels, and Qt draws those at the screen's ratio.
-    const double scale = std::min(width() / (StubWidthInches * logicalDpiX()),
-                                  height() / (StubHeightInches * logicalDpiY()));
+    const double scale = Scale();
     // Centred, so that a dock taller or wider than the stub frames it evenly.
     painter.translate((width() - StubWidthInches * logicalDpiX() * scale) / 2,
                       (height() - StubHeightInches * logicalDpiY() * scale) / 2);

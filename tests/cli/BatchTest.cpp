@@ -86,7 +86,8 @@ struct RosterCase {
     std::string Roster;
     std::string CarriedNames;  // the results' header before the value names
     std::vector<Row> Rows;
-    std::vector<std::string> Options = {};  // after the roster
+    std::vector<std::string> Options = {};   // after the roster
+    std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER"
 };
 
 class Rosters : public BatchTest, public ::testing::WithParamInterface<RosterCase> {};
@@ -95,10 +96,12 @@ TEST_P(Rosters, PayEveryRowAsCalcWould) {
     const RosterCase& c = GetParam();
     const std::string roster = WriteFile("roster.csv", c.Roster);
     const std::string expected = Results(c.CarriedNames, c.Rows);
-    for (const ProcessResult& result :
-         {Batch(roster, c.Options), BatchFromStandardInput(roster, c.Options)}) {
+    const std::pair<ProcessResult, std::string> runs[] = {
+        {Batch(roster, c.Options), roster},
+        {BatchFromStandardInput(roster, c.Options), "(standard input)"}};
+    for (const auto& [result, rosterName] : runs) {
         EXPECT_EQ(result.ExitStatus, 0) << result.Err;
-        EXPECT_EQ(result.Err, "");
+        EXPECT_EQ(result.Err, SaidOfRoster(rosterName, c.Warnings));
         EXPECT_EQ(result.Out, expected);
     }
 }
@@ -130,7 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
         RosterCase{"MissingColumnsAndEmptyCellsAreZero",
                    "HourlyRate,OvertimeHours\n10,\n , 5\n",
                    "",
-                   {{"", {"HourlyRate=10"}}, {"", {"OvertimeHours=5"}}}},
+                   {{"", {"HourlyRate=10"}}, {"", {"OvertimeHours=5"}}},
+                   {},
+                   {":3: warning: 5 hours at an HourlyRate of 0 earn nothing"}},
+        RosterCase{"AFractionRateIsWarnedOfAfterTheLastRow",
+                   "Name,StraightHours,HourlyRate,StateTaxPercent\nAda,40,10,5\nBo,40,10,0.04\n"
+                   "Cy,40,10,5.5\n",
+                   "Name,",
+                   {{"Ada,", {"StraightHours=40", "HourlyRate=10", "StateTaxPercent=5"}},
+                    {"Bo,", {"StraightHours=40", "HourlyRate=10", "StateTaxPercent=0.04"}},
+                    {"Cy,", {"StraightHours=40", "HourlyRate=10", "StateTaxPercent=5.5"}}},
+                   {},
+                   {":3: warning: the StateTaxPercent is .04, below a tenth of the roster's median "
+                    "of 5.00: 4.00 % written as a fraction?"}},
         RosterCase{"CarriedColumnsKeepTheirOrderAndText",
                    "Dept,HourlyRate,Name,StraightHours,Id\nOps,10, Ada ,40,007\n",
                    "Dept,Name,Id,",
@@ -262,6 +277,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadRosterCase{"BadCellAfterGoodRows",
                       "Name,StraightHours,HourlyRate\nx,1,1\nx,1,1\nBo,1,ten\nCy,1,5\n", KTwoRows,
                       ":4: HourlyRate: \"ten\" is not a number"},
+        BadRosterCase{"ARepeatedKey",
+                      "Name,StraightHours,HourlyRate\nx,1,1\ny,1,1\n x,1,1\nz,1,1\n",
+                      std::vector<Row>{{"x,", {"StraightHours=1", "HourlyRate=1"}},
+                                       {"y,", {"StraightHours=1", "HourlyRate=1"}}},
+                      ":4: \"x\" in the column \"Name\" is also on line 2: the same employee "
+                      "paid twice",
+                      {"--key", "Name"}},
+        BadRosterCase{"AWarningWhenStrict",
+                      "Name,StraightHours,HourlyRate\nx,1,1\nx,1,0\nx,1,1\n",
+                      KOneRow,
+                      ":3: 1 hours at an HourlyRate of 0 earn nothing",
+                      {"--strict"}},
+        // Known only once the whole column is read: every row is out.
+        BadRosterCase{
+            "AFractionRateWhenStrict",
+            "Name,StraightHours,HourlyRate,StateTaxPercent\nx,1,1,0.0307\n",
+            std::vector<Row>{{"x,", {"StraightHours=1", "HourlyRate=1", "StateTaxPercent=0.0307"}}},
+            ":2: the StateTaxPercent is .03, below 1 as every one of the roster is: "
+            "3.07 % written as a fraction?",
+            {"--strict"}},
         BadRosterCase{"LineCountsQuotedLineBreaks",
                       "Name,StraightHours,HourlyRate\n\"x\ny\",1,1\nx,1,7h\n",
                       std::vector<Row>{{"\"x\ny\",", {"StraightHours=1", "HourlyRate=1"}}},

@@ -123,6 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"2: warning: the NetPay is -90.765, below zero"},
                   0},
+        CheckCase{"ATotalsRowIsItsOnlyProblem",
+                  "Id,Name,Dept,StraightHours,HourlyRate\n1,Ada,Total,40,20\n"
+                  ",Grand Total,,78,=AVERAGE(E2)\n",
+                  {"--key", "Id"},
+                  {"3: the row looks like a totals row (\"Grand Total\" in Name); a roster holds "
+                   "one row per employee: remove the row, give --skip-totals to leave such rows "
+                   "out, or --no-totals-check if it is an employee"},
+                  2},
+        CheckCase{"ALeftOutTotalsRowIsANoteEvenWhenStrict",
+                  "Id,Name,StraightHours,HourlyRate\n1,Ada,40,20\nSUM,,78,=AVERAGE(D2)\n",
+                  {"--skip-totals", "--strict"},
+                  {"3: note: left out a totals row (\"SUM\" in Id)"},
+                  0},
+        CheckCase{"APaidTotalsRowIsCheckedAsAnyRow",
+                  "Id,Name,StraightHours,HourlyRate\n1,Ada,40,20\nSUM,,78,=AVERAGE(D2)\n",
+                  {"--no-totals-check"},
+                  {"3: HourlyRate: \"=AVERAGE(D2)\" is not a number"},
+                  2},
         CheckCase{"ProblemsAndWarningsTogether",
                   "Id,StraightHours,HourlyRate\n1,x,20\n2,40,0\n",
                   {},
@@ -132,17 +150,25 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TheSameKeyTwice",
                   "Id,StraightHours,HourlyRate\nE1,40,20\nE2,40,20\n\" E1\",8,20\nE2 ,1,20\n",
                   {"--key", "Id"},
-                  {"4: warning: \"E1\" in the column \"Id\" is also on line 2: the same "
+                  {"4: \"E1\" in the column \"Id\" is also on line 2: the same "
                    "employee paid twice",
-                   "5: warning: \"E2\" in the column \"Id\" is also on line 3: the same "
+                   "5: \"E2\" in the column \"Id\" is also on line 3: the same "
                    "employee paid twice"},
-                  0},
+                  2},
         CheckCase{"TheSameKeyTwiceStrict",
                   "Id,StraightHours,HourlyRate\nE1,40,20\nE1,40,20\n",
                   {"--key=Id", "--strict"},
-                  {"3: warning: \"E1\" in the column \"Id\" is also on line 2: the same "
+                  {"3: \"E1\" in the column \"Id\" is also on line 2: the same "
                    "employee paid twice"},
                   2},
+        CheckCase{"AFractionRateIsListedAfterTheLastRow",
+                  "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,20,3.07\n2,40,20,0.0307\n"
+                  "3,40,0,3.07\n",
+                  {},
+                  {"4: warning: 40 hours at an HourlyRate of 0 earn nothing",
+                   "3: warning: the StateTaxPercent is .03, below a tenth of the roster's "
+                   "median of 3.07: 3.07 % written as a fraction?"},
+                  0},
         CheckCase{"KeysOfAnotherColumnDoNotCount",
                   "Id,Name,StraightHours,HourlyRate\nE1,Ada,40,20\nE2,Ada,40,20\n",
                   {"--key", "Id"},
@@ -151,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AKeyWithAControlCharacterIsEscaped",
                   "Id,StraightHours,HourlyRate\n\"E\x1b\",40,20\n\"E\x1b\",40,20\n",
                   {"--key", "Id"},
-                  {"3: warning: \"E\\x1b\" in the column \"Id\" is also on line 2: the same "
+                  {"3: \"E\\x1b\" in the column \"Id\" is also on line 2: the same "
                    "employee paid twice"},
-                  0},
+                  2},
         CheckCase{"AnEmptyRoster",
                   "\n",
                   {},
@@ -188,33 +214,34 @@ TEST_P(RefusedChecks, ListNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, RefusedChecks,
-    ::testing::Values(
-        RefusedCase{"WithResults",
-                    {"batch", "--check", "ROSTER", "-o", "out.csv"},
-                    "--check writes nothing: -o and --pdf cannot go with it",
-                    2},
-        RefusedCase{"WithReports",
-                    {"batch", "--check", "ROSTER", "--pdf", "out.pdf"},
-                    "--check writes nothing: -o and --pdf cannot go with it",
-                    2},
-        RefusedCase{
-            "StrictWithoutCheck", {"batch", "ROSTER", "--strict"}, "--strict needs --check", 2},
-        RefusedCase{
-            "KeyWithoutCheck", {"batch", "ROSTER", "--key", "Id"}, "--key needs --check", 2},
-        RefusedCase{"KeyTwice",
-                    {"batch", "--check", "ROSTER", "--key", "Id", "--key", "Id"},
-                    "--key is given twice",
-                    2},
-        RefusedCase{"AKeyTheHeaderLacks",
-                    {"batch", "--check", "ROSTER", "--key", "EmployeeId"},
-                    "--key \"EmployeeId\" names no column of the roster \"ROSTER\"",
-                    2},
-        RefusedCase{"AMissingRoster",
-                    {"batch", "--check", "missing.csv"},
-                    "cannot read \"missing.csv\": No such file or directory",
-                    1},
-        RefusedCase{
-            "AFolderAsRoster", {"batch", "--check", "."}, "cannot read \".\": Is a directory", 1}),
+    ::testing::Values(RefusedCase{"WithResults",
+                                  {"batch", "--check", "ROSTER", "-o", "out.csv"},
+                                  "--check writes nothing: -o and --pdf cannot go with it",
+                                  2},
+                      RefusedCase{"WithReports",
+                                  {"batch", "--check", "ROSTER", "--pdf", "out.pdf"},
+                                  "--check writes nothing: -o and --pdf cannot go with it",
+                                  2},
+                      RefusedCase{"KeyTwice",
+                                  {"batch", "--check", "ROSTER", "--key", "Id", "--key", "Id"},
+                                  "--key is given twice",
+                                  2},
+                      RefusedCase{"AKeyTheHeaderLacks",
+                                  {"batch", "--check", "ROSTER", "--key", "EmployeeId"},
+                                  "--key \"EmployeeId\" names no column of the roster \"ROSTER\"",
+                                  2},
+                      RefusedCase{"AKeyTheHeaderLacksInARun",
+                                  {"batch", "ROSTER", "--key", "EmployeeId"},
+                                  "--key \"EmployeeId\" names no column of the roster \"ROSTER\"",
+                                  2},
+                      RefusedCase{"AMissingRoster",
+                                  {"batch", "--check", "missing.csv"},
+                                  "cannot read \"missing.csv\": No such file or directory",
+                                  1},
+                      RefusedCase{"AFolderAsRoster",
+                                  {"batch", "--check", "."},
+                                  "cannot read \".\": Is a directory",
+                                  1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // What the check lists first is what the run says when it stops.

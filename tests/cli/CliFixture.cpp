@@ -96,5 +96,12 @@ const char* const KWorkedExampleFile =
     "quorvel 40 5 8 0 10 10 1 1 20 5 5 1 10 30.8 6.16 43.2378 75.4136 400 80 80 0 56 0 616 "
     "399.5886 1 0 517.12 ";
 
+std::string SaidOfRoster(const std::string& rosterName, const std::vector<std::string>& messages) {
+    std::string said;
+    for (const std::string& message : messages)
+        said.append("quorvel-cli: ").append(rosterName).append(message) += '\n';
+    return said;
+}
+
 const char* const KCheckHint =
     "quorvel-cli: \"quorvel-cli batch --check ROSTER\" lists every problem\n";

@@ -43,6 +43,10 @@ std::string PdfPageText(const std::string& pdf, int page);
 // The text split at line ends; a final line end ends the last line.
 std::vector<std::string> Lines(const std::string& text);
 
+// `messages` as the tool says them of the roster `rosterName`: each
+// "quorvel-cli: ROSTER" and the message, on a line of its own.
+std::string SaidOfRoster(const std::string& rosterName, const std::vector<std::string>& messages);
+
 // The NAME=VALUE arguments of the worked example of a single filer's week.
 std::vector<std::string> WorkedExampleAssignments();
 

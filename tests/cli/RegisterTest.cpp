@@ -237,22 +237,23 @@ TEST_F(CliTest, FailedRunKeepsTheOldRegister) {
     const std::string results = WriteFile("results.csv", "old results");
     const struct {
         const char* Roster;
-        const char* Message;
+        std::vector<std::string> Messages;  // each line after "quorvel-cli: ROSTER"
     } failures[] = {
         {"Name,StraightHours,HourlyRate\nAda,40,10\nBo,40,ten\n",
-         ":3: HourlyRate: \"ten\" is not a number"},
+         {":3: HourlyRate: \"ten\" is not a number"}},
         {"Name,StraightHours,HourlyRate,OtherPay\nAda,40,10,5e12\nBo,40,10,5e12\n",
-         ":3: OtherPay: too large for the register, whose totals hold at most "
-         "9223372036854.775807"},
+         {":3: OtherPay: too large for the register, whose totals hold at most "
+          "9223372036854.775807"}},
         {"Name,StraightHours,HourlyRate,OtherPay\nAda,40,10,-1e13\n",
-         ":2: OtherPay: too large for the register, whose totals hold at most "
-         "9223372036854.775807"},
+         {":2: warning: the NetPay is -9234999999630.6, below zero",
+          ":2: OtherPay: too large for the register, whose totals hold at most "
+          "9223372036854.775807"}},
     };
     for (const auto& failure : failures) {
         const std::string roster = WriteFile("roster.csv", failure.Roster);
         const ProcessResult result = Cli({"batch", roster, "-o", results, "--register", old});
         EXPECT_EQ(result.ExitStatus, 2) << failure.Roster;
-        EXPECT_THAT(result.Err, StartsWith("quorvel-cli: " + roster + failure.Message + "\n"));
+        EXPECT_THAT(result.Err, StartsWith(SaidOfRoster(roster, failure.Messages)));
         EXPECT_EQ(ReadFile(old), "old register");
         EXPECT_EQ(ReadFile(results), "old results");
         EXPECT_THAT(Listing(scratch_), ElementsAre("old.csv", "results.csv", "roster.csv"));

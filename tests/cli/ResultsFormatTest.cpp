@@ -76,7 +76,8 @@ struct LayoutCase {
     const char* Name;
     std::string Roster;
     std::vector<std::string> Options;
-    std::vector<std::string> Results;  // the lines of standard output
+    std::vector<std::string> Results;        // the lines of standard output
+    std::vector<std::string> Warnings = {};  // each after "quorvel-cli: ROSTER"
 };
 
 class Layouts : public ResultsFormatTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -84,7 +85,7 @@ class Layouts : public ResultsFormatTest, public ::testing::WithParamInterface<L
 TEST_P(Layouts, WriteTheColumnsChosenInTheFormatChosen) {
     const ProcessResult result = Batch(GetParam().Roster, GetParam().Options);
     EXPECT_EQ(result.ExitStatus, 0) << result.Err;
-    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Err, SaidOfRoster(Path("roster.csv"), GetParam().Warnings));
     EXPECT_EQ(Lines(result.Out), GetParam().Results);
 }
 
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Name,StraightHours,HourlyRate,OtherPay\nAda,0.5,1,-99\n",
                    {"--format", "jsonl", "--amounts", "printed", "--columns",
                     "StraightHours,NetPay,FilingStatus"},
-                   {R"({"StraightHours":0.50,"NetPay":-90.96,"FilingStatus":1})"}},
+                   {R"({"StraightHours":0.50,"NetPay":-90.96,"FilingStatus":1})"},
+                   {":2: warning: the NetPay is -90.96475, below zero"}},
         LayoutCase{"CarriedNamesAsJsonKeys",
                    "\"say \"\"hi\"\"\",StraightHours,HourlyRate\nx,1,1\n",
                    {"--format", "jsonl", "--columns", "\"say \"\"hi\"\"\",GrossPay"},

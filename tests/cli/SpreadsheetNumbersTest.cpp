@@ -47,8 +47,8 @@ const std::string KPlain =
 
 class SpreadsheetNumbers : public CliTest {
   protected:
-    // The results, register and check of `roster` as roster.csv, with
-    // `options` after it.
+    // The results, register, warnings and check of `roster` as
+    // roster.csv, with `options` after it.
     std::vector<std::string> RunAndCheck(const std::string& roster,
                                          const std::vector<std::string>& options) {
         const std::string path = WriteFile("roster.csv", roster);
@@ -56,11 +56,10 @@ class SpreadsheetNumbers : public CliTest {
         run.insert(run.end(), options.begin(), options.end());
         const ProcessResult paid = Cli(run);
         EXPECT_EQ(paid.ExitStatus, 0) << paid.Err;
-        EXPECT_EQ(paid.Err, "");
         std::vector<std::string> check{"batch", "--check", path};
         check.insert(check.end(), options.begin(), options.end());
         const ProcessResult checked = Cli(check);
-        return {paid.Out, ReadFile(Path("register.csv")), checked.Out,
+        return {paid.Out, ReadFile(Path("register.csv")), paid.Err, checked.Out,
                 std::to_string(checked.ExitStatus)};
     }
 };

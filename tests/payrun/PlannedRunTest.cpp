@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,23 +138,28 @@ TEST_F(PlannedRunTest, APlanWithNoOutputChecksTheRosterAndTellsEachFinding) {
                                      "1,40,12\n");
     const struct {
         const char* Name;
+        std::optional<std::string> Key;
         bool Strict;
+        long Problems;
         bool Failed;
-    } cases[] = {{"WarningsPass", false, false}, {"WarningsFailWhenStrict", true, true}};
+        std::vector<long> Lines;
+    } cases[] = {{"WarningsPass", std::nullopt, false, 0, false, {2}},
+                 {"WarningsFailWhenStrict", std::nullopt, true, 0, true, {2}},
+                 {"ARepeatedKeyIsAProblem", "Id", false, 1, true, {2, 3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         RunPlan plan;
         plan.Source = RosterFile{roster};
-        plan.Key = "Id";
+        plan.Key = c.Key;
         plan.Strict = c.Strict;
         std::vector<long> lines;
         plan.Progress.Found = [&](const Finding& finding) { lines.push_back(finding.Line); };
         const RunOutcome outcome = RunPlanned(plan);
         EXPECT_EQ(outcome.Kind, RunOutcome::Done);
-        EXPECT_EQ(outcome.Problems, 0);
-        EXPECT_EQ(outcome.Warnings, 2);
+        EXPECT_EQ(outcome.Problems, c.Problems);
+        EXPECT_EQ(outcome.Warnings, 1);
         EXPECT_EQ(outcome.CheckFailed, c.Failed);
-        EXPECT_EQ(lines, (std::vector<long>{2, 3}));
+        EXPECT_EQ(lines, c.Lines);
     }
 }
 
@@ -166,6 +172,7 @@ TEST_F(PlannedRunTest, EachFailureSaysWhichPartFailedAndWhere) {
         enum RunOutcome::Kind Kind;
         long Line;
         std::string What;
+        int Column = -1;
     };
     const std::string header = "Id,Dept,StraightHours,HourlyRate,OtherPay\n";
     const Case cases[] = {
@@ -183,6 +190,14 @@ TEST_F(PlannedRunTest, EachFailureSaysWhichPartFailedAndWhere) {
          1, "--payfile-each: the roster has no column \"Badge\""},
         {"TotalTooLarge", header + "1,North,40,10,5e12\n2,North,40,10,5e12\n", [](RunPlan&) {},
          RunOutcome::TooLargeForTotals, 3, ""},
+        {"KeyRepeated", header + "7,North,40,10,0\n8,North,40,10,0\n7 ,South,1,10,0\n",
+         [](RunPlan& plan) { plan.Key = "Id"; }, RunOutcome::RowFault, 4,
+         "\"7\" in the column \"Id\" is also on line 2: the same employee paid twice", 0},
+        {"KeyMissingInARun", header + "1,North,40,10,0\n",
+         [](RunPlan& plan) { plan.Key = "Badge"; }, RunOutcome::KeyUnknown, 0, "Badge"},
+        {"WarningWhenStrict", header + "1,North,40,10,0\n2,North,40,0,0\n",
+         [](RunPlan& plan) { plan.Strict = true; }, RunOutcome::RowFault, 3,
+         "40 hours at an HourlyRate of 0 earn nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -196,6 +211,7 @@ TEST_F(PlannedRunTest, EachFailureSaysWhichPartFailedAndWhere) {
         EXPECT_EQ(outcome.Kind, c.Kind);
         EXPECT_EQ(outcome.Line, c.Line);
         EXPECT_EQ(outcome.What, c.What);
+        EXPECT_EQ(outcome.Column, c.Column);
         if (c.Kind == RunOutcome::TooLargeForTotals) {
             EXPECT_EQ(outcome.Slot, OtherPay);
         }

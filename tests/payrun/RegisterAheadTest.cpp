@@ -43,7 +43,8 @@ Outcome Pay(const std::string& roster, RegisterAhead& ahead, Register& plain) {
     CsvReader records(file.Get(), {}, settings.Delimiter);
     RosterRun run(records, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
-    Outcome outcome{run.PayRows(out, nullptr, TDate{18, 12, 2026}, {&ahead, &plain}, {}), {}};
+    Outcome outcome{run.PayRows(out, nullptr, TDate{18, 12, 2026}, nullptr, {&ahead, &plain}, {}),
+                    {}};
     outcome.Ahead = ahead.Finish();
     return outcome;
 }

@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   {"2: warning: the week's hours add up to 170, more than the 168 a week has",
                    "2: warning: 170 hours at an HourlyRate of 0 earn nothing"}},
+        CheckCase{"AFractionRateFollowsTheLastRow",
+                  "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,20,.05\n2,170,20,.04\n",
+                  std::nullopt,
+                  {"3: warning: the week's hours add up to 170, more than the 168 a week has",
+                   "2: warning: the StateTaxPercent is .05, below 1 as every one of the roster "
+                   "is: 5.00 % written as a fraction?",
+                   "3: warning: the StateTaxPercent is .04, below 1 as every one of the roster "
+                   "is: 4.00 % written as a fraction?"}},
+        CheckCase{"ABadRowHasNoRate",
+                  "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,x,.05\n2,40,20,5\n",
+                  std::nullopt,
+                  {"2: HourlyRate: \"x\" is not a number"}},
         CheckCase{"AHeaderProblemEndsTheList",
                   "Id,HourlyRate,HourlyRate\n1,x,y\n",
                   std::nullopt,
@@ -88,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AKeyTwiceNamesBothLines",
                   "Id,StraightHours,HourlyRate\nA7,40,20\nB2,40,20\n A7 ,40,20\nA7,1,20\n",
                   "Id",
-                  {"4: warning: \"A7\" in the column \"Id\" is also on line 2: the same employee "
+                  {"4: \"A7\" in the column \"Id\" is also on line 2: the same employee "
                    "paid twice",
-                   "5: warning: \"A7\" in the column \"Id\" is also on line 2: the same employee "
+                   "5: \"A7\" in the column \"Id\" is also on line 2: the same employee "
                    "paid twice"}},
         CheckCase{
             "EmptyKeysAreNoKeys", "Id,StraightHours,HourlyRate\n,40,20\n  ,40,20\n", "Id", {}},
@@ -100,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Id,StraightHours,HourlyRate\nA7,x,20\nA7,40,20\n",
                   "Id",
                   {"2: StraightHours: \"x\" is not a number",
-                   "3: warning: \"A7\" in the column \"Id\" is also on line 2: the same employee "
+                   "3: \"A7\" in the column \"Id\" is also on line 2: the same employee "
                    "paid twice"}},
         CheckCase{"AKeyTheHeaderLacks",
                   "Id,StraightHours,HourlyRate\nA7,40,20\n",

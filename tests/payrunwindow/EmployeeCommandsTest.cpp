@@ -3,7 +3,10 @@
 // Spreadsheet starting the desktop's default on the roster.
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QKeySequence>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -62,6 +65,25 @@ TEST_F(EmployeeCommandsTest, FollowTheRosterAndTheSelection) {
     commands_->SetRoster(nullptr, {});
     EXPECT_FALSE(commands_->OpenInCalculatorAction()->isEnabled());
     EXPECT_FALSE(commands_->PrintStubsAction()->isEnabled());
+}
+
+// What is changed in the calculator never comes back to the run, so the
+// question says it is a copy; cancelled, nothing is started.
+TEST_F(EmployeeCommandsTest, OpenInCalculatorAsksWhereToSaveACopy) {
+    commands_->SetRoster(roster_, PathOf(QStringLiteral("roster.csv")));
+    commands_->SelectRow(0);
+    QString title;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    answer.start(10);
+    commands_->OpenInCalculatorAction()->trigger();
+    EXPECT_EQ(title, "Save a Copy for the Calculator (the Roster Stays as It Is)");
+    EXPECT_TRUE(started_.empty());
 }
 
 TEST_F(EmployeeCommandsTest, OpenInSpreadsheetStartsTheDefaultOnTheRoster) {

@@ -265,11 +265,13 @@ TEST_F(PayRunWindowTest, AChangeOnDiskOffersAReloadAndNeverReloadsByItself) {
     EXPECT_EQ(window.LoadingPath(), path);
 }
 
+// Within the screen, yet most of it: a roster is wide.
 TEST_F(PayRunWindowTest, TheFirstWindowFitsTheScreen) {
     PayRunWindow& window = Shown();
-    const QSize available = window.screen()->availableSize();
-    EXPECT_LE(window.frameGeometry().width(), available.width());
-    EXPECT_LE(window.frameGeometry().height(), available.height());
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry())) << window.frameGeometry().x();
+    EXPECT_GE(window.width(), available.width() * 3 / 4);
+    EXPECT_GE(window.height(), available.height() * 3 / 4);
 }
 
 TEST_F(PayRunWindowTest, TheWindowsPlaceAndSizeAreKeptForTheNextStart) {

@@ -6,10 +6,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -304,19 +307,123 @@ TEST_F(RosterJoinTest, TabGoesFromTheTableToTheTotalsToTheProblemsAllNamed) {
     EXPECT_EQ(name(Problems()->List()), "Problems list");
 }
 
-TEST_F(RosterJoinTest, TheViewMenuShowsAndHidesTheProblems) {
-    Shown();
-    QAction* toggle = Problems()->toggleViewAction();
-    ASSERT_TRUE(Problems()->isVisible());
-    toggle->trigger();
-    EXPECT_FALSE(Problems()->isVisible());
-    toggle->trigger();
-    EXPECT_TRUE(Problems()->isVisible());
+TEST_F(RosterJoinTest, TheViewMenuShowsAndHidesEachDock) {
+    PayRunWindow& window = Shown();
+    QMenu* view = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->text() == "&View") view = menu->menu();
+    ASSERT_TRUE(view);
+    const QList<QDockWidget*> docks{Problems(), Stub()};
+    for (QDockWidget* dock : docks) {
+        SCOPED_TRACE(dock->windowTitle().toStdString());
+        QAction* toggle = nullptr;
+        for (QAction* action : view->actions())
+            if (action->text() == dock->windowTitle()) toggle = action;
+        ASSERT_TRUE(toggle);
+        ASSERT_TRUE(dock->isVisible());
+        toggle->trigger();
+        EXPECT_FALSE(dock->isVisible());
+        toggle->trigger();
+        EXPECT_TRUE(dock->isVisible());
+    }
+}
+
+// A few findings are all in view; many take no more than a third of the
+// window.
+TEST_F(RosterJoinTest, TheProblemsDockGrowsToItsFindingsUpToAThirdOfTheWindow) {
+    PayRunWindow& window = Shown();
+    const auto roster = [this](int badRows) {
+        QByteArray text = "Name,StraightHours,HourlyRate\n";
+        for (int row = 0; row < badRows; ++row) text += "Lee,forty,20\n";
+        return WriteFile(QStringLiteral("bad%1.csv").arg(badRows), text);
+    };
+    OpenLoaded(roster(4));
+    QTableView* list = Problems()->List();
+    QApplication::processEvents();
+    EXPECT_GE(list->viewport()->height(), 4 * list->verticalHeader()->defaultSectionSize());
+
+    OpenLoaded(roster(300));
+    QApplication::processEvents();
+    EXPECT_LE(Problems()->height(), window.height() / 3 + 1);
+    EXPECT_GT(Problems()->height(), window.height() / 4);
 }
 
 }  // namespace
 
 namespace {
+// The View menu sorts by the current cell's column, so that the keyboard
+// reaches what a click on the header does.
+TEST_F(RosterJoinTest, TheViewMenuSortsByTheCurrentColumn) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("week.csv", CleanRoster));
+    QTableView* table = Table();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    QMenu* view = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->text() == "&View") view = menu->menu();
+    ASSERT_TRUE(view);
+    for (const auto& [text, names] : {std::pair{"Sort &Descending by This Column", "Lee Kim Ann"},
+                                      std::pair{"Sort &Ascending by This Column", "Ann Kim Lee"}}) {
+        SCOPED_TRACE(text);
+        QAction* sort = nullptr;
+        for (QAction* action : view->actions())
+            if (action->text() == text) sort = action;
+        ASSERT_TRUE(sort);
+        sort->trigger();
+        const QString sorted = names;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ColumnText(*table->model(), 0) == sorted; }));
+    }
+}
+
+// The stub is the stub of the row seen: a filter that hides the current
+// employee leaves none, and the status bar counts the rows shown.
+TEST_F(RosterJoinTest, TheStubAndTheCountFollowOnlyTheRowsShown) {
+    Shown();
+    OpenLoaded(WriteFile("week.csv", CleanRoster));
+    QTableView* table = Table();
+    table->setCurrentIndex(table->model()->index(0, 0));  // Lee
+    ASSERT_TRUE(Stub()->ShowsStub());
+
+    FilterBox()->setText("Shop");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 2; }));
+    EXPECT_EQ(ColumnText(*table->model(), 0), "Lee Ann");
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(0, {}));
+    EXPECT_TRUE(Stub()->ShowsStub());
+    EXPECT_EQ(StatusText("Employees"), "2 of 3 employees shown");
+
+    FilterBox()->setText("Office");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 1; }));
+    EXPECT_FALSE(table->currentIndex().isValid());
+    EXPECT_FALSE(Stub()->ShowsStub());
+    EXPECT_EQ(StatusText("Employees"), "1 of 3 employees shown");
+
+    FilterBox()->clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 3; }));
+    EXPECT_EQ(StatusText("Employees"), "3 employees");
+}
+
+// However the clerk moves or comes into the table, the highlighted row is
+// the current one, whose stub is shown.
+TEST_F(RosterJoinTest, TheHighlightAndTheCurrentRowMoveTogether) {
+    PayRunWindow& window = Shown();
+    OpenLoaded(WriteFile("week.csv", CleanRoster));
+    QTableView* table = Table();
+    FilterBox()->setFocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(table->hasFocus());
+    ASSERT_TRUE(table->currentIndex().isValid());
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(table->currentIndex().row(), {}));
+
+    for (const auto& [key, row] : {std::pair{Qt::Key_End, 2}, std::pair{Qt::Key_Home, 0}}) {
+        QTest::keyClick(table, key, Qt::ControlModifier);
+        EXPECT_EQ(table->currentIndex().row(), row);
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front().row(), row);
+    }
+}
+
 TEST_F(RosterJoinTest, TheStubDockFollowsTheCurrentRow) {
     Shown();
     OpenLoaded(WriteFile("week.csv", BadRoster));

@@ -1,10 +1,14 @@
 // The stub dock: the selected row's report as the stubs draw it, with the
 // run's date and the comment batch gives the row; empty for no row and for
-// a row that is not paid; something drawn at a raised device pixel ratio.
+// a row that is not paid; something drawn at a raised device pixel ratio;
+// fitted to the dock's width but never below a readable size, and zoomed.
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <string>
 
 #include "payrunwindow/views/StubDock.h"
@@ -90,6 +94,35 @@ TEST_F(StubDockTest, DrawsTheStubAtARaisedPixelRatio) {
             for (int x = 0; x < image.width(); ++x) inked += qGray(image.pixel(x, y)) < 128;
         EXPECT_GT(inked, image.width() * image.height() / 200) << ratio;
     }
+}
+
+TEST_F(StubDockTest, FitsTheWidthButNeverBelowReadableAndZooms) {
+    StubDock dock;
+    dock.ShowEmployee(*load_.Roster, 0, choices_);
+    const StubView* view = dock.View();
+    const QList<QAction*> zoom = dock.ZoomActions();  // in, out, fit
+    ASSERT_EQ(zoom.size(), 3);
+    dock.resize(view->SizeAt(1.5).width() + 60, 600);
+    dock.show();
+    QApplication::processEvents();
+    const double fitted = view->Scale();
+    EXPECT_GT(fitted, 1.2);
+
+    zoom[0]->trigger();
+    EXPECT_NEAR(view->Scale(), fitted * 1.25, 0.02);
+    zoom[1]->trigger();
+    zoom[1]->trigger();
+    EXPECT_NEAR(view->Scale(), fitted / 1.25, 0.02);
+    QWheelEvent up(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(const_cast<StubView*>(view), &up);
+    EXPECT_NEAR(view->Scale(), fitted, 0.02);
+
+    zoom[2]->trigger();
+    dock.resize(200, 600);
+    QApplication::processEvents();
+    EXPECT_NEAR(view->Scale(), StubView::ReadableScale, 0.01);
+    EXPECT_TRUE(zoom[0]->shortcuts().contains(QKeySequence(QKeySequence::ZoomIn)));
 }
 
 }  // namespace

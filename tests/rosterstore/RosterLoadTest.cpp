@@ -8,6 +8,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "fileio/FileDescriptor.h"
@@ -33,7 +34,7 @@ std::string BatchResults(const std::string& roster) {
     RosterRun run(records, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
     OutputBuffer buffer(out.Get());
-    EXPECT_EQ(run.PayRows(buffer, nullptr, {}, {}, {}).Kind, RosterOutcome::Paid);
+    EXPECT_EQ(run.PayRows(buffer, nullptr, {}, nullptr, {}, {}).Kind, RosterOutcome::Paid);
     EXPECT_FALSE(buffer.Flush());
     std::string text(static_cast<std::size_t>(::lseek(out.Get(), 0, SEEK_CUR)), '\0');
     EXPECT_EQ(::pread(out.Get(), text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
@@ -188,6 +189,46 @@ TEST(RosterLoad, ReadsSpreadsheetNumbersAsTheSettingsSay) {
               (std::vector<std::string>{
                   "0,2: HourlyRate: \"$1,024.03\"" + hint, "0,3: StateTaxPercent: \"3.07%\"" + hint,
                   "1,2: HourlyRate: \"($2.50)\"" + hint, "1,3: StateTaxPercent: \"1%\"" + hint}));
+}
+
+// The check tells them after the last row; the store keeps them with the
+// rows they name, so that each row shows and selects all of its own.
+TEST(RosterLoad, PutsTheWarningsOfTheWholeRosterWithTheirRows) {
+    const RosterLoad load = LoadedRoster(
+        "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,20,.05\n2,40,20,0\n3,170,20,.04\n");
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+    std::vector<std::pair<RowIndex, long>> placed;
+    for (const RosterFinding& finding : store.Findings())
+        placed.emplace_back(finding.Row, finding.Line);
+    EXPECT_EQ(placed, (std::vector<std::pair<RowIndex, long>>{{0, 2}, {2, 4}, {2, 4}}));
+    EXPECT_EQ(store.RowFindings(0), (std::pair<std::size_t, std::size_t>{0, 1}));
+    EXPECT_EQ(store.RowFindings(1), (std::pair<std::size_t, std::size_t>{0, 0}));
+    EXPECT_EQ(store.RowFindings(2), (std::pair<std::size_t, std::size_t>{1, 3}));
+}
+
+// The window's load checks as batch --check does, so that a spreadsheet's
+// totals row is a problem there too, marked at the cell that says so.
+TEST(RosterLoad, ShowsATotalsRowAsAProblemOfItsCell) {
+    const std::string roster =
+        "Id,Name,StraightHours,HourlyRate\n"
+        "1,Ada,40,20\n"
+        ",,,\n"
+        ",TOTAL,40,20\n";
+    const RosterLoad load = LoadedRoster(roster);
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+    ASSERT_EQ(store.Findings().size(), 1U);
+    const RosterFinding& finding = store.Findings().front();
+    EXPECT_EQ((ListedFinding{finding.Line, finding.Warning, finding.What}),
+              CheckListing(roster).front());
+    EXPECT_EQ(finding.Line, 4);
+    EXPECT_EQ(finding.Row, 1U);
+    EXPECT_EQ(finding.Column, 1);
+    EXPECT_EQ(store.ProblemCount(), 1U);
+    ASSERT_EQ(store.Rows(), 2U);
+    EXPECT_TRUE(store.Paid(0));
+    EXPECT_FALSE(store.Paid(1));
 }
 
 struct FailureCase {

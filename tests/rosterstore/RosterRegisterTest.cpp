@@ -37,7 +37,7 @@ std::string BatchRegister(const std::string& roster, std::optional<std::size_t> 
     RosterRun run(records, settings, false);
     EXPECT_EQ(run.ReadHeader().Kind, RosterOutcome::Paid);
     Register totals(group);
-    EXPECT_EQ(run.PayRows(buffer, nullptr, {}, {&totals}, {}).Kind, RosterOutcome::Paid);
+    EXPECT_EQ(run.PayRows(buffer, nullptr, {}, nullptr, {&totals}, {}).Kind, RosterOutcome::Paid);
     return RegisterText(totals, groupName);
 }
 
