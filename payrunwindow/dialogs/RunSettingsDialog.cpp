@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -17,6 +16,7 @@
 #include "payrun/CommentTemplate.h"
 #include "payrun/InputLookalike.h"
 #include "payrun/RosterColumns.h"
+#include "payrunwindow/dialogs/PayDateEdit.h"
 
 namespace {
 
@@ -72,18 +72,25 @@ QGroupBox* LookalikeBox(const QStringList& columns, std::vector<QComboBox*>& cho
 RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
                                      const QStringList& lookalikeColumns, QWidget* parent)
     : QDialog(parent),
-      payDate_(new QDateEdit(this)),
+      payDate_(new PayDateEdit(this)),
+      dateProblem_(new QLabel(this)),
       comment_(new QLineEdit(this)),
       commentProblem_(new QLabel(this)),
       groupColumn_(new QComboBox(this)),
       lookalikes_(lookalikeColumns) {
     setWindowTitle(tr("Run Settings"));
 
-    payDate_->setCalendarPopup(true);
-    payDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    payDate_->setMinimumDate(QDate(1, 1, 1));
-    payDate_->setDate(QDate::currentDate());
-    payDate_->setAccessibleName(tr("Pay date"));
+    payDate_->SetDate(QDate::currentDate());
+    dateProblem_->setWordWrap(true);
+    dateProblem_->setForegroundRole(QPalette::BrightText);
+    dateProblem_->setAccessibleName(tr("Pay date problem"));
+    dateProblem_->hide();
+    // Said as it is typed, so that a date that cannot be read is never
+    // taken for another.
+    connect(payDate_, &QLineEdit::textChanged, this, [this] {
+        dateProblem_->setText(payDate_->Problem());
+        dateProblem_->setVisible(!payDate_->Problem().isEmpty());
+    });
 
     QLabel* commentHelp = SetUpComment();
 
@@ -93,6 +100,7 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Pay date:"), payDate_);
+    form->addRow(static_cast<QWidget*>(nullptr), dateProblem_);
     form->addRow(tr("&Comment:"), comment_);
     // No label of their own, so that the hidden problem takes no room, and
     // the help's lines start right under the comment.
@@ -138,7 +146,7 @@ QLabel* RunSettingsDialog::SetUpComment() {
 
 void RunSettingsDialog::SetChoices(const RunChoices& choices) {
     const TDate& date = choices.PayDate;
-    payDate_->setDate(QDate(date.Year, date.Month, date.Day));
+    payDate_->SetDate(QDate(date.Year, date.Month, date.Day));
     comment_->setText(Utf8(choices.Run.Comment));
     groupColumn_->setCurrentIndex(std::max(0, groupColumn_->findData(Utf8(choices.GroupColumn))));
     for (std::size_t i = 0; i < lookalikeChoices_.size(); ++i) {
@@ -157,7 +165,7 @@ void RunSettingsDialog::SetChoices(const RunChoices& choices) {
 
 RunChoices RunSettingsDialog::Choices() const {
     RunChoices choices;
-    const QDate date = payDate_->date();
+    const QDate date = payDate_->Date().value_or(QDate::currentDate());
     choices.PayDate = TDate{date.day(), date.month(), date.year()};
     choices.Run.Comment = comment_->text().toStdString();
     choices.GroupColumn = groupColumn_->currentData().toString().toStdString();
@@ -173,6 +181,12 @@ RunChoices RunSettingsDialog::Choices() const {
 }
 
 void RunSettingsDialog::accept() {
+    if (!payDate_->Date()) {
+        dateProblem_->setText(payDate_->Problem());
+        dateProblem_->show();
+        payDate_->setFocus();
+        return;
+    }
     CommentTemplate comment;
     const Problem problem = comment.Read(comment_->text().toStdString());
     if (problem) {

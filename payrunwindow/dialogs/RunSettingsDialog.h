@@ -11,9 +11,9 @@
 #include "payrunwindow/runplans/RunChoices.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
+class PayDateEdit;
 
 class RunSettingsDialog : public QDialog {
     Q_OBJECT
@@ -38,7 +38,8 @@ class RunSettingsDialog : public QDialog {
     // The comment's box and its problem line; returns its help, for the form.
     QLabel* SetUpComment();
 
-    QDateEdit* payDate_;
+    PayDateEdit* payDate_;
+    QLabel* dateProblem_;
     QLineEdit* comment_;
     QLabel* commentProblem_;
     QComboBox* groupColumn_;

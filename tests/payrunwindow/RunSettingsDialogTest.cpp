@@ -1,19 +1,23 @@
 // Run › Settings: what it shows of a roster's choices is what it gives back,
 // a lookalike column starts as the feed of the input its name suggests, a
-// comment that cannot be read keeps the dialog open and says why, and a
+// comment that cannot be read keeps the dialog open and says why, the pay
+// date takes what people type and refuses what it cannot read, and a
 // screen reader finds every field by its name.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "PayRunFixture.h"
+#include "payrunwindow/dialogs/PayDateEdit.h"
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
 
 namespace {
@@ -104,6 +108,70 @@ const CommentCase CommentCases[] = {
 INSTANTIATE_TEST_SUITE_P(Comments, CommentCheckTest, ::testing::ValuesIn(CommentCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+struct TypedDateCase {
+    const char* Name;
+    QLocale::Language Language;
+    QLocale::Territory Territory;
+    const char* Typed;
+    std::optional<QDate> Read;
+};
+
+// The pay date as batch takes it, or as the desktop writes a short date
+// with all of its year; nothing else, and no year guessed from two digits.
+TEST(TypedDate, IsReadAsWrittenOrNotAtAll) {
+    const TypedDateCase cases[] = {
+        {"Iso", QLocale::English, QLocale::UnitedStates, "2026-12-18", QDate(2026, 12, 18)},
+        {"IsoWithBlanks", QLocale::German, QLocale::Germany, " 2026-12-18 ", QDate(2026, 12, 18)},
+        {"UnitedStatesShort", QLocale::English, QLocale::UnitedStates, "12/18/2026",
+         QDate(2026, 12, 18)},
+        {"GermanShort", QLocale::German, QLocale::Germany, "18.12.2026", QDate(2026, 12, 18)},
+        {"TwoDigitYear", QLocale::English, QLocale::UnitedStates, "12/18/26", std::nullopt},
+        {"NoSuchMonth", QLocale::English, QLocale::UnitedStates, "2026-13-01", std::nullopt},
+        {"AnotherCountrysShort", QLocale::English, QLocale::UnitedStates, "18.12.2026",
+         std::nullopt},
+        {"Empty", QLocale::English, QLocale::UnitedStates, "", std::nullopt},
+    };
+    const QLocale before;
+    for (const TypedDateCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QLocale::setDefault(QLocale(c.Language, c.Territory));
+        EXPECT_EQ(ReadTypedDate(QString::fromUtf8(c.Typed)), c.Read);
+    }
+    QLocale::setDefault(before);
+}
+
+// Typed whole, the date is the date typed (a field of sections took the
+// digits of 2026-12-18 into the section that was selected); a date that
+// cannot be read keeps the dialog open and says how to write it, and Tab
+// leaves the field.
+TEST_F(RunSettingsDialogTest, ThePayDateIsTypedAsPeopleTypeIt) {
+    dialog_->show();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    auto* date = Named<QLineEdit>(*dialog_, "Pay date");
+    ASSERT_TRUE(date);
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, "2026-13-01");
+    QLabel* problem = Named<QLabel>(*dialog_, "Pay date problem");
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(problem->text().startsWith("\"2026-13-01\" is no date"));
+    dialog_->accept();
+    EXPECT_TRUE(dialog_->isVisible());
+
+    date->selectAll();
+    QTest::keyClicks(date, "2026-12-18");
+    EXPECT_FALSE(problem->isVisible());
+    const TDate typed = dialog_->Choices().PayDate;
+    EXPECT_EQ((std::vector<int>{typed.Day, typed.Month, typed.Year}),
+              (std::vector<int>{18, 12, 2026}));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Named<QLineEdit>(*dialog_, "Comment"));
+    dialog_->accept();
+    EXPECT_FALSE(dialog_->isVisible());
+}
+
 // What a screen reader says of each field: the label that labels it (a
 // combo's own name, on this desktop, is its current text), and the name of
 // each text field; and that Tab reaches each.
@@ -111,7 +179,7 @@ TEST_F(RunSettingsDialogTest, EveryFieldIsNamedForAReaderAndReachedByTab) {
     dialog_->show();
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
-    QList<QWidget*> all{Named<QDateEdit>(*dialog_, "Pay date"),
+    QList<QWidget*> all{Named<QLineEdit>(*dialog_, "Pay date"),
                         Named<QLineEdit>(*dialog_, "Comment")};
     for (QComboBox* choice : dialog_->findChildren<QComboBox*>()) all << choice;
     QStringList labels;
