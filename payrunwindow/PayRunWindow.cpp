@@ -152,7 +152,8 @@ void PayRunWindow::UpdateLoadingState() {
 void PayRunWindow::ShowRoster(const ShownRoster& shown) {
     const auto employees = static_cast<qint64>(shown.Roster->Rows());
     SetEmployeeCount(employees, employees);
-    SetProblemCount(static_cast<qint64>(shown.Roster->ProblemCount()));
+    const auto problems = static_cast<qint64>(shown.Roster->ProblemCount());
+    SetProblemCount(problems, static_cast<qint64>(shown.Roster->Findings().size()) - problems);
     carriedColumns_ = shown.Carried;
     lookalikeColumns_ = shown.Lookalike;
     shownPath_ = shown.Path;
@@ -189,10 +190,14 @@ void PayRunWindow::SetEmployeeCount(qint64 shown, qint64 count) {
                                             : tr("%1 of %2 employees shown").arg(shown).arg(count));
 }
 
-void PayRunWindow::SetProblemCount(qint64 count) {
+void PayRunWindow::SetProblemCount(qint64 count, qint64 warnings) {
     problemCount_ = count;
-    problemsField_->setText(count == 0 ? tr("No problems")
-                                       : CountText(count, tr("1 problem"), tr("%1 problems")));
+    QString text =
+        count == 0 ? tr("No problems") : CountText(count, tr("1 problem"), tr("%1 problems"));
+    // A warning is no problem, but the clerk is to see that there are some.
+    if (warnings > 0)
+        text += QStringLiteral(" · ") + CountText(warnings, tr("1 warning"), tr("%1 warnings"));
+    problemsField_->setText(text);
 }
 
 RunChoices PayRunWindow::ChoicesFor(const QString& path) {

@@ -93,7 +93,8 @@ class PayRunWindow : public QMainWindow {
     void ShowExportWarning(const QString& message);
     // The status bar's count: every employee, or those the filter shows of them.
     void SetEmployeeCount(qint64 shown, qint64 count);
-    void SetProblemCount(qint64 count);
+    // The problems, which hold the exports back, and the warnings apart.
+    void SetProblemCount(qint64 count, qint64 warnings);
     RunChoices ChoicesFor(const QString& path);
 
     void UpdateLoadingState();

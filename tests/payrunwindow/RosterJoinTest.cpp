@@ -131,6 +131,26 @@ TEST_F(RosterJoinTest, ALoadedRosterShowsItsRowsCountsAndTitle) {
     EXPECT_EQ(table.rowCount(), 3);
 }
 
+// Warnings hold nothing back, but are counted apart from the problems.
+TEST_F(RosterJoinTest, TheStatusBarCountsProblemsAndWarningsApart) {
+    Shown();
+    const struct {
+        const char* Rows;
+        const char* Said;
+    } cases[] = {
+        {"Lee,200,20\n", "No problems · 1 warning"},
+        {"Lee,200,20\nKim,170,20\nAnn,forty,9\n", "1 problem · 2 warnings"},
+        {"Lee,40,20\n", "No problems"},
+    };
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Said);
+        OpenLoaded(WriteFile(QStringLiteral("week%1.csv").arg(++file),
+                             QByteArray("Name,StraightHours,HourlyRate\n") + c.Rows));
+        EXPECT_EQ(StatusText("Problems"), QString::fromUtf8(c.Said));
+    }
+}
+
 struct TotalsCase {
     const char* Name;
     const char* GroupColumn;
