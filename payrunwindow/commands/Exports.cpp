@@ -1,11 +1,13 @@
 #include "payrunwindow/commands/Exports.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QThread>
 #include <cstddef>
 
@@ -34,17 +36,36 @@ QString KindName(ExportKind kind) {
     return Exports::tr("files of each employee");
 }
 
-QString SuggestedName(ExportKind kind) {
+// What the file holds, after the roster's name and pay date.
+QString SuggestedEnding(ExportKind kind) {
     switch (kind) {
         case ExportKind::Results:
             return QStringLiteral("results.csv");
         case ExportKind::Register:
-            return QStringLiteral("register.txt");
+            return QStringLiteral("register.csv");
         case ExportKind::PayStubs:
         case ExportKind::EmployeeFiles:
             break;
     }
     return QStringLiteral("stubs.pdf");
+}
+
+// week51-2026-12-18-results.csv: which roster, which week, which export.
+QString SuggestedName(ExportKind kind, const QString& rosterPath, const TDate& payDate) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(QFileInfo(rosterPath).completeBaseName(),
+             QDate(payDate.Year, payDate.Month, payDate.Day).toString(Qt::ISODate),
+             SuggestedEnding(kind));
+}
+
+// Each kind's folder is the one its last export went to, while it is there.
+QString FolderKey(ExportKind kind) {
+    return QStringLiteral("Exports/Folder%1").arg(static_cast<int>(kind));
+}
+
+QString LastFolder(ExportKind kind, const QString& rosterPath) {
+    const QString kept = QSettings().value(FolderKey(kind)).toString();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QFileInfo(rosterPath).absolutePath();
 }
 
 // Where the files of one employee each go, to say where they went.
@@ -87,15 +108,16 @@ Exports::~Exports() {
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
     if (RefusedForProblems()) return;
-    const QString folder = QFileInfo(shown_.ShownPath()).absolutePath();
+    const QString roster = shown_.ShownPath();
+    const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
         if (const auto names = AskEmployeeFileNames(parent_, folder))
             Start(kind, QString(), *names);
         return;
     }
-    const QString target =
-        QFileDialog::getSaveFileName(parent_, tr("Export the %1").arg(KindName(kind)),
-                                     QDir(folder).filePath(SuggestedName(kind)));
+    const QString name = SuggestedName(kind, roster, shown_.KeptChoices().PayDate);
+    const QString target = QFileDialog::getSaveFileName(
+        parent_, tr("Export the %1").arg(KindName(kind)), QDir(folder).filePath(name));
     if (!target.isEmpty()) Start(kind, target);
 }
 
@@ -104,6 +126,9 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
     target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
+    QSettings().setValue(FolderKey(kind), kind == ExportKind::EmployeeFiles
+                                              ? target_
+                                              : QFileInfo(target).absolutePath());
     cancelled_ = false;
     rowsShown_ = 0;
     progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));

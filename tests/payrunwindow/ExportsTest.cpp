@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -107,6 +108,31 @@ class ExportsTest : public PayRunFixture {
 
 // From the window, which hands the exports the roster shown and the choices
 // kept for it.
+// Each export proposes a name that says which roster, week and export it
+// is, in the folder that kind's last export went to.
+TEST_F(ExportsTest, EachExportProposesItsRosterAndWeekInItsLastFolder) {
+    QDir(files_.path()).mkdir(QStringLiteral("out"));
+    const QString out = PathOf(QStringLiteral("out"));
+    const auto proposed = [this](ExportKind kind) {
+        QString shown;
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        answering.start(10);
+        exports_->Choose(kind);
+        return shown;
+    };
+    EXPECT_EQ(proposed(ExportKind::Results), PathOf("roster-2026-12-18-results.csv"));
+    EXPECT_EQ(proposed(ExportKind::Register), PathOf("roster-2026-12-18-register.csv"));
+    Export(ExportKind::Register, out + "/totals.csv");
+    EXPECT_EQ(proposed(ExportKind::Register), out + "/roster-2026-12-18-register.csv");
+    EXPECT_EQ(proposed(ExportKind::PayStubs), PathOf("roster-2026-12-18-stubs.pdf"));
+}
+
 TEST_F(ExportsTest, EachExportIsTheBytesBatchWrites) {
     Batch({QStringLiteral("-o"), PathOf(QStringLiteral("batch-results.csv")),
            QStringLiteral("--register"), PathOf(QStringLiteral("batch-register.txt")),
