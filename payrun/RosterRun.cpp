@@ -20,6 +20,10 @@ RosterOutcome RosterRun::Fault(RecordSource::Result result) const {
     return {RosterOutcome::Bad, roster_.Line(), roster_.Problem(), {}};
 }
 
+RosterOutcome RosterRun::BadRow(std::string what, int column, bool checkable) const {
+    return {RosterOutcome::Bad, roster_.Line(), std::move(what), {}, 0, checkable, column};
+}
+
 RosterOutcome RosterRun::ReadHeader() {
     RecordSource::Result result = roster_.Next();
     while (result == RecordSource::Record && IsBlankRow(roster_.Cells())) result = roster_.Next();
@@ -47,21 +51,18 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
         if (std::optional<TotalsRow> totals =
                 FindTotalsRow(columns_, roster_.Cells(), settings_.Totals)) {
             if (settings_.Totals == TotalsRows::Refused)
-                return {RosterOutcome::Bad, roster_.Line(), std::move(totals->What), {}, 0, true,
-                        totals->Column};
+                return BadRow(std::move(totals->What), totals->Column);
             if (told.LeftOut) told.LeftOut(roster_.Line(), totals->What);
             continue;
         }
         if (const Problem problem = row_.Pay(roster_.Cells()))
-            return {RosterOutcome::Bad,  roster_.Line(), *problem, {}, 0, true,
-                    row_.ProblemColumn()};
+            return BadRow(*problem, row_.ProblemColumn());
         if (rule) {
             if (auto refused = rule->Refused(roster_.Line(), roster_.Cells(), row_))
-                return {RosterOutcome::Bad, roster_.Line(), std::move(refused->What), {}, 0, true,
-                        refused->Column};
+                return BadRow(std::move(refused->What), refused->Column);
         }
         if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))
-            return {RosterOutcome::Bad, roster_.Line(), *problem, {}, 0, false};
+            return BadRow(*problem, -1, false);
         if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};
         if (pages) {
             if (const std::error_code error = pages->AddPage(today, row_.Values(), row_.Comment()))

@@ -80,6 +80,9 @@ class RosterRun {
                           const std::vector<RowSink*>& sinks, const RowsTold& told);
 
   private:
+    // The row read last cannot be paid: `what`, at roster `column` (-1 for
+    // the row), a fault batch --check finds too when `checkable`.
+    RosterOutcome BadRow(std::string what, int column, bool checkable = true) const;
     // The outcome of a Next that found no record.
     RosterOutcome Fault(RecordSource::Result result) const;
 
