@@ -1,5 +1,6 @@
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -8,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -21,6 +24,18 @@
 namespace {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A problem's line, in a red that stands out from the dialog's own colour,
+// light or dark, and hidden until there is a problem to say.
+void SetUpProblemLine(QLabel* line, const QString& name) {
+    line->setWordWrap(true);
+    line->setAccessibleName(name);
+    QPalette colours = line->palette();
+    const bool dark = colours.color(QPalette::Window).lightness() < 128;
+    colours.setColor(QPalette::WindowText, dark ? QColor(255, 140, 140) : QColor(176, 0, 32));
+    line->setPalette(colours);
+    line->hide();
+}
 
 // The entry of `choice` feeding the input that `column`'s name suggests.
 int LikelyChoice(const QComboBox& choice, const QString& column) {
@@ -81,15 +96,17 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
     setWindowTitle(tr("Run Settings"));
 
     payDate_->SetDate(QDate::currentDate());
-    dateProblem_->setWordWrap(true);
-    dateProblem_->setForegroundRole(QPalette::BrightText);
-    dateProblem_->setAccessibleName(tr("Pay date problem"));
-    dateProblem_->hide();
+    SetUpProblemLine(dateProblem_, tr("Pay date problem"));
     // Said as it is typed, so that a date that cannot be read is never
     // taken for another.
     connect(payDate_, &QLineEdit::textChanged, this, [this] {
-        dateProblem_->setText(payDate_->Problem());
-        dateProblem_->setVisible(!payDate_->Problem().isEmpty());
+        const QString problem = payDate_->Problem();
+        dateProblem_->setText(problem);
+        if (dateProblem_->isHidden() == problem.isEmpty()) return;
+        dateProblem_->setVisible(!problem.isEmpty());
+        // Once the layout has the line, or no longer has it: it takes its
+        // room from no other field, and leaves no gap.
+        QTimer::singleShot(0, this, &QWidget::adjustSize);
     });
 
     QLabel* commentHelp = SetUpComment();
@@ -137,10 +154,7 @@ QLabel* RunSettingsDialog::SetUpComment() {
     // of the lines the help takes there.
     commentHelp->setMinimumWidth(comment_->minimumWidth());
     comment_->setAccessibleDescription(commentHelp->text());
-    commentProblem_->setWordWrap(true);
-    commentProblem_->setForegroundRole(QPalette::BrightText);
-    commentProblem_->setAccessibleName(tr("Comment problem"));
-    commentProblem_->hide();
+    SetUpProblemLine(commentProblem_, tr("Comment problem"));
     return commentHelp;
 }
 
