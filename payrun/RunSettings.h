@@ -5,7 +5,8 @@
 // the character between the roster's cells (--delimiter), how an input's
 // cell may write its number (--spreadsheet-numbers), how the results are
 // written (--format, --amounts, --columns) and how a row that looks like a
-// spreadsheet's totals row is taken (--skip-totals, --no-totals-check).
+// spreadsheet's totals row is taken (--skip-totals, --no-totals-check)
+// and how its text is written (--encoding).
 
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ struct ResultsLayout {
     std::vector<std::string> Columns{};
 };
 
+// How the roster's text is written: the bytes of its carried cells.
+enum class RosterText {
+    Utf8,         // UTF-8; a cell that is not is a problem where it is read as text
+    Windows1252,  // Windows-1252, read so and written on as UTF-8
+};
+
 // What a run does with a row that looks like a totals row (TotalsRow.h).
 enum class TotalsRows {
     Refused,  // a problem of the row: it pays nobody
@@ -55,4 +62,5 @@ struct RunSettings {
     ResultsLayout Results{};
     TotalsRows Totals = TotalsRows::Refused;
     NumberCells Numbers = NumberCells::Plain;
+    RosterText Text = RosterText::Utf8;
 };

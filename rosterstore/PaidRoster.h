@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/ValueTable.h"
+#include "payrun/Finding.h"
 #include "payrun/RosterColumns.h"
 
 using RowIndex = std::uint32_t;
@@ -26,6 +27,7 @@ struct RosterFinding {
     std::string What;      // the check's words after "FILE:LINE: " or "...: warning: "
     RowIndex Row = NoRow;  // NoRow for a fault of the CSV, which ends the rows
     int Column = -1;       // the roster's column of the bad cell, -1 for the whole row
+    FindingKind Kind = FindingKind::Other;
 };
 
 class PaidRoster {
