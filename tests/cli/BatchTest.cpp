@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    {{"", {"HourlyRate=10"}}, {"", {"OvertimeHours=5"}}},
                    {},
-                   {":3: warning: 5 hours at an HourlyRate of 0 earn nothing"}},
+                   {":3: warning: 5.00 hours at an HourlyRate of 0 earn nothing"}},
         RosterCase{"AFractionRateIsWarnedOfAfterTheLastRow",
                    "Name,StraightHours,HourlyRate,StateTaxPercent\nAda,40,10,5\nBo,40,10,0.04\n"
                    "Cy,40,10,5.5\n",
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRosterCase{"AWarningWhenStrict",
                       "Name,StraightHours,HourlyRate\nx,1,1\nx,1,0\nx,1,1\n",
                       KOneRow,
-                      ":3: 1 hours at an HourlyRate of 0 earn nothing",
+                      ":3: 1.00 hours at an HourlyRate of 0 earn nothing",
                       {"--strict"}},
         // Known only once the whole column is read: every row is out.
         BadRosterCase{

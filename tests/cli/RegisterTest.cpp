@@ -245,7 +245,7 @@ TEST_F(CliTest, FailedRunKeepsTheOldRegister) {
          {":3: OtherPay: too large for the register, whose totals hold at most "
           "9223372036854.775807"}},
         {"Name,StraightHours,HourlyRate,OtherPay\nAda,40,10,-1e13\n",
-         {":2: warning: the NetPay is -9234999999630.6, below zero",
+         {":2: warning: the NetPay is -9.2350e12, below zero",
           ":2: OtherPay: too large for the register, whose totals hold at most "
           "9223372036854.775807"}},
     };

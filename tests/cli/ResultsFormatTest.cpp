@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--format", "jsonl", "--amounts", "printed", "--columns",
                     "StraightHours,NetPay,FilingStatus"},
                    {R"({"StraightHours":0.50,"NetPay":-90.96,"FilingStatus":1})"},
-                   {":2: warning: the NetPay is -90.96475, below zero"}},
+                   {":2: warning: the NetPay is -90.96, below zero"}},
         LayoutCase{"CarriedNamesAsJsonKeys",
                    "\"say \"\"hi\"\"\",StraightHours,HourlyRate\nx,1,1\n",
                    {"--format", "jsonl", "--columns", "\"say \"\"hi\"\"\",GrossPay"},

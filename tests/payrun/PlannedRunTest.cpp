@@ -197,7 +197,7 @@ TEST_F(PlannedRunTest, EachFailureSaysWhichPartFailedAndWhere) {
          [](RunPlan& plan) { plan.Key = "Badge"; }, RunOutcome::KeyUnknown, 0, "Badge"},
         {"WarningWhenStrict", header + "1,North,40,10,0\n2,North,40,0,0\n",
          [](RunPlan& plan) { plan.Strict = true; }, RunOutcome::RowFault, 3,
-         "40 hours at an HourlyRate of 0 earn nothing"},
+         "40.00 hours at an HourlyRate of 0 earn nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

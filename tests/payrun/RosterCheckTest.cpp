@@ -70,12 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"WarningsOfAPaidRow",
                   "Id,StraightHours,HourlyRate\n1,170,0\n",
                   std::nullopt,
-                  {"2: warning: the week's hours add up to 170, more than the 168 a week has",
-                   "2: warning: 170 hours at an HourlyRate of 0 earn nothing"}},
+                  {"2: warning: the week's hours add up to 170.00, more than the 168 a week has",
+                   "2: warning: 170.00 hours at an HourlyRate of 0 earn nothing"}},
         CheckCase{"AFractionRateFollowsTheLastRow",
                   "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,20,.05\n2,170,20,.04\n",
                   std::nullopt,
-                  {"3: warning: the week's hours add up to 170, more than the 168 a week has",
+                  {"3: warning: the week's hours add up to 170.00, more than the 168 a week has",
                    "2: warning: the StateTaxPercent is .05, below 1 as every one of the roster "
                    "is: 5.00 % written as a fraction?",
                    "3: warning: the StateTaxPercent is .04, below 1 as every one of the roster "

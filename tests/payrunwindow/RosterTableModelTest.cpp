@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"NoResultUnpaid", 1, "NetPay", Qt::DisplayRole, ""},
         CellCase{"WarningMarksTheRow", 2, "Name", Mark, RosterTableModel::WarningFinding},
         CellCase{"WarningSaysWhy", 2, "NetPay", Qt::ToolTipRole,
-                 "warning: the week's hours add up to 170, more than the 168 a week has"},
+                 "warning: the week's hours add up to 170.00, more than the 168 a week has"},
         CellCase{"RowProblemMarksEveryCell", 3, "Id", Mark, RosterTableModel::ProblemFinding}),
     [](const auto& info) { return std::string(info.param.Name); });
 
