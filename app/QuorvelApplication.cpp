@@ -1,6 +1,7 @@
 #include "app/QuorvelApplication.h"
 
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -18,10 +19,21 @@ std::string FullPath(const char* fileName) {
 }
 }  // namespace
 
+void KeepNoSettings() {
+    // Qt's file dialog keeps its history and last folder in QtProject.conf
+    // through QSettings, with no way to turn it off; a path that can hold no
+    // file leaves every QSettings of the program unread and unwritten.
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
+}
+
 // The desktop entry's name, which a Wayland compositor takes as the window's
 // application id to find its icon and name.
 TQuorvelApplication::TQuorvelApplication(const char* lpszName, int nCmdShow, const char* fileName)
     : TApplication(lpszName, nCmdShow), startFile_(fileName ? FullPath(fileName) : std::string()) {
+    KeepNoSettings();
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
 }
 

@@ -1,9 +1,15 @@
 #pragma once
-// The application object: its main window is the Quorvel window.
+// The application object: its main window is the Quorvel window. The
+// program keeps no settings: it neither reads nor writes a settings file,
+// Qt's own included.
 
 #include <string>
 
 #include "platform/Application.h"
+
+// Points every QSettings of the process at a path that holds no file; the
+// application does so as it starts.
+void KeepNoSettings();
 
 class TQuorvelApplication : public TApplication {
   public:
