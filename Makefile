@@ -25,11 +25,16 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# Each builds only its program and what it needs, not the tests: the window
+# appears a few minutes sooner on a fresh clone.
+run: configure
+	@cmake --build $(BUILD) --target quorvel95
 	$(BUILD)/app/quorvel95
 
-# The pay run; ROSTER=FILE opens that roster in it.
-run-payrun: build
+# The pay run, with the calculator it hands an employee to; ROSTER=FILE opens
+# that roster in it.
+run-payrun: configure
+	@cmake --build $(BUILD) --target quorvel-payrun quorvel95
 	$(BUILD)/payrunwindow/quorvel-payrun $(ROSTER)
 
 test: build
