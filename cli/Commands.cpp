@@ -62,6 +62,11 @@ int RunCalc(const Invocation& invocation) {
     for (const Assignment& assignment : invocation.Assignments)
         values[assignment.Slot] = assignment.Value;
     Calc(values);
+    if (const Problem problem =
+            NotFiniteProblem(values, "the calculation cannot be shown or saved")) {
+        SayError(*problem);
+        return ExitFailure;
+    }
     // With -o -, standard output is the pay file's alone.
     if (invocation.Output != "-") PrintValues(invocation.Format, values);
     if (!invocation.Output) return ExitSuccess;

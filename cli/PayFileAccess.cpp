@@ -6,6 +6,7 @@
 
 #include "cli/Messages.h"
 #include "cli/StandardOutput.h"
+#include "engine/FiniteValues.h"
 #include "fileio/SafeFile.h"
 #include "payfile/PayFileFormat.h"
 #include "payfile/PayFileReader.h"
@@ -25,6 +26,12 @@ Problem OpenPayFile(const std::string& path, TValueTable& values) {
             break;
     }
     return CannotRead(path, read.Error);
+}
+
+Problem NotFiniteProblem(const TValueTable& values, const std::string& what) {
+    const int slot = FirstNotFinite(values);
+    if (slot < 0) return std::nullopt;
+    return what + ": " + ValueIndexName(slot) + " is not a finite number";
 }
 
 // Saved as WritePayFile saves, with the file at hand to say what blocked it;

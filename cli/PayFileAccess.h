@@ -9,5 +9,9 @@
 
 // Reads `path` into `values`; "-" reads standard input.
 Problem OpenPayFile(const std::string& path, TValueTable& values);
+// Why `values` cannot be shown, saved or printed as `what` ("the
+// calculation cannot be saved"): a value that is not a finite number, which
+// a form, a pay file or a report has no text for.
+Problem NotFiniteProblem(const TValueTable& values, const std::string& what);
 // Writes `values` to `path`, replacing it; "-" writes standard output.
 Problem SavePayFile(const std::string& path, const TValueTable& values);

@@ -1,26 +1,15 @@
 #include "payrun/RosterRow.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/Calc.h"
+#include "engine/FiniteValues.h"
 #include "payrun/CommentRule.h"
 #include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
 
 namespace {
-// The slot of the first value that is not finite, or -1: the pay that
-// overflowed before the taxes it made NaN.
-int FirstNotFinite(const TValueTable& values) {
-    for (const int slot :
-         {StraightPay, OvertimePay, HolidayPay, SickVacationPay, ShiftPay, GrossPay})
-        if (!std::isfinite(values[slot])) return slot;
-    for (int slot = 0; slot < ValueCount; ++slot)
-        if (!std::isfinite(values[slot])) return slot;
-    return -1;
-}
-
 std::string Counted(std::size_t count, const char* thing) {
     return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }

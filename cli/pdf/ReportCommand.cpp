@@ -15,6 +15,7 @@
 #include "fileio/SafeFile.h"
 #include "fileio/SystemError.h"
 #include "paint/ReportPdf.h"
+#include "payrun/MessageText.h"
 #include "payrun/SaveFailure.h"
 #include "report/CommentBuffer.h"
 #include "report/Report.h"
@@ -58,6 +59,11 @@ int WritePdf(const std::string& path, const TDate& date, const TValueTable& valu
 int RunReport(const Invocation& invocation) {
     TValueTable values{};
     if (const Problem problem = OpenPayFile(*invocation.File, values)) {
+        SayError(*problem);
+        return ExitFailure;
+    }
+    if (const Problem problem = NotFiniteProblem(
+            values, Escaped(*invocation.File) + ": the report cannot be printed")) {
         SayError(*problem);
         return ExitFailure;
     }

@@ -73,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
              "HourlyRate\t.50"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Finite inputs can multiply past a double's range; the calculation then
+// has no form to show and no pay file to save, and says which value failed.
+TEST_F(CliTest, CalcRefusesResultsThatAreNotFinite) {
+    const std::string out = Path("w.PT7");
+    for (const char* format : {"text", "json"}) {
+        const ProcessResult result =
+            Cli({"calc", "StraightHours=1e300", "HourlyRate=1e300", "--format", format, "-o", out});
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err,
+                  "quorvel-cli: the calculation cannot be shown or saved: StraightPay is not a "
+                  "finite number\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 struct UsageCase {
     const char* Name;
     std::vector<std::string> Arguments;

@@ -102,4 +102,22 @@ TEST_F(CliTest, ReportPdfIntoMissingFolderFails) {
     EXPECT_THAT(result.Err, HasSubstr("quorvel-cli: "));
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
+
+// A pay file may hold "inf" or "nan" (the reader takes what %lf takes), but
+// a report has no text for them: it refuses, naming the slot, and writes no
+// PDF.
+TEST_F(CliTest, ReportRefusesAValueThatIsNotFinite) {
+    const std::string in = WriteFile("week.pt7", "quorvel 40 0 0 0 20 0 1 0 0 0 0 0 0 0 0 0 0 inf");
+    const std::string pdf = Path("week.pdf");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"report", in}, {"report", in, "--pdf", pdf}}) {
+        const ProcessResult result = Cli(arguments);
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, "quorvel-cli: " + in +
+                                  ": the report cannot be printed: StraightPay is not a finite "
+                                  "number\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
 }  // namespace
