@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/ExitStatus.h"
@@ -34,11 +35,17 @@ std::vector<std::string> HelperPaths() {
 // exit status are the tool's.
 int HandOverToHelper(const Invocation&, char** argv) {
     std::string tried;
+    bool missing = true;  // found nowhere, rather than found and refused
     for (const std::string& helper : HelperPaths()) {
         ::execv(helper.c_str(), argv);
+        const std::error_code error = LastSystemError();
+        missing = missing && error == std::errc::no_such_file_or_directory;
         tried += tried.empty() ? "cannot run " : "; nor ";
-        tried += Quoted(helper) + ": " + LastSystemError().message();
+        tried += Quoted(helper) + ": " + error.message();
     }
+    // The helper draws with Qt, so it ships with the windows, apart from
+    // the tool.
+    if (missing) tried += "; the package quorvel95 provides it";
     SayError(tried);
     return ExitFailure;
 }

@@ -1,5 +1,6 @@
 // Where the tool finds the helper that draws: beside itself as installed,
-// then where it was installed, and a message naming both when neither runs.
+// then where it was installed, and a message naming both, and the package
+// that holds it, when neither runs.
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,6 @@ TEST_F(CliTest, ACopyWithoutTheHelperNamesEveryPlaceItTried) {
                               "/" QUORVEL_HELPER_FROM_BINDIR
                               "\": No such file or "
                               "directory; nor \"" QUORVEL_HELPER_INSTALLED
-                              "\": No such file or directory\n");
+                              "\": No such file or directory; the package quorvel95 provides it\n");
 }
 }  // namespace
