@@ -19,8 +19,14 @@ FUZZ_SEED    ?=
 deps:
 	@tools/install-deps.sh
 
+# The default build compiles with the package's flags (dpkg-buildflags, with
+# debian/rules' hardening=+all), _FORTIFY_SOURCE included, so that a warning
+# only fortified headers raise stops it as it would the package; the
+# sanitizer builds keep their own. Read once the packages are in.
+HARDENED = $(if $(filter 0,$(SANITIZE)),-DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)")
+
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > /dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(HARDENED) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD)

@@ -33,7 +33,9 @@ int PeakMiBOfRun(const std::vector<std::string>& command) {
     argv.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        ::freopen("/dev/null", "w", stdout);
+        // The run's output is not what is measured; a child that cannot
+        // silence it fails rather than measure a run that writes to a pipe.
+        if (!::freopen("/dev/null", "w", stdout)) ::_exit(126);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
