@@ -23,4 +23,6 @@ class RecordSource {
     virtual std::error_code ReadError() const = 0;
     // After Malformed: what is wrong, for the line Line().
     virtual const std::string& Problem() const = 0;
+    // After Malformed: the column of the cell at fault, -1 for the record.
+    virtual int ProblemColumn() const { return -1; }
 };
