@@ -1,7 +1,7 @@
 #pragma once
 // Where a roster's records come from, one at a time: a CSV file or stream
-// (CsvReader), or a roster already held in memory (HeldRoster). The run and
-// the check read either alike.
+// (CsvReader, or RosterReader over it, decoding its text), or a roster already held in memory
+// (HeldRoster). The run and the check read either alike.
 
 #include <string>
 #include <string_view>
