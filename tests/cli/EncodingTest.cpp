@@ -1,8 +1,9 @@
 // batch --encoding through the real tool, on a spreadsheet's real exports:
 // a Windows-1252 export read with windows-1252 pays as its UTF-8 export
 // does in every output; without it, the results CSV carries its bytes, a
-// run that reads a cell as text refuses it naming the line and the column,
-// and the check warns of each. A byte Windows-1252 leaves undefined and
+// run that reads a cell as text (JSON, a comment, a file's name, a
+// register's group) refuses it naming the line and the column, and the
+// check warns of each. A byte Windows-1252 leaves undefined and
 // UTF-16 text are refused.
 
 #include <gmock/gmock.h>
@@ -110,6 +111,49 @@ TEST_F(Encoding, WithoutItCarryTheBytesButRefuseThemAsText) {
                   roster + ":26: note: left out a totals row (\"TOTAL\" in Name)"}));
     EXPECT_EQ(batch({"batch", "--check", "--strict", roster}).ExitStatus, 2);
 }
+
+struct TextUseCase {
+    const char* Name;
+    std::vector<std::string> Options;  // "@NAME": NAME in the scratch folder
+    std::string Message;               // after "quorvel-cli: ROSTER:"
+};
+
+class TextUse : public CliTest, public ::testing::WithParamInterface<TextUseCase> {};
+
+// Wherever a run reads a cell as text, the cell that is not UTF-8 stops it
+// at its row, naming its column; the results CSV alone carries it.
+TEST_P(TextUse, NamesTheCellThatIsNotUtf8) {
+    std::filesystem::create_directory(Path("weeks"));
+    const std::string roster = WriteFile("roster.csv",
+                                         "Name,Dept,StraightHours,HourlyRate,Comment\n"
+                                         "Lee,Shop,40,18,\n"
+                                         "M\xFCller,Sh\xF6p,40,18,\n"
+                                         "Kim,Shop,40,18,caf\xE9\n");
+    std::vector<std::string> arguments{"batch", roster, "-o", Path("results.csv")};
+    for (const std::string& option : GetParam().Options)
+        arguments.push_back(option[0] == '@' ? Path(option.substr(1)) : option);
+    const ProcessResult result = Cli(arguments);
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(Lines(result.Err).front(),
+              "quorvel-cli: " + roster + ":" + GetParam().Message + KNotUtf8);
+    EXPECT_FALSE(std::filesystem::exists(Path("results.csv")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, TextUse,
+    ::testing::Values(TextUseCase{"JsonLines", {"--format", "jsonl"}, "3: Name: \"M\\xfcller\""},
+                      TextUseCase{"CommentTemplate",
+                                  {"--pdf", "@stubs.pdf", "--comment", "{Dept}"},
+                                  "3: Dept: \"Sh\\xf6p\""},
+                      TextUseCase{
+                          "CommentCell", {"--pdf", "@stubs.pdf"}, "4: Comment: \"caf\\xe9\""},
+                      TextUseCase{"FileName",
+                                  {"--payfile-each", "@weeks/{Name}.PT7"},
+                                  "3: --payfile-each: Name: \"M\\xfcller\""},
+                      TextUseCase{"RegisterGroup",
+                                  {"--register", "@register.csv", "--group-by", "Dept"},
+                                  "3: Dept: \"Sh\\xf6p\""}),
+    [](const ::testing::TestParamInfo<TextUseCase>& info) { return info.param.Name; });
 
 struct RefusedCase {
     const char* Name;
