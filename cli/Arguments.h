@@ -47,6 +47,7 @@ struct Invocation {
     std::optional<std::string> Register;       // batch --register FILE: the run's totals
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
     TotalsRows Totals = TotalsRows::Refused;   // batch --skip-totals, --no-totals-check
+    RosterText Text = RosterText::Utf8;        // batch --encoding: the roster's text
 };
 
 struct ParsedArguments {

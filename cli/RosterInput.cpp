@@ -28,7 +28,8 @@ RunPlan RosterPlanOf(const Invocation& invocation) {
                      invocation.Delimiter,
                      invocation.Results,
                      invocation.Totals,
-                     invocation.SpreadsheetNumbers ? NumberCells::Spreadsheet : NumberCells::Plain};
+                     invocation.SpreadsheetNumbers ? NumberCells::Spreadsheet : NumberCells::Plain,
+                     invocation.Text};
     plan.Date = invocation.Date ? *invocation.Date : CurrentLocalDate();
     plan.GroupColumn = invocation.GroupBy;
     plan.Key = invocation.Key;

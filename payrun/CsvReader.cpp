@@ -168,8 +168,12 @@ CsvReader::Result CsvReader::Next() {
                         " text; save the roster as CSV UTF-8");
         }
         static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
-        for (int i = 0; i < 3 && Peek() == static_cast<unsigned char>(ByteOrderMark[i]); ++i)
+        int matched = 0;
+        while (matched < 3 && Peek() == static_cast<unsigned char>(ByteOrderMark[matched])) {
             ++position_;
+            ++matched;
+        }
+        byteOrderMark_ = matched == 3;
     }
     spans_.clear();
     cells_.clear();
@@ -180,7 +184,8 @@ CsvReader::Result CsvReader::Next() {
     // Text holds no NUL byte; in the first line they mark UTF-16 text.
     if (first && result != ReadFailed &&
         std::memchr(input_.get() + recordStart_, 0, position_ - recordStart_) != nullptr)
-        return Fail("the header holds NUL bytes; save the roster as CSV UTF-8");
+        return Fail(
+            "the header holds NUL bytes, as UTF-16 text does; save the roster as CSV UTF-8");
     return result;
 }
 

@@ -32,6 +32,8 @@ class CsvReader final : public RecordSource {
     long Line() const override { return recordLine_; }
     std::error_code ReadError() const override { return readError_; }
     const std::string& Problem() const override { return problem_; }
+    // After the first Next: whether a UTF-8 byte-order mark was skipped.
+    bool SkippedByteOrderMark() const { return byteOrderMark_; }
 
   private:
     static constexpr int EndOfInput = -1;
@@ -68,6 +70,7 @@ class CsvReader final : public RecordSource {
     bool atEnd_ = false;
     bool started_ = false;
     bool tooLong_ = false;
+    bool byteOrderMark_ = false;
     std::error_code readError_;
     long line_ = 1;
     long recordLine_ = 0;

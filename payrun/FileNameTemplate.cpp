@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "payrun/MessageText.h"
+#include "payrun/TextCells.h"
+#include "text/Utf8.h"
 
 namespace {
 bool IsControlByte(char c) {
@@ -17,6 +19,7 @@ Problem CellProblem(std::string_view cell) {
         return ShownCell(cell) + " holds \"/\", which would name a folder";
     if (std::any_of(cell.begin(), cell.end(), IsControlByte))
         return ShownCell(cell) + " holds a control character, which no file name may";
+    if (!IsUtf8(cell)) return NotUtf8Text(cell);
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 // template whose {Column} placeholders are the row's cells, read as the
 // comment's are (payrun/CommentTemplate.h). A cell fills part of one
 // component of the name and nothing more: it may not be empty, hold '/',
-// NUL or any other control byte, or make a component "." or "..", which
+// NUL or any other control byte, be other than UTF-8 text, or make a component "." or "..", which
 // would name a folder instead of a file. Folders the template names are
 // the user's; a cell never reaches outside them.
 

@@ -12,11 +12,11 @@
 #include "fileio/OpenForReading.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
-#include "payrun/CsvReader.h"
 #include "payrun/PlannedCheck.h"
 #include "payrun/Register.h"
 #include "payrun/RegisterAhead.h"
 #include "payrun/ReportPages.h"
+#include "payrun/RosterReader.h"
 #include "payrun/RosterRun.h"
 #include "payrun/RowSink.h"
 #include "payrun/RunRules.h"
@@ -104,8 +104,7 @@ class PlannedRun {
             rosterFd_ = stream->Fd;
         }
         if (rosterFd_ >= 0) {
-            records_ =
-                &reader_.emplace(rosterFd_, plan_.Progress.BeforeWaiting, plan_.Settings.Delimiter);
+            records_ = &reader_.emplace(rosterFd_, plan_.Progress.BeforeWaiting, plan_.Settings);
         } else {
             records_ = &held_.emplace(*std::get<const HeldRoster*>(plan_.Source));
         }
@@ -138,6 +137,7 @@ class PlannedRun {
             std::optional<std::size_t> groupColumn;
             if (RunOutcome group = FindGroupColumn(roster, groupColumn); Failed(group))
                 return group;
+            if (groupColumn) rules_.RequireText(*groupColumn, roster.ColumnNames()[*groupColumn]);
             totals_.emplace(groupColumn);
         }
         if (const Problem problem = files_.ReadTemplates(roster.HeaderCells(), roster.Columns()))
@@ -311,7 +311,7 @@ class PlannedRun {
     ReportPages* const drawing_;  // draws the reports, when any is drawn
     FileDescriptor owned_;
     int rosterFd_ = -1;  // -1 for a held roster
-    std::optional<CsvReader> reader_;
+    std::optional<RosterReader> reader_;
     std::optional<HeldRecords> held_;
     RecordSource* records_ = nullptr;
     std::optional<RegisterAhead> totals_;

@@ -1,7 +1,7 @@
 #pragma once
 // Where a roster's records come from, one at a time: a CSV file or stream
-// (CsvReader), or a roster already held in memory (HeldRoster). The run and
-// the check read either alike.
+// (CsvReader, or RosterReader over it, decoding its text), or a roster already held in memory
+// (HeldRoster). The run and the check read either alike.
 
 #include <string>
 #include <string_view>
@@ -23,4 +23,6 @@ class RecordSource {
     virtual std::error_code ReadError() const = 0;
     // After Malformed: what is wrong, for the line Line().
     virtual const std::string& Problem() const = 0;
+    // After Malformed: the column of the cell at fault, -1 for the record.
+    virtual int ProblemColumn() const { return -1; }
 };

@@ -7,12 +7,10 @@
 #include "payfile/LfNumber.h"
 #include "payrun/JsonText.h"
 #include "payrun/MessageText.h"
+#include "payrun/TextCells.h"
 #include "payrun/ValueViews.h"
 
 namespace {
-constexpr const char* NotUtf8 =
-    " is not UTF-8 text, which JSON needs; save the roster as CSV UTF-8";
-
 // The column of `names` called `name` and of the kind `kind`, or -1.
 int ColumnNamed(const std::vector<std::string_view>& names,
                 const std::vector<RosterColumn>& columns, const std::string& name,
@@ -82,8 +80,7 @@ Problem ResultsWriter::Bind(const std::vector<std::string_view>& names,
         return std::nullopt;
     }
     for (Field& field : fields_) {
-        if (!AppendJsonString(field.Key, field.Name))
-            return "the column name " + Quoted(field.Name) + NotUtf8;
+        if (!AppendJsonString(field.Key, field.Name)) return NotUtf8Name(field.Name);
         field.Key += ':';
     }
     return std::nullopt;
@@ -157,8 +154,10 @@ Problem ResultsWriter::AppendJson(const std::vector<std::string_view>& cells,
         line_ += field.Key;
         if (field.Cell >= 0) {
             const std::string_view cell = cells[static_cast<std::size_t>(field.Cell)];
-            if (!AppendJsonString(line_, cell))
-                return Escaped(field.Name) + ": the cell " + ShownCell(cell) + NotUtf8;
+            if (!AppendJsonString(line_, cell)) {
+                failedColumn_ = field.Cell;
+                return NotUtf8Cell(field.Name, cell);
+            }
         } else if (layout_.Amounts == AmountStyle::Printed) {
             AppendJsonPrinted(line_, ReportValueText(field.Slot, values[field.Slot]));
         } else {

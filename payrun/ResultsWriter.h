@@ -36,6 +36,8 @@ class ResultsWriter {
     // UTF-8 text.
     Problem Write(OutputBuffer& out, const std::vector<std::string_view>& cells,
                   const TValueTable& values);
+    // After a Write that could not: the roster column of the cell.
+    int FailedColumn() const { return failedColumn_; }
 
   private:
     struct Field {
@@ -58,4 +60,5 @@ class ResultsWriter {
     std::vector<std::size_t> carriedCells_;  // for the plain path
     std::string header_;
     std::string line_;  // kept so that rows reuse its room
+    int failedColumn_ = -1;
 };

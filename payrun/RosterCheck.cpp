@@ -1,11 +1,14 @@
 #include "payrun/RosterCheck.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
+#include "payrun/TextCells.h"
 #include "payrun/TotalsRow.h"
 #include "text/Blanks.h"
+#include "text/Utf8.h"
 
 namespace {
 std::optional<KeyRule> RuleOf(std::optional<std::string> key) {
@@ -19,7 +22,7 @@ std::optional<KeyRule> RuleOf(std::optional<std::string> key) {
 RosterCheck::RosterCheck(int fd, const RunSettings& settings, std::optional<std::string> key)
     : settings_(settings),
       key_(RuleOf(std::move(key))),
-      file_(std::in_place, fd, std::function<void()>(), settings.Delimiter),
+      file_(std::in_place, fd, std::function<void()>(), settings),
       roster_(*file_),
       row_(columns_, settings, true) {}
 
@@ -54,10 +57,19 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
     if (!headerRead_) return CheckHeader(findings);
     if (CheckTotals(findings)) return More;
     rowRead_ = true;
-    row_.PayListing(roster_.Cells(), texts_);
-    for (std::string& text : texts_) findings.push_back({roster_.Line(), false, std::move(text)});
-    if (texts_.empty()) {
+    row_.PayListing(roster_.Cells(), problems_);
+    bool paid = true;
+    for (Finding& problem : problems_) {
+        problem.Line = roster_.Line();
+        // The check cannot know whether the run will read the cell as text.
+        problem.Warning = problem.Kind == FindingKind::NotUtf8;
+        paid = paid && problem.Warning;
+        findings.push_back(std::move(problem));
+    }
+    AddTextWarnings(findings);
+    if (paid) {
         fractions_.Add(roster_.Line(), row_.Values());
+        texts_.clear();
         AddPayWarnings(row_.Values(), texts_);
         for (std::string& text : texts_)
             findings.push_back({roster_.Line(), true, std::move(text)});
@@ -77,6 +89,14 @@ RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
         findings.push_back({roster_.Line(), false, *problem});
         return More;
     }
+    names_.assign(names.begin(), names.end());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (columns_[i].Kind != RosterColumn::Carried || IsUtf8(names[i])) continue;
+        Finding finding{roster_.Line(), true, NotUtf8Name(names[i])};
+        finding.Kind = FindingKind::NotUtf8;
+        finding.Column = static_cast<int>(i);
+        findings.push_back(std::move(finding));
+    }
     // A --comment naming no column is a problem of the header, as in a run.
     if (const Problem problem = row_.ReadCommentTemplate(names)) {
         stopped_ = true;
@@ -86,6 +106,20 @@ RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
     if (!key_ || key_->Bind(names)) return More;
     stopped_ = true;
     return UnknownKey;
+}
+
+// Each carried cell that is not UTF-8 text and has no finding of its own.
+void RosterCheck::AddTextWarnings(std::vector<Finding>& findings) const {
+    const std::vector<std::string_view>& cells = roster_.Cells();
+    for (std::size_t i = 0; i < cells.size() && i < columns_.size(); ++i) {
+        if (columns_[i].Kind != RosterColumn::Carried || IsUtf8(cells[i])) continue;
+        const auto column = static_cast<int>(i);
+        if (std::any_of(findings.begin(), findings.end(),
+                        [&](const Finding& found) { return found.Column == column; }))
+            continue;
+        findings.push_back(NotUtf8Finding(roster_.Line(), names_[i], cells[i], column));
+        findings.back().Warning = true;
+    }
 }
 
 bool RosterCheck::CheckTotals(std::vector<Finding>& findings) {

@@ -1,9 +1,11 @@
 #pragma once
 // A roster read whole and paid nowhere, for batch --check: every problem
 // that would stop a run, and the warnings a payroll clerk wants before
-// paying, handed out record by record. Memory stays flat however long the
-// roster is but for the keys seen, to find a key twice, and the state tax
-// rates, whose warnings follow the last row.
+// paying, handed out record by record. A carried cell or name that is not
+// UTF-8 text is a warning: the check does not know whether a run will read
+// it as text. Memory stays flat however long the roster is but for the
+// keys seen, to find a key twice, and the state tax rates, whose warnings
+// follow the last row.
 
 #include <optional>
 #include <string>
@@ -11,10 +13,10 @@
 #include <system_error>
 #include <vector>
 
-#include "payrun/CsvReader.h"
 #include "payrun/Finding.h"
 #include "payrun/KeyRule.h"
 #include "payrun/RosterColumns.h"
+#include "payrun/RosterReader.h"
 #include "payrun/RosterRow.h"
 #include "payrun/RunSettings.h"
 #include "payrun/StateTaxFractions.h"
@@ -61,16 +63,19 @@ class RosterCheck {
     // Whether the row read last is a totals row, which is then its only
     // finding: a problem, or a note of the row left out.
     bool CheckTotals(std::vector<Finding>& findings);
+    void AddTextWarnings(std::vector<Finding>& findings) const;
 
     const RunSettings& settings_;
     std::optional<KeyRule> key_;
-    std::optional<CsvReader> file_;  // the roster's reader when the check reads a descriptor
+    std::optional<RosterReader> file_;  // the roster's reader when the check reads a descriptor
     RecordSource& roster_;
     std::vector<RosterColumn> columns_;
+    std::vector<std::string> names_;  // the header's
     RosterRow row_;
     bool headerRead_ = false;
     bool stopped_ = false;
     bool rowRead_ = false;
     StateTaxFractions fractions_;
+    std::vector<Finding> problems_;
     std::vector<std::string> texts_;
 };

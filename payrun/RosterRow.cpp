@@ -8,6 +8,8 @@
 #include "payrun/CommentRule.h"
 #include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
+#include "payrun/TextCells.h"
+#include "text/Utf8.h"
 
 namespace {
 std::string Counted(std::size_t count, const char* thing) {
@@ -23,6 +25,7 @@ RosterRow::RosterRow(const std::vector<RosterColumn>& columns, const RunSettings
       withComment_(withComment) {}
 
 Problem RosterRow::ReadCommentTemplate(const std::vector<std::string_view>& names) {
+    names_.assign(names.begin(), names.end());
     if (Problem problem = commentTemplate_.Read(defaultComment_)) return problem;
     return commentTemplate_.Bind(names, columns_);
 }
@@ -30,16 +33,18 @@ Problem RosterRow::ReadCommentTemplate(const std::vector<std::string_view>& name
 Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
     PayListing(cells, problems_);
     if (problems_.empty()) return std::nullopt;
-    return std::move(problems_.front());
+    return std::move(problems_.front().What);
 }
 
 void RosterRow::PayListing(const std::vector<std::string_view>& cells,
-                           std::vector<std::string>& problems) {
+                           std::vector<Finding>& problems) {
     problems.clear();
     problemColumn_ = -1;
     const auto add = [&](std::string problem, int column) {
-        if (problems.empty()) problemColumn_ = column;
-        problems.push_back(std::move(problem));
+        Finding finding;
+        finding.What = std::move(problem);
+        finding.Column = column;
+        problems.push_back(std::move(finding));
     };
     if (cells.size() != columns_.size()) {
         add("the row has " + Counted(cells.size(), "cell") + ", the header " +
@@ -65,28 +70,52 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
                 static_cast<int>(i));
         }
     }
-    if (withComment_) {
-        const char* source = "Comment: ";
-        if (comment.empty()) {
-            commentTemplate_.Fill(cells, commentText_);
-            source = "--comment: ";
-            commentColumn = -1;
-        } else {
-            commentText_.assign(comment);
-        }
-        if (const Problem problem = CommentError(commentText_))
-            add(source + *problem, commentColumn);
-        else
-            StoreComment(comment_, commentText_);
-    }
+    if (withComment_) TakeComment(cells, comment, commentColumn, problems);
     // A bad cell leaves its value 0, so the pay would be no row's.
-    if (!problems.empty()) return;
-    Calc(values_);
-    // Finite inputs can still multiply past a double's range.
-    if (const int slot = FirstNotFinite(values_); slot >= 0)
-        add(std::string("the row cannot be paid: ") + ValueIndexName(slot) +
-                " is not a finite number",
-            -1);
+    const auto paysNobody = [](const Finding& problem) {
+        return problem.Kind != FindingKind::NotUtf8;
+    };
+    if (std::none_of(problems.begin(), problems.end(), paysNobody)) {
+        Calc(values_);
+        // Finite inputs can still multiply past a double's range.
+        if (const int slot = FirstNotFinite(values_); slot >= 0)
+            add(std::string("the row cannot be paid: ") + ValueIndexName(slot) +
+                    " is not a finite number",
+                -1);
+    }
+    if (!problems.empty()) problemColumn_ = problems.front().Column;
+}
+
+void RosterRow::TakeComment(const std::vector<std::string_view>& cells, std::string_view comment,
+                            int commentColumn, std::vector<Finding>& problems) {
+    const char* source = "Comment: ";
+    if (comment.empty()) {
+        commentTemplate_.Fill(cells, commentText_, filled_);
+        for (const CommentTemplate::Filled& filled : filled_) {
+            const std::string_view cell = cells[filled.Column];
+            if (!IsUtf8(cell)) {
+                problems.push_back(NotUtf8Finding(0, names_[filled.Column], cell,
+                                                  static_cast<int>(filled.Column)));
+                return;
+            }
+        }
+        source = "--comment: ";
+        commentColumn = -1;
+    } else if (!IsUtf8(comment)) {
+        problems.push_back(NotUtf8Finding(0, names_[static_cast<std::size_t>(commentColumn)],
+                                          comment, commentColumn));
+        return;
+    } else {
+        commentText_.assign(comment);
+    }
+    if (const Problem problem = CommentError(commentText_)) {
+        Finding finding;
+        finding.What = source + *problem;
+        finding.Column = commentColumn;
+        problems.push_back(std::move(finding));
+    } else {
+        StoreComment(comment_, commentText_);
+    }
 }
 
 bool IsBlankRow(const std::vector<std::string_view>& cells) {

@@ -9,6 +9,7 @@
 
 #include "engine/ValueTable.h"
 #include "payrun/CommentTemplate.h"
+#include "payrun/Finding.h"
 #include "payrun/Problem.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RunSettings.h"
@@ -31,10 +32,11 @@ class RosterRow {
     // Pays the row of `cells`, or says why it cannot be paid, in the words
     // that follow "FILE:LINE: ".
     Problem Pay(const std::vector<std::string_view>& cells);
-    // Pays the row as Pay does but goes on past a bad cell: every reason,
-    // in column order, goes to `problems`, which is cleared first. The row
-    // is paid when none is found.
-    void PayListing(const std::vector<std::string_view>& cells, std::vector<std::string>& problems);
+    // Pays the row as Pay does but goes on past a bad cell: every problem,
+    // in column order, goes to `problems`, which is cleared first, with its
+    // column and kind but no line. The row is paid when none is found, or
+    // none but cells of its comment that are not UTF-8 text.
+    void PayListing(const std::vector<std::string_view>& cells, std::vector<Finding>& problems);
 
     // The roster column of the first problem of the row paid last, -1 when
     // it is about the row as a whole (or there is none).
@@ -45,13 +47,21 @@ class RosterRow {
     const TTransferBuffer& Comment() const { return comment_; }
 
   private:
+    // The row's comment, from its Comment cell at `commentColumn` when it
+    // has one (`comment`) or else from the template, kept for its report;
+    // or its problem, added to `problems`.
+    void TakeComment(const std::vector<std::string_view>& cells, std::string_view comment,
+                     int commentColumn, std::vector<Finding>& problems);
+
     const std::vector<RosterColumn>& columns_;
+    std::vector<std::string> names_;  // the header's, for a comment's cell that is not text
     std::string defaultComment_;
     NumberCells numbers_;
     CommentTemplate commentTemplate_;
     bool withComment_;
     std::string commentText_;  // the row's comment, kept so that rows reuse its room
-    std::vector<std::string> problems_;
+    std::vector<CommentTemplate::Filled> filled_;
+    std::vector<Finding> problems_;
     int problemColumn_ = -1;
     TValueTable values_{};
     TTransferBuffer comment_{};

@@ -17,7 +17,8 @@ RosterRun::RosterRun(RecordSource& records, const RunSettings& settings, bool wi
 RosterOutcome RosterRun::Fault(RecordSource::Result result) const {
     if (result == RecordSource::ReadFailed)
         return {RosterOutcome::ReadFailed, roster_.Line(), {}, roster_.ReadError()};
-    return {RosterOutcome::Bad, roster_.Line(), roster_.Problem(), {}};
+    return {RosterOutcome::Bad,     roster_.Line(), roster_.Problem(), {}, 0, true,
+            roster_.ProblemColumn()};
 }
 
 RosterOutcome RosterRun::BadRow(std::string what, int column, bool checkable) const {
@@ -62,7 +63,7 @@ RosterOutcome RosterRun::PayRows(OutputBuffer& out, ReportPages* pages, const TD
                 return BadRow(std::move(refused->What), refused->Column);
         }
         if (const Problem problem = results_.Write(out, roster_.Cells(), row_.Values()))
-            return BadRow(*problem, -1, false);
+            return BadRow(*problem, results_.FailedColumn(), false);
         if (out.Error()) return {RosterOutcome::OutputFailed, roster_.Line(), {}, {}};
         if (pages) {
             if (const std::error_code error = pages->AddPage(today, row_.Values(), row_.Comment()))

@@ -4,6 +4,8 @@
 
 #include "payrun/PayWarnings.h"
 #include "payrun/RosterRow.h"
+#include "payrun/TextCells.h"
+#include "text/Utf8.h"
 
 RunRules::RunRules(const std::optional<std::string>& key, bool strict,
                    const std::function<void(const Finding&)>& told)
@@ -15,10 +17,18 @@ bool RunRules::Bind(const std::vector<std::string_view>& names) {
     return !key_ || key_->Bind(names);
 }
 
+void RunRules::RequireText(std::size_t column, std::string name) {
+    textColumns_.push_back({column, std::move(name)});
+}
+
 // The warnings come before the key's repeat, in the check's order.
 std::optional<RowRule::Refusal> RunRules::Refused(long line,
                                                   const std::vector<std::string_view>& cells,
                                                   const RosterRow& row) {
+    for (const TextColumn& text : textColumns_) {
+        if (!IsUtf8(cells[text.Index]))
+            return Refusal{NotUtf8Cell(text.Name, cells[text.Index]), static_cast<int>(text.Index)};
+    }
     warnings_.clear();
     AddPayWarnings(row.Values(), warnings_);
     for (std::string& warning : warnings_) {

@@ -4,8 +4,10 @@
 // later row; each row's warnings, told as the run goes on or, when strict,
 // stopping it at their row; after the last row, the warnings that need the
 // whole roster, told or, when strict, stopping the run before any output is
-// committed.
+// committed. A column whose cells are read as text (the register's groups)
+// stops the run at a cell that is not UTF-8.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +28,8 @@ class RunRules final : public RowRule {
 
     // Binds the key to the header's `names`: false when none names it.
     bool Bind(const std::vector<std::string_view>& names);
+    // Each row's cell of `column`, named `name`, must be UTF-8 text.
+    void RequireText(std::size_t column, std::string name);
 
     std::optional<Refusal> Refused(long line, const std::vector<std::string_view>& cells,
                                    const RosterRow& row) override;
@@ -37,7 +41,13 @@ class RunRules final : public RowRule {
   private:
     void Tell(const Finding& finding) const;
 
+    struct TextColumn {
+        std::size_t Index;
+        std::string Name;
+    };
+
     std::optional<KeyRule> key_;
+    std::vector<TextColumn> textColumns_;
     bool strict_;
     const std::function<void(const Finding&)>& told_;
     StateTaxFractions fractions_;

@@ -71,6 +71,10 @@ class Loader {
             const RosterCheck::Step step = check_.Next(findings_);
             if (step == RosterCheck::Done) break;
             if (step != RosterCheck::More) return Failure(CannotRead(path_, check_.ReadError()));
+            // The window shows every cell, so a cell that is not text is a
+            // problem here, where the check could only warn of it.
+            for (Finding& finding : findings_)
+                if (finding.Kind == FindingKind::NotUtf8) finding.Warning = false;
             if (check_.RowRead()) {
                 if (roster->Rows() == RosterFinding::NoRow)
                     return Failure(Escaped(path_) +
@@ -104,9 +108,11 @@ class Loader {
 
     void AddFinding(PaidRoster& roster, Finding finding) {
         RosterFinding stored{finding.Line, finding.Warning, std::move(finding.What)};
+        stored.Kind = finding.Kind;
+        stored.Column = finding.Column;
         if (check_.RowRead()) {
             stored.Row = roster.Rows() - 1;
-            if (!stored.Warning)
+            if (!stored.Warning && stored.Column < 0)
                 stored.Column =
                     ProblemColumn(check_.Columns(), check_.Cells(), numbers_, stored.What);
         } else if (stored.Warning) {

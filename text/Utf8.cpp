@@ -1,5 +1,8 @@
 #include "text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 }  // namespace
@@ -30,6 +33,24 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
         if (!IsContinuation(byte(i))) return 0;
     }
     return length;
+}
+
+bool IsUtf8(std::string_view text) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080U;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::uint64_t word = 0;
+        while (text.size() - at >= sizeof word) {
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & HighBits) != 0) break;
+            at += sizeof word;
+        }
+        if (at == text.size()) break;
+        const std::size_t length = Utf8SequenceLength(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
 }
 
 int CountUtf8Characters(std::string_view text) {

@@ -30,6 +30,16 @@ Problem SetAmounts(ArgumentReading& reading, const std::string& name) {
     return "unknown --amounts " + Quoted(name) + " (exact or printed)";
 }
 
+// cp1252 is what other tools call it.
+Problem SetEncoding(ArgumentReading& reading, const std::string& name) {
+    static constexpr NamedChoice<RosterText> Encodings[] = {
+        {"utf-8", RosterText::Utf8},
+        {"windows-1252", RosterText::Windows1252},
+        {"cp1252", RosterText::Windows1252}};
+    if (Choose(name, Encodings, reading.Request.Text)) return std::nullopt;
+    return "unknown --encoding " + Quoted(name) + " (utf-8 or windows-1252)";
+}
+
 Problem SetColumns(ArgumentReading& reading, const std::string& list) {
     return ReadColumnList(list, reading.Request.Results.Columns);
 }
@@ -250,6 +260,19 @@ std::string Help() {
            "                  comma out of its group or a decimal comma (1.234,50) is\n"
            "                  still no number. Without it, the message of a cell it\n"
            "                  reads names it. --check reads with it too\n"
+           "  --encoding utf-8|windows-1252\n"
+           "                  how the roster's text is written: utf-8 (the default), or\n"
+           "                  windows-1252 (also cp1252), a spreadsheet's Western Europe\n"
+           "                  character set, read so and written on as UTF-8 in every\n"
+           "                  output; a byte it leaves undefined (0x81, 0x8D, 0x8F, 0x90,\n"
+           "                  0x9D) stops the run at its row, naming the cell. Under\n"
+           "                  utf-8 the results CSV carries every cell byte for byte, but\n"
+           "                  a cell read as text (JSON Lines, a comment, a name of\n"
+           "                  --pdf-each or --payfile-each, a --group-by group) that is\n"
+           "                  not UTF-8 stops the run at its row, naming the cell, and\n"
+           "                  --check lists each carried one as a warning. A roster with\n"
+           "                  UTF-8's byte-order mark is read as UTF-8 either way.\n"
+           "                  --check reads with it too\n"
            "  --columns LIST  the results' columns, in the order of LIST, names separated\n"
            "                  by commas: carried columns and value names\n"
            "                  (--columns Id,Name,NetPay); a name holding a comma stands in\n"
@@ -263,9 +286,9 @@ std::string Help() {
            "  --format csv|jsonl\n"
            "                  csv (the default), or JSON Lines: one object per row, no\n"
            "                  header, the carried cells as strings (a cell that is not\n"
-           "                  UTF-8 stops the run at its row), the values as numbers as\n"
-           "                  calc --format json gives them, or with --amounts printed\n"
-           "                  the printed digits (.50 as 0.50)\n"
+           "                  UTF-8 stops the run at its row; see --encoding), the\n"
+           "                  values as numbers as calc --format json gives them, or\n"
+           "                  with --amounts printed the printed digits (.50 as 0.50)\n"
            "  --strict        warnings count as problems: --check exits 2 when there is\n"
            "                  one, and a run stops at the row of the first, as at a bad\n"
            "                  cell (at a StateTaxPercent's once every row is read)\n"
@@ -340,6 +363,7 @@ const CommandTable& BatchOptions() {
          {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter},
          {0, "skip-totals", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::LeftOut>},
          {0, "no-totals-check", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::Paid>},
+         {0, "encoding", Takes::Value, Repeat::Never, SetEncoding},
          {0, "spreadsheet-numbers", Takes::NoValue, Repeat::Allowed,
           RaiseFlag<&Invocation::SpreadsheetNumbers>}},
         TakeRoster,

@@ -4,8 +4,8 @@
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenForReading.h"
-#include "payrun/CsvReader.h"
 #include "payrun/MessageText.h"
+#include "payrun/RosterReader.h"
 #include "rosterstore/RosterLoad.h"
 #include "rosterstore/RosterRegister.h"
 
@@ -26,13 +26,14 @@ LoadedRoster WithTotals(std::shared_ptr<const PaidRoster> roster, const RunChoic
 }
 
 // The cells of the roster's first line, read again after a failed load so
-// that the settings can offer its columns.
-QStringList HeaderNames(const std::string& path, char delimiter) {
+// that the settings can offer its columns, in the settings' delimiter and
+// text.
+QStringList HeaderNames(const std::string& path, const RunSettings& settings) {
     FileDescriptor fd;
     if (OpenForReading(path.c_str(), fd)) return {};
-    CsvReader reader(fd.Get(), {}, delimiter);
+    RosterReader reader(fd.Get(), {}, settings);
     QStringList names;
-    if (reader.Next() == CsvReader::Record)
+    if (reader.Next() == RecordSource::Record)
         for (const std::string_view cell : reader.Cells())
             names << QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
     return names;
@@ -56,10 +57,9 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
         RosterLoad load = LoadRoster(path, choices.Run, progress, *cancel);
         if (load.Kind == RosterLoad::Cancelled || cancel->load()) return;
         if (load.Kind == RosterLoad::Failed) {
-            Deliver(generation, [this, message = QString::fromStdString(load.Message),
-                                 header = HeaderNames(path, choices.Run.Delimiter)] {
-                emit Failed(message, header);
-            });
+            Deliver(generation,
+                    [this, message = QString::fromStdString(load.Message),
+                     header = HeaderNames(path, choices.Run)] { emit Failed(message, header); });
             return;
         }
         std::string message;

@@ -352,8 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ":1: the roster is UTF-16 text; save the roster as CSV UTF-8"},
         BadRosterCase{"Utf32", std::string("\xFF\xFE\0\0N\0\0\0\n\0\0\0", 12), std::nullopt,
                       ":1: the roster is UTF-32 text; save the roster as CSV UTF-8"},
-        BadRosterCase{"Utf16WithoutByteOrderMark", Utf16("HourlyRate,StraightHours\n").substr(2),
-                      std::nullopt, ":1: the header holds NUL bytes; save the roster as CSV UTF-8"},
+        BadRosterCase{
+            "Utf16WithoutByteOrderMark", Utf16("HourlyRate,StraightHours\n").substr(2),
+            std::nullopt,
+            ":1: the header holds NUL bytes, as UTF-16 text does; save the roster as CSV UTF-8"},
         BadRosterCase{"PayFileAsRoster", KWorkedExampleFile, std::nullopt,
                       ":1: this is a Quorvel pay file, not a roster; a roster's first line names "
                       "its columns"},

@@ -338,10 +338,10 @@ TEST_F(ResultsFormatTest, JsonLinesRefuseTextThatIsNotUtf8) {
     const ProcessResult cell = Batch("Name,StraightHours,HourlyRate\nLee,1,1\nM\xFCller,1,1\n",
                                      {"--format", "jsonl", "-o", Path("results.jsonl")});
     EXPECT_EQ(cell.ExitStatus, 2);
-    // --check, which writes no JSON, would not find it: no hint to run it.
+    // --check, which writes no JSON, only warns of it: no hint to run it.
     EXPECT_EQ(cell.Err, "quorvel-cli: " + Path("roster.csv") +
-                            ":3: Name: the cell \"M\\xfcller\" is not UTF-8 text, which JSON "
-                            "needs; save the roster as CSV UTF-8\n");
+                            ":3: Name: \"M\\xfcller\" is not UTF-8 text; save the roster as CSV "
+                            "UTF-8, or give --encoding windows-1252\n");
     EXPECT_FALSE(std::filesystem::exists(Path("results.jsonl")));
 
     const ProcessResult name =

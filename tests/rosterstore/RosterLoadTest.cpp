@@ -113,6 +113,44 @@ TEST(RosterLoad, KeepsEachPaidRowsCommentAsTheReportHasIt) {
     EXPECT_EQ(store.CarriedCell(1, 1), "Lee");
 }
 
+// The window shows every carried cell, so one that is not UTF-8 text is a
+// problem of its row, marking the cell, where the check only warns of it.
+TEST(RosterLoad, MakesACellThatIsNotUtf8AProblemOfItsColumn) {
+    const std::string roster =
+        "Id,Name,Dept,StraightHours,HourlyRate\n"
+        "1,Lee,Shop,40,18\n"
+        "2,M\xFCller,Sh\xF6p,40,18\n";
+    const std::string tail =
+        " is not UTF-8 text; save the roster as CSV UTF-8, or give --encoding windows-1252";
+    const RosterLoad load = LoadedRoster(roster);
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const PaidRoster& store = *load.Roster;
+    ASSERT_EQ(store.Findings().size(), 2U);
+    const std::vector<std::string> words{"Name: \"M\\xfcller\"" + tail,
+                                         "Dept: \"Sh\\xf6p\"" + tail};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const RosterFinding& finding = store.Findings()[i];
+        EXPECT_EQ(finding.What, words[i]);
+        EXPECT_FALSE(finding.Warning);
+        EXPECT_EQ(finding.Kind, FindingKind::NotUtf8);
+        EXPECT_EQ(finding.Row, 1U);
+        EXPECT_EQ(finding.Column, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(store.ProblemCount(), 2U);
+    EXPECT_TRUE(store.Paid(0));
+    EXPECT_FALSE(store.Paid(1));
+    EXPECT_EQ(CheckListing(roster),
+              (std::vector<ListedFinding>{{3, true, words[0]}, {3, true, words[1]}}));
+
+    RunSettings windows1252;
+    windows1252.Text = RosterText::Windows1252;
+    const RosterLoad decoded = LoadedRoster(roster, windows1252);
+    ASSERT_EQ(decoded.Kind, RosterLoad::Loaded) << decoded.Message;
+    EXPECT_TRUE(decoded.Roster->Findings().empty());
+    EXPECT_EQ(decoded.Roster->CarriedCell(1, 1), "M\xC3\xBCller");
+    EXPECT_EQ(decoded.Roster->CarriedCell(1, 2), "Sh\xC3\xB6p");
+}
+
 TEST(RosterLoad, FindsWhatTheCheckListsAndMarksTheCells) {
     const std::string roster =
         "Id,StraightHours,HourlyRate,Comment\n"
