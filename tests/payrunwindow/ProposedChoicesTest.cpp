@@ -6,15 +6,19 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <atomic>
+#include <string>
 
 #include "ShownWindowFixture.h"
 #include "payrunwindow/StoredRunChoices.h"
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
+#include "payrunwindow/runplans/ExportRun.h"
 
 namespace {
 
@@ -71,13 +75,26 @@ TEST_F(ProposedChoicesTest, ASemicolonRosterOpensProposingSemicolonsAndPays) {
     EXPECT_EQ(StatusField("Employees"), "2 employees");
 }
 
+// The key proposed holds in the window's load and in its exports alike.
 TEST_F(ProposedChoicesTest, ARepeatedEmployeeIdIsAProblem) {
     Shown();
-    OpenLoaded(WriteFile("roster.csv",
-                         "Name,Employee ID,StraightHours,HourlyRate\n"
-                         "Lee,7,40,20\n"
-                         "Ray,7,38,21\n"));
+    const QString path = WriteFile("roster.csv",
+                                   "Name,Employee ID,StraightHours,HourlyRate\n"
+                                   "Lee,7,40,20\n"
+                                   "Ray,7,38,21\n");
+    OpenLoaded(path);
     EXPECT_EQ(StatusField("Problems"), "1 problem");
+
+    QSettings settings;
+    const ExportRequest request{ExportKind::Results, path.toStdString(),
+                                PathOf("results.csv").toStdString(),
+                                LoadRunChoices(settings, path, TDate{18, 12, 2026})};
+    const std::atomic<bool> cancelled{false};
+    const ExportOutcome outcome = RunExport(request, cancelled, {});
+    ASSERT_TRUE(outcome.Failure);
+    EXPECT_NE(outcome.Failure->find("the same employee paid twice"), std::string::npos)
+        << *outcome.Failure;
+    EXPECT_FALSE(QFile::exists(PathOf("results.csv")));
 }
 
 // Week 51 confirmed for 2026-12-18; week 52, a new file of the same
@@ -87,7 +104,8 @@ TEST_F(ProposedChoicesTest, NextWeekStartsWhereThisOneEnded) {
     Shown();
     const QByteArray header = "Id,Name,Department,StraightHours,HourlyRate\n";
     OpenLoaded(WriteFile("week51.csv", header + "7,Lee,Shop,40,20\n"));
-    EXPECT_TRUE(StatusField("Pay date").endsWith(" (proposed)")) << StatusField("Pay date").toStdString();
+    EXPECT_TRUE(StatusField("Pay date").endsWith(" (proposed)"))
+        << StatusField("Pay date").toStdString();
     RunSettingsDialog* dialog = Settings();
     ASSERT_NE(dialog, nullptr);
     Named<QLineEdit>(*dialog, "Pay date")->setText("2026-12-18");
