@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -55,6 +56,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
       fileField_(new QLabel),
       employeesField_(new QLabel),
       problemsField_(new QLabel),
+      payDateField_(new QLabel),
       watcher_(new RosterWatcher(this)),
       views_(new RosterViews(this, [this](const QString& path) { return ChoicesFor(path); })),
       employee_(new EmployeeCommands(this, [this] { return ChoicesFor(shownPath_); })),
@@ -86,8 +88,12 @@ void PayRunWindow::AddStatusBar() {
     fileField_->setAccessibleName(tr("Roster file"));
     employeesField_->setAccessibleName(tr("Employees"));
     problemsField_->setAccessibleName(tr("Problems"));
+    payDateField_->setAccessibleName(tr("Pay date"));
+    // No roster, no pay date.
+    payDateField_->hide();
     statusBar()->addWidget(fileField_, 1);
     statusBar()->addPermanentWidget(loading_);
+    statusBar()->addPermanentWidget(payDateField_);
     statusBar()->addPermanentWidget(employeesField_);
     statusBar()->addPermanentWidget(problemsField_);
     statusBar()->addPermanentWidget(exports_->Status());
@@ -131,6 +137,8 @@ void PayRunWindow::Reload() {
 const QString& PayRunWindow::LoadingPath() const { return views_->LoadingPath(); }
 
 void PayRunWindow::StartLoading(const QString& path) {
+    // Proposed afresh each time the roster is read, from what it holds now.
+    proposed_.erase(path);
     views_->Load(path);
     UpdateLoadingState();
 }
@@ -162,6 +170,7 @@ void PayRunWindow::ShowRoster(const ShownRoster& shown) {
     watcher_->Watch(shownPath_);
     RememberRecentRoster(settings_, shownPath_);
     fileField_->setText(QDir::toNativeSeparators(shownPath_));
+    ShowPayDate(ChoicesFor(shownPath_));
     UpdateLoadingState();
     emit RosterShown();
 }
@@ -170,7 +179,11 @@ void PayRunWindow::ShowLoadFailure(const QString& path, const QString& message,
                                    const QStringList& unknown, const QStringList& lookalike) {
     UpdateLoadingState();
     QMessageBox::warning(this, ProgramTitle(), message);
-    if (!lookalike.isEmpty()) EditRunSettingsOf(path, unknown, lookalike);
+    // A key kept for the roster whose column is no longer in its header is
+    // chosen again there too.
+    const QString key = QString::fromStdString(ChoicesFor(path).Key);
+    const bool keyLost = !unknown.isEmpty() && !key.isEmpty() && !unknown.contains(key);
+    if (!lookalike.isEmpty() || keyLost) EditRunSettingsOf(path, unknown, lookalike);
 }
 
 // Shown without waiting, so that the window's loop (and a test) goes on.
@@ -201,7 +214,34 @@ void PayRunWindow::SetProblemCount(qint64 count, qint64 warnings) {
 }
 
 RunChoices PayRunWindow::ChoicesFor(const QString& path) {
-    return LoadRunChoices(settings_, path, CurrentLocalDate());
+    if (std::optional<RunChoices> kept = KeptRunChoices(settings_, path)) return *kept;
+    auto proposed = proposed_.find(path);
+    if (proposed == proposed_.end())
+        proposed =
+            proposed_.emplace(path, ProposedRunChoices(settings_, path, CurrentLocalDate())).first;
+    return proposed->second;
+}
+
+void PayRunWindow::KeepChoices(const QString& path, const RunChoices& choices) {
+    SaveRunChoices(settings_, path, choices);
+    proposed_.erase(path);
+    if (path == shownPath_) ShowPayDate(choices);
+}
+
+void PayRunWindow::ShowPayDate(const RunChoices& choices) {
+    const TDate& date = choices.PayDate;
+    const QString day = QDate(date.Year, date.Month, date.Day).toString(Qt::ISODate);
+    payDateField_->setText(choices.PayDateProposed ? tr("Pay date %1 (proposed)").arg(day)
+                                                   : tr("Pay date %1").arg(day));
+    payDateField_->show();
+}
+
+void PayRunWindow::ChangeRunChoices(const std::function<void(RunChoices&)>& change) {
+    if (shownPath_.isEmpty()) return;
+    RunChoices choices = ChoicesFor(shownPath_);
+    change(choices);
+    KeepChoices(shownPath_, choices);
+    emit RunChoicesChanged(choices);
 }
 
 void PayRunWindow::UpdateTitle() {
@@ -237,7 +277,7 @@ void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& car
     dialog->SetChoices(ChoicesFor(path));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         const RunChoices choices = dialog->Choices();
-        SaveRunChoices(settings_, path, choices);
+        KeepChoices(path, choices);
         if (path == shownPath_)
             emit RunChoicesChanged(choices);
         else

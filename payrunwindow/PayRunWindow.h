@@ -4,7 +4,9 @@
 // employees and of problems, and the progress of a load or an export.
 //
 // Data flow: Open or Reload asks RosterViews to load the roster with the
-// run's choices kept for it (StoredRunChoices); its progress comes back to
+// run's choices kept for it (StoredRunChoices), or else those proposed for
+// it when it opens, which the window holds until the clerk changes or
+// confirms them, and which keeps them; its progress comes back to
 // the status bar, and once it is shown (RosterViews::Shown) the window
 // takes its counts and columns for the status bar and the settings dialog,
 // and tells the commands on its employees (EmployeeCommands) the roster,
@@ -18,6 +20,8 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 
 #include "payrunwindow/runplans/RunChoices.h"
 
@@ -51,10 +55,16 @@ class PayRunWindow : public QMainWindow {
     // The roster being loaded; empty when none is.
     const QString& LoadingPath() const;
 
+    // Changes the choices of the roster shown by `change`, keeps them and
+    // reads the roster again with them, as a confirmed Run › Settings does
+    // but for the pay date, which stays as confirmed or proposed as it was.
+    void ChangeRunChoices(const std::function<void(RunChoices&)>& change);
+
   signals:
     // Edit › Copy: the rows selected in the table are to be copied.
     void CopyAsked();
-    // Run › Settings was confirmed: the run is to be paid with `choices`.
+    // Run › Settings was confirmed, or the choices changed: the run is to
+    // be paid with `choices`.
     void RunChoicesChanged(const RunChoices& choices);
     // A roster was loaded and is shown, with its totals.
     void RosterShown();
@@ -95,7 +105,13 @@ class PayRunWindow : public QMainWindow {
     void SetEmployeeCount(qint64 shown, qint64 count);
     // The problems, which hold the exports back, and the warnings apart.
     void SetProblemCount(qint64 count, qint64 warnings);
+    // The choices kept for the roster at `path`, else those proposed when
+    // it opened.
     RunChoices ChoicesFor(const QString& path);
+    // Keeps `choices` for the roster at `path`, and shows their pay date
+    // when it is the roster shown.
+    void KeepChoices(const QString& path, const RunChoices& choices);
+    void ShowPayDate(const RunChoices& choices);
 
     void UpdateLoadingState();
     void UpdateTitle();
@@ -116,6 +132,7 @@ class PayRunWindow : public QMainWindow {
     QLabel* fileField_;
     QLabel* employeesField_;
     QLabel* problemsField_;
+    QLabel* payDateField_;
     RosterWatcher* watcher_;
     RosterViews* views_;
     EmployeeCommands* employee_;
@@ -126,6 +143,8 @@ class PayRunWindow : public QMainWindow {
     QAction* settingsAction_ = nullptr;
     QList<QAction*> exportActions_;
 
+    // The choices proposed for each roster opened without choices kept.
+    std::map<QString, RunChoices> proposed_;
     QString shownPath_;
     QStringList carriedColumns_;
     QStringList lookalikeColumns_;

@@ -51,11 +51,12 @@ RosterLoad Failure(std::string message) {
 class Loader {
   public:
     Loader(int fd, const std::string& path, const RunSettings& settings,
-           const LoadProgressCallback& progress)
+           const LoadProgressCallback& progress, const std::optional<std::string>& key)
         : fd_(fd),
           path_(path),
           numbers_(settings.Numbers),
-          check_(fd, settings, std::nullopt),
+          check_(fd, settings, key),
+          key_(key),
           progress_(progress) {
         struct stat status {};
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) bytes_ = status.st_size;
@@ -63,7 +64,10 @@ class Loader {
 
     RosterLoad Load(const std::atomic<bool>& cancel) {
         if (RosterCheck::Step step = check_.Next(findings_); step != RosterCheck::More)
-            return Failure(CannotRead(path_, check_.ReadError()));
+            return step == RosterCheck::UnknownKey
+                       ? Failure(Escaped(path_) + ": the roster has no column " + Quoted(*key_) +
+                                 " to tell its employees apart by")
+                       : Failure(CannotRead(path_, check_.ReadError()));
         if (!findings_.empty()) return Failure(Listed(path_, findings_.front()));
         auto roster = std::make_shared<PaidRoster>(HeaderNames(), check_.Columns());
         for (;;) {
@@ -131,6 +135,7 @@ class Loader {
     const std::string& path_;
     NumberCells numbers_;
     RosterCheck check_;
+    const std::optional<std::string>& key_;
     const LoadProgressCallback& progress_;
     long long bytes_ = -1;
     std::vector<Finding> findings_;
@@ -138,12 +143,14 @@ class Loader {
 }  // namespace
 
 RosterLoad LoadRosterFrom(int fd, const std::string& path, const RunSettings& settings,
-                          const LoadProgressCallback& progress, const std::atomic<bool>& cancel) {
-    return Loader(fd, path, settings, progress).Load(cancel);
+                          const LoadProgressCallback& progress, const std::atomic<bool>& cancel,
+                          const std::optional<std::string>& key) {
+    return Loader(fd, path, settings, progress, key).Load(cancel);
 }
 
 RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
-                      const LoadProgressCallback& progress, const std::atomic<bool>& cancel) {
+                      const LoadProgressCallback& progress, const std::atomic<bool>& cancel,
+                      const std::optional<std::string>& key) {
     FileDescriptor fd;
     if (const std::error_code error = OpenForReading(path.c_str(), fd))
         return Failure(CannotRead(path, error));
@@ -155,5 +162,5 @@ RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
                        ": not a regular file; the pay run reads its roster again to reload and "
                        "export it, which a pipe or a device cannot be (quorvel-cli batch reads "
                        "them)");
-    return LoadRosterFrom(fd.Get(), path, settings, progress, cancel);
+    return LoadRosterFrom(fd.Get(), path, settings, progress, cancel, key);
 }

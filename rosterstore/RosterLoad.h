@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "payrun/RunSettings.h"
@@ -30,10 +31,14 @@ struct RosterLoad {
 using LoadProgressCallback = std::function<void(const LoadProgress&)>;
 
 // Reads the roster at `path`. `progress`, if set, is called on the loading
-// thread every few thousand rows and once at the end.
+// thread every few thousand rows and once at the end. With a `key`, a row
+// repeating an earlier row's key is a problem, and a roster without the
+// key's column fails.
 RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
-                      const LoadProgressCallback& progress, const std::atomic<bool>& cancel);
+                      const LoadProgressCallback& progress, const std::atomic<bool>& cancel,
+                      const std::optional<std::string>& key = std::nullopt);
 
 // Reads the roster from `fd`, which stays open, named `path` in messages.
 RosterLoad LoadRosterFrom(int fd, const std::string& path, const RunSettings& settings,
-                          const LoadProgressCallback& progress, const std::atomic<bool>& cancel);
+                          const LoadProgressCallback& progress, const std::atomic<bool>& cancel,
+                          const std::optional<std::string>& key = std::nullopt);

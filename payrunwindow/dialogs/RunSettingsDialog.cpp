@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include "payrun/InputLookalike.h"
 #include "payrun/RosterColumns.h"
 #include "payrunwindow/dialogs/PayDateEdit.h"
+#include "payrunwindow/dialogs/ReadingFields.h"
 
 namespace {
 
@@ -87,15 +91,28 @@ QGroupBox* LookalikeBox(const QStringList& columns, std::vector<QComboBox*>& cho
 RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
                                      const QStringList& lookalikeColumns, QWidget* parent)
     : QDialog(parent),
+      introduction_(new QLabel(this)),
+      scroll_(new QScrollArea(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       payDate_(new PayDateEdit(this)),
+      dateProposed_(new QLabel(tr("Proposed: OK confirms it."), this)),
       dateProblem_(new QLabel(this)),
       comment_(new QLineEdit(this)),
       commentProblem_(new QLabel(this)),
       groupColumn_(new QComboBox(this)),
+      reading_(std::make_unique<ReadingFields>(carriedColumns, this)),
       lookalikes_(lookalikeColumns) {
     setWindowTitle(tr("Run Settings"));
+    introduction_->setText(
+        tr("How this roster is read and paid. The settings are kept for this file, and a new "
+           "file with the same columns starts with them, its pay date a week later."));
+    introduction_->setObjectName(QStringLiteral("introduction"));
+    introduction_->setWordWrap(true);
 
     payDate_->SetDate(QDate::currentDate());
+    dateProposed_->setAccessibleName(tr("Pay date proposed"));
+    dateProposed_->hide();
+    connect(payDate_, &QLineEdit::textEdited, dateProposed_, &QWidget::hide);
     SetUpProblemLine(dateProblem_, tr("Pay date problem"));
     // Said as it is typed, so that a date that cannot be read is never
     // taken for another.
@@ -106,17 +123,34 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
         dateProblem_->setVisible(!problem.isEmpty());
         // Once the layout has the line, or no longer has it: it takes its
         // room from no other field, and leaves no gap.
-        QTimer::singleShot(0, this, &QWidget::adjustSize);
+        QTimer::singleShot(0, this, &RunSettingsDialog::FitIntoScreen);
     });
-
-    QLabel* commentHelp = SetUpComment();
 
     groupColumn_->setAccessibleName(tr("Group totals by"));
     groupColumn_->addItem(tr("No groups: one total for the run"));
     for (const QString& column : carriedColumns) groupColumn_->addItem(column, column);
 
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(Fields());
+
+    connect(buttons_, &QDialogButtonBox::accepted, this, &RunSettingsDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &RunSettingsDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(introduction_);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(buttons_);
+}
+
+RunSettingsDialog::~RunSettingsDialog() = default;
+
+QWidget* RunSettingsDialog::Fields() {
+    QLabel* commentHelp = SetUpComment();
+    auto* fields = new QWidget;
     auto* form = new QFormLayout;
     form->addRow(tr("&Pay date:"), payDate_);
+    form->addRow(static_cast<QWidget*>(nullptr), dateProposed_);
     form->addRow(static_cast<QWidget*>(nullptr), dateProblem_);
     form->addRow(tr("&Comment:"), comment_);
     // No label of their own, so that the hidden problem takes no room, and
@@ -124,16 +158,44 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
     form->addRow(static_cast<QWidget*>(nullptr), commentHelp);
     form->addRow(static_cast<QWidget*>(nullptr), commentProblem_);
     form->addRow(tr("&Group totals by:"), groupColumn_);
+    reading_->AddTo(*form);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &RunSettingsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &RunSettingsDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(fields);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
     if (!lookalikes_.isEmpty())
-        layout->addWidget(LookalikeBox(lookalikes_, lookalikeChoices_, this));
-    layout->addWidget(buttons);
+        layout->addWidget(LookalikeBox(lookalikes_, lookalikeChoices_, fields));
+    layout->addStretch(1);
+    return fields;
+}
+
+void RunSettingsDialog::FitInto(const QRect& available) {
+    QWidget* fields = scroll_->widget();
+    const QMargins margins = layout()->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    // Room for a scroll bar, so that the fields never need a horizontal one.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    const int width =
+        std::min(std::max(fields->sizeHint().width() + bar, buttons_->sizeHint().width()) + sides,
+                 available.width());
+    const int inner = width - sides;
+    const int spacing = layout()->spacing();
+    const int wanted = margins.top() + introduction_->heightForWidth(inner) + spacing +
+                       fields->heightForWidth(inner - bar) + spacing +
+                       buttons_->sizeHint().height() + margins.bottom();
+    // The window's frame is the window system's: a title bar's height is
+    // left for it.
+    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    resize(width, std::min(wanted, available.height() - frame));
+}
+
+void RunSettingsDialog::FitIntoScreen() { FitInto(screen()->availableGeometry()); }
+
+// Sized before the dialog is placed, so that it is placed whole on the
+// screen.
+void RunSettingsDialog::setVisible(bool visible) {
+    if (visible && !isVisible()) FitIntoScreen();
+    QDialog::setVisible(visible);
 }
 
 QLabel* RunSettingsDialog::SetUpComment() {
@@ -161,8 +223,10 @@ QLabel* RunSettingsDialog::SetUpComment() {
 void RunSettingsDialog::SetChoices(const RunChoices& choices) {
     const TDate& date = choices.PayDate;
     payDate_->SetDate(QDate(date.Year, date.Month, date.Day));
+    dateProposed_->setVisible(choices.PayDateProposed);
     comment_->setText(Utf8(choices.Run.Comment));
     groupColumn_->setCurrentIndex(std::max(0, groupColumn_->findData(Utf8(choices.GroupColumn))));
+    reading_->Show(choices);
     for (std::size_t i = 0; i < lookalikeChoices_.size(); ++i) {
         const std::string column = lookalikes_[qsizetype(i)].toStdString();
         QComboBox* choice = lookalikeChoices_[i];
@@ -183,6 +247,7 @@ RunChoices RunSettingsDialog::Choices() const {
     choices.PayDate = TDate{date.day(), date.month(), date.year()};
     choices.Run.Comment = comment_->text().toStdString();
     choices.GroupColumn = groupColumn_->currentData().toString().toStdString();
+    reading_->Give(choices);
     for (std::size_t i = 0; i < lookalikeChoices_.size(); ++i) {
         const std::string column = lookalikes_[qsizetype(i)].toStdString();
         const QString input = lookalikeChoices_[i]->currentData().toString();

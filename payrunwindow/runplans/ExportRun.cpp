@@ -16,6 +16,8 @@ RunPlan PlanOf(const ExportRequest& request, const std::atomic<bool>& cancelled,
     plan.Settings = request.Choices.Run;
     plan.Date = request.Choices.PayDate;
     if (!request.Choices.GroupColumn.empty()) plan.GroupColumn = request.Choices.GroupColumn;
+    // A repeated key is a problem in the window, and so it stops an export.
+    if (!request.Choices.Key.empty()) plan.Key = request.Choices.Key;
     plan.Cancel = &cancelled;
     plan.Progress.RowPaid = progress.RowPaid;
     plan.Progress.FilesReady = progress.FilesReady;

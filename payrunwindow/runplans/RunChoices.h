@@ -1,7 +1,9 @@
 #pragma once
-// What the clerk chose for a roster's run in Run › Settings: what batch is
-// told by --comment, --map and --carry, the date its pages bear, and the
-// carried column its totals are grouped by.
+// What the clerk chose for a roster's run in Run › Settings: how its cells
+// are read (batch's --comment, --map, --carry, --delimiter, --skip-totals,
+// --spreadsheet-numbers, --encoding), the column whose cells name each
+// employee once (--key), the date its pages bear, and the carried column
+// its totals are grouped by.
 
 #include <string>
 
@@ -11,5 +13,9 @@
 struct RunChoices {
     RunSettings Run;
     TDate PayDate{};
+    // The date was proposed (a week after the last one, or today) and the
+    // clerk has not confirmed it yet.
+    bool PayDateProposed = false;
     std::string GroupColumn;  // empty: one block of totals for the whole run
+    std::string Key;          // empty: an employee may have several rows
 };

@@ -54,7 +54,9 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
             const qint64 total = at.Bytes >= 0 ? at.Bytes : 0;
             Deliver(generation, [this, done = at.BytesRead, total] { emit Progress(done, total); });
         };
-        RosterLoad load = LoadRoster(path, choices.Run, progress, *cancel);
+        std::optional<std::string> key;
+        if (!choices.Key.empty()) key = choices.Key;
+        RosterLoad load = LoadRoster(path, choices.Run, progress, *cancel, key);
         if (load.Kind == RosterLoad::Cancelled || cancel->load()) return;
         if (load.Kind == RosterLoad::Failed) {
             Deliver(generation,

@@ -53,6 +53,7 @@ void ExpectSameChoices(const RunChoices& got, const RunChoices& want) {
     EXPECT_EQ(got.PayDate.Day, want.PayDate.Day);
     EXPECT_EQ(got.PayDate.Month, want.PayDate.Month);
     EXPECT_EQ(got.PayDate.Year, want.PayDate.Year);
+    EXPECT_EQ(got.PayDateProposed, want.PayDateProposed);
     EXPECT_EQ(got.Run.Comment, want.Run.Comment);
     ASSERT_EQ(got.Run.ColumnMaps.size(), want.Run.ColumnMaps.size());
     for (std::size_t i = 0; i < want.Run.ColumnMaps.size(); ++i) {
@@ -61,4 +62,20 @@ void ExpectSameChoices(const RunChoices& got, const RunChoices& want) {
     }
     EXPECT_EQ(got.Run.CarriedColumns, want.Run.CarriedColumns);
     EXPECT_EQ(got.GroupColumn, want.GroupColumn);
+    EXPECT_EQ(got.Key, want.Key);
+    EXPECT_EQ(got.Run.Delimiter, want.Run.Delimiter);
+    EXPECT_EQ(got.Run.Totals, want.Run.Totals);
+    EXPECT_EQ(got.Run.Numbers, want.Run.Numbers);
+    EXPECT_EQ(got.Run.Text, want.Run.Text);
+}
+
+RunChoices EveryRunChoice() {
+    RunChoices choices = SampleRunChoices();
+    choices.PayDateProposed = true;
+    choices.Key = "Employee ID";
+    choices.Run.Delimiter = ';';
+    choices.Run.Totals = TotalsRows::LeftOut;
+    choices.Run.Numbers = NumberCells::Spreadsheet;
+    choices.Run.Text = RosterText::Windows1252;
+    return choices;
 }

@@ -45,4 +45,8 @@ void ReplaceByRename(const QString& path, const QByteArray& content);
 // "State Tax %" fed to inputs other than those their names suggest, "Pay
 // Rate" carried, and the group column "Department".
 RunChoices SampleRunChoices();
+// The sample's choices, and how the roster is read set away from each
+// default: the key "Employee ID", semicolons, totals rows left out,
+// spreadsheet numbers, Windows-1252 text, and the date proposed.
+RunChoices EveryRunChoice();
 void ExpectSameChoices(const RunChoices& got, const RunChoices& want);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,7 +326,10 @@ TEST_F(PayRunWindowTest, TheTableTheFilterTheBarAndTheStatusFieldsAreNamedForARe
     for (QLabel* label : window.statusBar()->findChildren<QLabel*>())
         if (!label->accessibleName().isEmpty()) fields << nameOf(label) + ": " + label->text();
     fields.sort();
-    EXPECT_EQ(fields, (QStringList{"Employees: 1 employee", "Problems: 3 problems",
-                                   "Roster file: " + PathOf("roster.csv")}));
+    const TDate today = CurrentLocalDate();
+    const QString payDate = QDate(today.Year, today.Month, today.Day).toString(Qt::ISODate);
+    EXPECT_EQ(fields,
+              (QStringList{"Employees: 1 employee", "Pay date: Pay date " + payDate + " (proposed)",
+                           "Problems: 3 problems", "Roster file: " + PathOf("roster.csv")}));
 }
 }  // namespace

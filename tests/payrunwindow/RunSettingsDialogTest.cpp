@@ -6,11 +6,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -22,7 +27,7 @@
 
 namespace {
 
-const QStringList Carried{"Name", "Id", "Department"};
+const QStringList Carried{"Name", "Employee ID", "Department"};
 const QStringList Lookalikes{"Overtime", "Pay Rate", "State Tax %"};
 
 template <class Widget>
@@ -42,9 +47,33 @@ class RunSettingsDialogTest : public PayRunFixture {
     std::unique_ptr<RunSettingsDialog> dialog_;
 };
 
+// All but the proposed date, which the dialog marks and OK confirms.
 TEST_F(RunSettingsDialogTest, ChoicesShownComeBackAsTheyWere) {
-    dialog_->SetChoices(SampleRunChoices());
-    ExpectSameChoices(dialog_->Choices(), SampleRunChoices());
+    dialog_->SetChoices(EveryRunChoice());
+    EXPECT_FALSE(Named<QLabel>(*dialog_, "Pay date proposed")->isHidden());
+    RunChoices confirmed = EveryRunChoice();
+    confirmed.PayDateProposed = false;
+    ExpectSameChoices(dialog_->Choices(), confirmed);
+
+    dialog_->SetChoices(confirmed);
+    EXPECT_TRUE(Named<QLabel>(*dialog_, "Pay date proposed")->isHidden());
+}
+
+// Proposed from another file's header, a group or a key the roster lacks
+// is none, and OK takes the rest as it is.
+TEST_F(RunSettingsDialogTest, OkNeverRefusesTheChoicesProposed) {
+    RunChoices proposed = EveryRunChoice();
+    proposed.GroupColumn = "Shift";
+    proposed.Key = "Badge";
+    dialog_->SetChoices(proposed);
+    dialog_->show();
+    dialog_->accept();
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    const RunChoices taken = dialog_->Choices();
+    EXPECT_EQ(taken.GroupColumn, "");
+    EXPECT_EQ(taken.Key, "");
+    EXPECT_FALSE(taken.PayDateProposed);
+    EXPECT_EQ(taken.Run.Delimiter, ';');
 }
 
 TEST_F(RunSettingsDialogTest, UnchosenLookalikesFeedTheInputTheirNamesSuggest) {
@@ -106,6 +135,58 @@ const CommentCase CommentCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Comments, CommentCheckTest, ::testing::ValuesIn(CommentCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct ScreenCase {
+    const char* Name;
+    QSize Screen;  // its free area
+    int Lookalikes;
+    bool Scrolls;
+};
+
+class SettingsOnScreenTest : public PayRunFixture,
+                             public ::testing::WithParamInterface<ScreenCase> {};
+
+void ExpectWithin(const QDialog& dialog, const QSize& screen) {
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(buttons->isVisible());
+    EXPECT_TRUE(dialog.rect().contains(QRect(buttons->mapTo(&dialog, QPoint()), buttons->size())));
+    auto* introduction = dialog.findChild<QLabel*>(QStringLiteral("introduction"));
+    ASSERT_NE(introduction, nullptr);
+    EXPECT_GE(introduction->height(), introduction->heightForWidth(introduction->width()));
+}
+
+// However many columns look like inputs, the dialog is within the screen's
+// free area, OK and Cancel in view and its introduction whole; where its
+// fields fit, nothing scrolls.
+TEST_P(SettingsOnScreenTest, TheDialogFitsTheScreen) {
+    const ScreenCase& c = GetParam();
+    QStringList lookalikes;
+    for (int i = 1; i <= c.Lookalikes; ++i) lookalikes << QStringLiteral("Overtime %1").arg(i);
+    RunSettingsDialog dialog(Carried, lookalikes);
+    dialog.SetChoices(EveryRunChoice());
+    dialog.show();
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("the screen it is shown on");
+        ExpectWithin(dialog, dialog.screen()->availableGeometry().size());
+    }
+    dialog.FitInto(QRect(QPoint(0, 0), c.Screen));
+    QCoreApplication::processEvents();
+    ExpectWithin(dialog, c.Screen);
+    EXPECT_EQ(dialog.findChild<QScrollArea*>()->verticalScrollBar()->isVisible(), c.Scrolls);
+}
+
+const ScreenCase ScreenCases[] = {
+    {"FewColumnsOnALaptop", {1366, 768}, 3, false},
+    {"FortyColumnsOnALaptop", {1366, 768}, 40, true},
+    {"FortyColumnsOnASmallScreen", {800, 600}, 40, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsOnScreenTest, ::testing::ValuesIn(ScreenCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 struct TypedDateCase {
@@ -190,14 +271,17 @@ TEST_F(RunSettingsDialogTest, EveryFieldIsNamedForAReaderAndReachedByTab) {
         ASSERT_FALSE(labelling.isEmpty()) << field->accessibleName().toStdString();
         labels << labelling.first().first->text(QAccessible::Name);
     }
-    EXPECT_EQ(labels, (QStringList{"Pay date:", "Comment:", "Group totals by:", "Overtime",
-                                   "Pay Rate", "State Tax %"}));
+    EXPECT_EQ(labels,
+              (QStringList{"Pay date:", "Comment:", "Group totals by:", "One employee, one row:",
+                           "Cells separated by:", "Text of the roster:",
+                           "Rows that look like totals:", "Overtime", "Pay Rate", "State Tax %"}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(all[0])->text(QAccessible::Name), "Pay date");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(all[1])->text(QAccessible::Name), "Comment");
 
+    all << dialog_->findChild<QCheckBox*>();
     QList<QWidget*> reached;
     all.first()->setFocus();
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 20; ++step) {
         reached << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -66,10 +68,11 @@ struct ListedFinding {
     }
 };
 
-std::vector<ListedFinding> CheckListing(const std::string& roster) {
+std::vector<ListedFinding> CheckListing(const std::string& roster,
+                                        std::optional<std::string> key = std::nullopt) {
     const FileDescriptor in = MemoryFile(roster);
     const RunSettings settings;
-    RosterCheck check(in.Get(), settings, std::nullopt);
+    RosterCheck check(in.Get(), settings, std::move(key));
     std::vector<ListedFinding> listed;
     std::vector<Finding> findings;
     while (check.Next(findings) == RosterCheck::More)
@@ -267,6 +270,33 @@ TEST(RosterLoad, ShowsATotalsRowAsAProblemOfItsCell) {
     ASSERT_EQ(store.Rows(), 2U);
     EXPECT_TRUE(store.Paid(0));
     EXPECT_FALSE(store.Paid(1));
+}
+
+// With a key, the load holds batch --check --key's rule: a repeated key is
+// a problem of the later row, and a header without the key's column fails.
+TEST(RosterLoad, ARepeatedKeyIsAProblemOfTheLaterRow) {
+    const std::string roster =
+        "Employee ID,Name,StraightHours,HourlyRate\n"
+        "7,Ada,40,20\n"
+        "8,Bram,40,20\n"
+        " 7 ,Carmen,40,20\n";
+    const FileDescriptor file = MemoryFile(roster);
+    const std::atomic<bool> cancel(false);
+    const RosterLoad load =
+        LoadRosterFrom(file.Get(), "roster.csv", {}, {}, cancel, std::string("Employee ID"));
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    ASSERT_EQ(load.Roster->Findings().size(), 1U);
+    EXPECT_EQ(load.Roster->Findings().front().Line, 4);
+    EXPECT_EQ((ListedFinding{4, false, load.Roster->Findings().front().What}),
+              CheckListing(roster, "Employee ID").front());
+    EXPECT_FALSE(load.Roster->Paid(2));
+
+    const FileDescriptor again = MemoryFile(roster);
+    const RosterLoad keyless =
+        LoadRosterFrom(again.Get(), "roster.csv", {}, {}, cancel, std::string("Badge"));
+    ASSERT_EQ(keyless.Kind, RosterLoad::Failed);
+    EXPECT_EQ(keyless.Message,
+              "roster.csv: the roster has no column \"Badge\" to tell its employees apart by");
 }
 
 struct FailureCase {
