@@ -80,13 +80,11 @@ QWidget* MakeControl(const TDialogItem& item, const TDialogUnits& units, QWidget
         }
         case TControlKind::Icon: {
             auto* icon = new QLabel(dialog);
-            const QImage picture = LoadIconImage(item.Text);
+            const QSize size = IconSize(item.Text);
             // At its own size, drawn for the screen's pixels where it is scaled.
-            icon->setPixmap(
-                LoadIcon(item.Text).pixmap(picture.size(), dialog->devicePixelRatioF()));
+            icon->setPixmap(LoadIcon(item.Text).pixmap(size, dialog->devicePixelRatioF()));
             // An icon shows at its own size.
-            icon->setGeometry(
-                QRect(place.topLeft(), picture.isNull() ? place.size() : picture.size()));
+            icon->setGeometry(QRect(place.topLeft(), size.isValid() ? size : place.size()));
             return icon;
         }
         case TControlKind::Divider: {

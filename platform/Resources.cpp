@@ -11,11 +11,18 @@ namespace {
 // to guess, the reader loads none of Qt's image plug-ins, which it would
 // otherwise ask first and which would cost the start a few milliseconds
 // before the welcome dialog shows.
+QString PngPath(const char* folder, const char* name) {
+    return QStringLiteral(":/%1/%2.png").arg(QLatin1String(folder), QLatin1String(name));
+}
+
 QImage LoadPng(const char* folder, const char* name) {
-    QImageReader reader(
-        QStringLiteral(":/%1/%2.png").arg(QLatin1String(folder), QLatin1String(name)), "png");
+    QImageReader reader(PngPath(folder, name), "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QString LargeIconName(int pixels) {
+    return pixels == 128 ? QStringLiteral("quorvel95") : QStringLiteral("quorvel95-%1").arg(pixels);
 }
 }  // namespace
 
@@ -41,18 +48,22 @@ QImage LoadBitmap(const char* name, double pixelRatio) {
     return picture;
 }
 
-QImage LoadIconImage(const char* name) { return LoadPng("icons", name); }
+QSize IconSize(const char* name) {
+    QImageReader reader(PngPath("icons", name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
 
+// Files, not pixmaps: each size is decoded only once it is drawn, so that a
+// dialog's small icon and the window's icon cost one picture each.
 QIcon LoadIcon(const char* name) {
-    const QImage image = LoadIconImage(name);
-    if (image.isNull()) return {};
-    QIcon icon(QPixmap::fromImage(image));
+    const QSize size = IconSize(name);
+    if (!size.isValid()) return {};
+    QIcon icon;
+    icon.addFile(PngPath("icons", name), size);
     if (std::strcmp(name, "ICON_2") != 0) return icon;
-    for (const int pixels : LargeIconSizes) {
-        const QByteArray file = pixels == 128
-                                    ? QByteArray("quorvel95")
-                                    : QByteArray("quorvel95-") + QByteArray::number(pixels);
-        icon.addPixmap(QPixmap::fromImage(LoadPng("icons", file.constData())));
-    }
+    for (const int pixels : LargeIconSizes)
+        icon.addFile(PngPath("icons", LargeIconName(pixels).toLatin1().constData()),
+                     QSize(pixels, pixels));
     return icon;
 }

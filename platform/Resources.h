@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QSize>
 
 // A null image when there is no picture of that name. For a screen of
 // `pixelRatio` device pixels to each of the window's, the picture drawn at
@@ -13,5 +14,6 @@ QImage LoadBitmap(const char* name, double pixelRatio = 1);
 // A null icon when there is no icon of that name; the program's icon
 // "ICON_2" comes at all its sizes.
 QIcon LoadIcon(const char* name);
-// The icon's picture at its own size, as dialogs show it; null if missing.
-QImage LoadIconImage(const char* name);
+// The icon's own size, read from its file without decoding it; invalid if
+// there is no icon of that name.
+QSize IconSize(const char* name);

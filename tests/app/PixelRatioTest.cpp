@@ -94,7 +94,7 @@ TEST(ProgramIconSizes, EverySizeIsDrawnNoneScaled) {
         EXPECT_EQ(icon.pixmap(pixels, pixels).size(), QSize(pixels, pixels)) << pixels;
     }
     EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-              LoadIconImage("ICON_2").convertToFormat(QImage::Format_ARGB32))
+              QImage(QStringLiteral(":/icons/ICON_2.png")).convertToFormat(QImage::Format_ARGB32))
         << "at 32 pixels the 16-colour icon of the design";
 }
 }  // namespace

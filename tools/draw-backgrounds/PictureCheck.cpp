@@ -134,5 +134,9 @@ QStringList CheckResources(const QString& resourcesDir) {
     for (const int pixels : PayRunIconSizes)
         CheckIcon(resourcesDir + "/icons/" + PayRunIconFileName(pixels), pixels,
                   pixels == 32 ? 16 : 0, problems);
+    for (const int pixels : MenuIconSizes) {
+        CheckIcon(resourcesDir + "/icons/" + LargeIconFileName(pixels), pixels, 0, problems);
+        CheckIcon(resourcesDir + "/icons/" + PayRunIconFileName(pixels), pixels, 0, problems);
+    }
     return problems;
 }

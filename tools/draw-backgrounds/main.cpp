@@ -47,6 +47,10 @@ bool DrawAll(const QString& dir) {
         ok &= Save(DrawLargeIcon(pixels), dir + "/icons/" + LargeIconFileName(pixels));
     for (const int pixels : PayRunIconSizes)
         ok &= Save(DrawPayRunIcon(pixels), dir + "/icons/" + PayRunIconFileName(pixels));
+    for (const int pixels : MenuIconSizes) {
+        ok &= Save(DrawLargeIcon(pixels), dir + "/icons/" + LargeIconFileName(pixels));
+        ok &= Save(DrawPayRunIcon(pixels), dir + "/icons/" + PayRunIconFileName(pixels));
+    }
     return ok;
 }
 
