@@ -57,7 +57,11 @@ PayRunWindow::PayRunWindow(QWidget* parent)
       problemsField_(new QLabel),
       watcher_(new RosterWatcher(this)),
       views_(new RosterViews(this, [this](const QString& path) { return ChoicesFor(path); })),
-      employee_(new EmployeeCommands(this, [this] { return ChoicesFor(shownPath_); })),
+      employee_(new EmployeeCommands(
+          this, [this] { return ChoicesFor(shownPath_); },
+          [this] {
+              return ShownEmployees{views_->ShownRows(), views_->SelectedRows()};
+          })),
       exports_(new Exports(
           this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
                  [this] { return problemCount_; }})) {

@@ -10,8 +10,8 @@
 // and tells the commands on its employees (EmployeeCommands) the roster,
 // as RosterViews tells them the current row. The exports (Exports) and
 // those commands ask the window, through the functions they are given,
-// which roster is shown and with what choices. The window never writes
-// the roster.
+// which roster is shown, with what choices and in what order. The window
+// never writes the roster.
 
 #include <QList>
 #include <QMainWindow>
