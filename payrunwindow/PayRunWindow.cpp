@@ -64,7 +64,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
           })),
       exports_(new Exports(
           this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
-                 [this] { return problemCount_; }})) {
+                 [this] { return problemCount_; }, [this] { return carriedColumns_; }})) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
     AddCentre();

@@ -10,9 +10,9 @@
 #include <QSettings>
 #include <QThread>
 #include <cstddef>
+#include <utility>
 
 #include "payrunwindow/commands/ProblemsLeft.h"
-#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "pdfpages/PdfPages.h"
 
 namespace {
@@ -111,8 +111,7 @@ void Exports::Choose(ExportKind kind) {
     const QString roster = shown_.ShownPath();
     const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
-        if (const auto names = AskEmployeeFileNames(parent_, folder))
-            Start(kind, QString(), *names);
+        AskEmployeeFiles(ProposedEmployeeFiles(folder, shown_.CarriedColumns()), QString());
         return;
     }
     const QString name = SuggestedName(kind, roster, shown_.KeptChoices().PayDate);
@@ -126,6 +125,7 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
     target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
+    retry_.reset();
     QSettings().setValue(FolderKey(kind), kind == ExportKind::EmployeeFiles
                                               ? target_
                                               : QFileInfo(target).absolutePath());
@@ -163,6 +163,13 @@ bool Exports::RefusedForProblems() {
     return true;
 }
 
+void Exports::AskEmployeeFiles(EmployeeFilesAnswer answer, const QString& failure) {
+    const std::optional<EmployeeFileNames> names = AskEmployeeFileNames(parent_, answer, failure);
+    if (!names) return;
+    Start(ExportKind::EmployeeFiles, QString(), *names);
+    if (Running()) retry_ = std::move(answer);
+}
+
 void Exports::Cancel() {
     if (Running()) cancelled_ = true;
 }
@@ -181,11 +188,20 @@ void Exports::Done() {
     thread_->deleteLater();
     thread_ = nullptr;
     status_->hide();
-    if (outcome_.Cancelled)
+    const std::optional<EmployeeFilesAnswer> retry = std::exchange(retry_, std::nullopt);
+    if (outcome_.Cancelled) {
         emit StatusMessage(tr("The export was cancelled; no file was written."), EndShownMs);
-    else if (outcome_.Failure)
+    } else if (outcome_.Failure && retry) {
+        // Asked again once this export has ended, so that the answer can
+        // start the next.
+        const QString failure = QString::fromStdString(*outcome_.Failure);
+        QMetaObject::invokeMethod(
+            this, [this, answer = *retry, failure] { AskEmployeeFiles(answer, failure); },
+            Qt::QueuedConnection);
+    } else if (outcome_.Failure) {
         emit Warning(QString::fromStdString(*outcome_.Failure));
-    else
+    } else {
         emit StatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(target_)), EndShownMs);
+    }
     emit Finished();
 }

@@ -9,14 +9,17 @@
 // a ShownRun; an export asks for its file, then runs an ExportRequest on a
 // thread of its own (RunExport), whose progress comes back to its status
 // part. It answers by signals: Warning for a message box, StatusMessage for
-// the status bar's line, Finished once an export ends.
+// the status bar's line, Finished once an export ends. The files of one
+// employee each that fail ask again, from what the clerk typed, saying why.
 
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "payrunwindow/commands/ShownRun.h"
+#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "payrunwindow/runplans/ExportRun.h"
 
 class QLabel;
@@ -65,6 +68,9 @@ class Exports : public QObject {
   private:
     // While the roster has problems: says so and why, and ends the export.
     bool RefusedForProblems();
+    // The files of one employee each, asked from `answer`; `failure` says
+    // why the last answer wrote nothing.
+    void AskEmployeeFiles(EmployeeFilesAnswer answer, const QString& failure);
     void ShowRows(long rows);
     void ShowFilesReady(qint64 ready, qint64 employees);
     void Done();
@@ -77,6 +83,8 @@ class Exports : public QObject {
     QWidget* status_;
     QThread* thread_ = nullptr;
     QString target_;
+    // What the clerk typed for the files under way, to ask again from.
+    std::optional<EmployeeFilesAnswer> retry_;
     std::atomic<bool> cancelled_{false};
     std::atomic<long> rowsShown_{0};
     ExportOutcome outcome_;
