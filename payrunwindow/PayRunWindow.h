@@ -10,8 +10,9 @@
 // and tells the commands on its employees (EmployeeCommands) the roster,
 // as RosterViews tells them the current row. The exports (Exports) and
 // those commands ask the window, through the functions they are given,
-// which roster is shown, with what choices and in what order. The window
-// never writes the roster.
+// which roster is shown, with what choices and in what order, and tell
+// what they wrote for the status bar (WrittenStatus). The window never
+// writes the roster.
 
 #include <QList>
 #include <QMainWindow>
@@ -30,6 +31,7 @@ class QMenu;
 class ReloadBar;
 class RosterViews;
 class RosterWatcher;
+class WrittenStatus;
 struct ShownRoster;
 
 class PayRunWindow : public QMainWindow {
@@ -120,6 +122,7 @@ class PayRunWindow : public QMainWindow {
     RosterViews* views_;
     EmployeeCommands* employee_;
     Exports* exports_;
+    WrittenStatus* written_;
     QMenu* recentMenu_ = nullptr;
     QAction* reloadAction_ = nullptr;
     QAction* copyAction_ = nullptr;

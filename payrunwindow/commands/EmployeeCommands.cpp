@@ -10,6 +10,7 @@
 
 #include "payrunwindow/commands/CalculatorHandOff.h"
 #include "payrunwindow/commands/CsvPrograms.h"
+#include "payrunwindow/commands/WrittenText.h"
 
 EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices,
                                    std::function<ShownEmployees()> employees)
@@ -93,5 +94,9 @@ void EmployeeCommands::OpenInSpreadsheet() {
 void EmployeeCommands::PrintStubs() {
     if (!roster_) return;
     const PrintedStubs printed = printStubs_(parent_, *roster_, employees_(), choices_().PayDate);
-    if (!printed.Failure.isEmpty()) Refuse(tr("Print Stubs"), printed.Failure);
+    if (!printed.Failure.isEmpty())
+        Refuse(tr("Print Stubs"), printed.Failure);
+    else if (printed.Stubs > 0)
+        emit Printed(PrintedText(printed.Stubs, printed.File),
+                     printed.File.isEmpty() ? QString() : QFileInfo(printed.File).absolutePath());
 }

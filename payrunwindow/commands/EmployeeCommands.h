@@ -4,7 +4,8 @@
 // the menus. The window tells it the roster shown (SetRoster) and the
 // table's current row (SelectRow); the run's choices and the rows the table
 // shows and has selected are asked for when they are needed. Its questions
-// and refusals are asked over its parent.
+// and refusals are asked over its parent; what it printed is told by
+// Printed.
 
 #include <QObject>
 #include <QString>
@@ -43,6 +44,11 @@ class EmployeeCommands : public QObject {
     // How programs are started; the tests give one that records.
     void SetStarter(ProgramStarter start) { start_ = std::move(start); }
     void SetStubPrinter(StubPrinter print) { printStubs_ = std::move(print); }
+
+  signals:
+    // Stubs were printed: `message` says how many and where, in `folder`
+    // when they went to a file.
+    void Printed(const QString& message, const QString& folder);
 
   private:
     void OpenInCalculator();

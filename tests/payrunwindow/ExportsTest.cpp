@@ -1,7 +1,7 @@
 // The window's exports against batch: the same bytes for the same roster
 // and choices, refused while problems remain, and no file left behind by a
-// failure or a cancel, and the files of each employee asked for again after
-// a failure.
+// failure or a cancel; then the status bar's word on what was written, and
+// the files of each employee asked for again after a failure.
 
 #include <QApplication>
 #include <QDialog>
@@ -32,6 +32,7 @@
 #include "PayRunFixture.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/WrittenStatus.h"
 #include "payrunwindow/commands/Exports.h"
 #include "tests/qt/PdfProbe.h"
 
@@ -248,6 +249,80 @@ TEST_F(ExportsTest, OneFilePerEmployeeWithARepeatedNameWritesNone) {
     EXPECT_TRUE(message.contains(QStringLiteral("North.pdf\" is also line 2's")))
         << message.toStdString();
     EXPECT_EQ(FilesIn(folder), QStringList());
+}
+
+// The status bar says what was written, how much and where, beside a
+// button that opens the folder it went to.
+TEST_F(ExportsTest, TheStatusBarSaysWhatWasWrittenAndOpensItsFolder) {
+    PayRunWindow window;
+    window.Open(roster_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.RosterPath().isEmpty(); }));
+    auto* exports = window.findChild<Exports*>(QStringLiteral("exports"));
+    auto* written = window.findChild<WrittenStatus*>(QStringLiteral("writtenStatus"));
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("openFolder"));
+    ASSERT_TRUE(exports && written && button);
+    QStringList opened;
+    written->SetOpener([&opened](const QString& folder) {
+        opened << folder;
+        return true;
+    });
+    QDir(files_.path()).mkpath(QStringLiteral("each/pay"));
+    const QString each = PathOf(QStringLiteral("each"));
+    struct Case {
+        const char* Name;
+        ExportKind Kind;
+        QString Target;
+        EmployeeFileNames Names;
+        QString Says;
+        QString Folder;
+    };
+    const Case cases[] = {
+        {"results",
+         ExportKind::Results,
+         PathOf("r.csv"),
+         {},
+         "Exported the results of 3 employees to " + PathOf("r.csv"),
+         files_.path()},
+        {"register",
+         ExportKind::Register,
+         PathOf("g.csv"),
+         {},
+         "Exported the register of 3 employees to " + PathOf("g.csv"),
+         files_.path()},
+        {"pay stubs",
+         ExportKind::PayStubs,
+         PathOf("s.pdf"),
+         {},
+         "Exported 3 pay stubs to " + PathOf("s.pdf"),
+         files_.path()},
+        {"both files of each employee, the pay files in a folder within",
+         ExportKind::EmployeeFiles,
+         {},
+         {(each + "/{Id}.pdf").toStdString(), (each + "/pay/{Id}.PT7").toStdString()},
+         "Exported 3 pay stubs and 3 pay files to " + each,
+         each},
+        {"the pay files of each employee",
+         ExportKind::EmployeeFiles,
+         {},
+         {std::nullopt, (each + "/p{Id}.PT7").toStdString()},
+         "Exported 3 pay files to " + each,
+         each},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        opened.clear();
+        QSignalSpy finished(exports, &Exports::Finished);
+        exports->Start(c.Kind, c.Target, c.Names);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+        EXPECT_EQ(window.statusBar()->currentMessage(), c.Says);
+        EXPECT_FALSE(button->isHidden());
+        EXPECT_EQ(button->accessibleName(), "Open Folder");
+        button->click();
+        EXPECT_EQ(opened, QStringList{c.Folder});
+    }
+    // The button goes with the line it belongs to.
+    window.statusBar()->showMessage(QStringLiteral("Something else"));
+    EXPECT_TRUE(button->isHidden());
 }
 
 // A failure of the files of one employee each asks again, from the folder

@@ -1,14 +1,18 @@
 // Print Stubs from the window prints the table as it is shown, sorted and
-// filtered, all of it, some pages of it or the employees selected.
+// filtered, all of it, some pages of it or the employees selected; the
+// status bar then says how many stubs were printed and where.
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <vector>
 
 #include "ShownWindowFixture.h"
+#include "payrunwindow/WrittenStatus.h"
 #include "payrunwindow/commands/EmployeeCommands.h"
 #include "tests/qt/PdfProbe.h"
 
@@ -93,6 +97,45 @@ TEST_F(StubPrintOrderTest, PrintsTheRowsShownInTheirOrderOrThoseSelected) {
             });
         Commands()->PrintStubsAction()->trigger();
         EXPECT_EQ(PrintedComments(path), c.Comments);
+        EXPECT_EQ(window_->statusBar()->currentMessage(),
+                  QStringLiteral("Printed %1 pay stubs to %2").arg(c.Comments.size()).arg(path));
+    }
+}
+
+// Printed on paper, the stubs leave no folder to open.
+TEST_F(StubPrintOrderTest, TheStatusBarOffersTheFolderOfAFileOnly) {
+    ShowSortedFilteredAndSelected();
+    auto* button = window_->findChild<QPushButton*>(QStringLiteral("openFolder"));
+    ASSERT_NE(button, nullptr);
+    QStringList opened;
+    window_->findChild<WrittenStatus*>(QStringLiteral("writtenStatus"))
+        ->SetOpener([&opened](const QString& folder) {
+            opened << folder;
+            return true;
+        });
+    struct Case {
+        const char* Name;
+        PrintedStubs Printed;
+        QString Says;
+        bool Button;
+    };
+    const Case cases[] = {
+        {"to a file",
+         {{}, 1, PathOf("one.pdf")},
+         "Printed 1 pay stub to " + PathOf("one.pdf"),
+         true},
+        {"on a printer", {{}, 3, {}}, "Printed 3 pay stubs", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Commands()->SetStubPrinter([&](QWidget*, const PaidRoster&, const ShownEmployees&,
+                                       const TDate&) { return c.Printed; });
+        Commands()->PrintStubsAction()->trigger();
+        EXPECT_EQ(window_->statusBar()->currentMessage(), c.Says);
+        EXPECT_EQ(!button->isHidden(), c.Button);
+        if (!c.Button) continue;
+        button->click();
+        EXPECT_EQ(opened, QStringList{files_.path()});
     }
 }
 
