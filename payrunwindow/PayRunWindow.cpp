@@ -20,6 +20,7 @@
 #include "payrunwindow/ReloadBar.h"
 #include "payrunwindow/RosterWatcher.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/WrittenStatus.h"
 #include "payrunwindow/commands/EmployeeCommands.h"
 #include "payrunwindow/commands/Exports.h"
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
@@ -59,10 +60,15 @@ PayRunWindow::PayRunWindow(QWidget* parent)
       payDateField_(new QLabel),
       watcher_(new RosterWatcher(this)),
       views_(new RosterViews(this, [this](const QString& path) { return ChoicesFor(path); })),
-      employee_(new EmployeeCommands(this, [this] { return ChoicesFor(shownPath_); })),
+      employee_(new EmployeeCommands(
+          this, [this] { return ChoicesFor(shownPath_); },
+          [this] {
+              return ShownEmployees{views_->ShownRows(), views_->SelectedRows()};
+          })),
       exports_(new Exports(
           this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
-                 [this] { return problemCount_; }})) {
+                 [this] { return problemCount_; }, [this] { return carriedColumns_; }})),
+      written_(new WrittenStatus(statusBar())) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
     AddCentre();
@@ -97,6 +103,7 @@ void PayRunWindow::AddStatusBar() {
     statusBar()->addPermanentWidget(employeesField_);
     statusBar()->addPermanentWidget(problemsField_);
     statusBar()->addPermanentWidget(exports_->Status());
+    statusBar()->addPermanentWidget(written_->Part());
 }
 
 void PayRunWindow::ConnectParts() {
@@ -111,6 +118,8 @@ void PayRunWindow::ConnectParts() {
             &QAction::trigger);
     connect(exports_, &Exports::Warning, this, &PayRunWindow::ShowExportWarning);
     connect(exports_, &Exports::StatusMessage, statusBar(), &QStatusBar::showMessage);
+    connect(exports_, &Exports::Exported, written_, &WrittenStatus::Show);
+    connect(employee_, &EmployeeCommands::Printed, written_, &WrittenStatus::Show);
     connect(this, &PayRunWindow::CopyAsked, views_, &RosterViews::CopySelectedRows);
     connect(this, &PayRunWindow::RunChoicesChanged, this, &PayRunWindow::Reload);
     connect(reloadBar_, &ReloadBar::ReloadAsked, this, &PayRunWindow::Reload);

@@ -12,8 +12,9 @@
 // and tells the commands on its employees (EmployeeCommands) the roster,
 // as RosterViews tells them the current row. The exports (Exports) and
 // those commands ask the window, through the functions they are given,
-// which roster is shown and with what choices. The window never writes
-// the roster.
+// which roster is shown, with what choices and in what order, and tell
+// what they wrote for the status bar (WrittenStatus). The window never
+// writes the roster.
 
 #include <QList>
 #include <QMainWindow>
@@ -34,6 +35,7 @@ class QMenu;
 class ReloadBar;
 class RosterViews;
 class RosterWatcher;
+class WrittenStatus;
 struct ShownRoster;
 
 class PayRunWindow : public QMainWindow {
@@ -137,6 +139,7 @@ class PayRunWindow : public QMainWindow {
     RosterViews* views_;
     EmployeeCommands* employee_;
     Exports* exports_;
+    WrittenStatus* written_;
     QMenu* recentMenu_ = nullptr;
     QAction* reloadAction_ = nullptr;
     QAction* copyAction_ = nullptr;

@@ -10,16 +10,20 @@
 
 #include "payrunwindow/commands/CalculatorHandOff.h"
 #include "payrunwindow/commands/CsvPrograms.h"
-#include "payrunwindow/commands/StubPrinting.h"
+#include "payrunwindow/commands/WrittenText.h"
 
-EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices)
+EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices,
+                                   std::function<ShownEmployees()> employees)
     : QObject(parent),
       parent_(parent),
       choices_(std::move(choices)),
+      employees_(std::move(employees)),
       calculator_(new QAction(tr("Open in &Calculator…"), this)),
       spreadsheet_(new QAction(tr("Open in &Spreadsheet"), this)),
       print_(new QAction(tr("&Print Stubs…"), this)),
-      start_(DetachedStarter()) {
+      start_(DetachedStarter()),
+      printStubs_(AskAndPrintStubs) {
+    setObjectName(QStringLiteral("employeeCommands"));
     print_->setShortcuts(QKeySequence::Print);
     connect(calculator_, &QAction::triggered, this, &EmployeeCommands::OpenInCalculator);
     connect(spreadsheet_, &QAction::triggered, this, &EmployeeCommands::OpenInSpreadsheet);
@@ -89,6 +93,10 @@ void EmployeeCommands::OpenInSpreadsheet() {
 
 void EmployeeCommands::PrintStubs() {
     if (!roster_) return;
-    const QString failure = AskAndPrintStubs(parent_, *roster_, choices_().PayDate);
-    if (!failure.isEmpty()) Refuse(tr("Print Stubs"), failure);
+    const PrintedStubs printed = printStubs_(parent_, *roster_, employees_(), choices_().PayDate);
+    if (!printed.Failure.isEmpty())
+        Refuse(tr("Print Stubs"), printed.Failure);
+    else if (printed.Stubs > 0)
+        emit Printed(PrintedText(printed.Stubs, printed.File),
+                     printed.File.isEmpty() ? QString() : QFileInfo(printed.File).absolutePath());
 }

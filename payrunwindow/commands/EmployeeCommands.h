@@ -2,8 +2,10 @@
 // The window's commands on the roster shown and its selected employee:
 // Open in Calculator, Open in Spreadsheet and Print Stubs, as actions for
 // the menus. The window tells it the roster shown (SetRoster) and the
-// table's current row (SelectRow); the run's choices are asked for when
-// they are needed. Its questions and refusals are asked over its parent.
+// table's current row (SelectRow); the run's choices and the rows the table
+// shows and has selected are asked for when they are needed. Its questions
+// and refusals are asked over its parent; what it printed is told by
+// Printed.
 
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <optional>
 
 #include "payrunwindow/commands/ProgramStarter.h"
+#include "payrunwindow/commands/StubPrinting.h"
 #include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
 
@@ -22,8 +25,14 @@ class EmployeeCommands : public QObject {
     Q_OBJECT
 
   public:
-    // `choices` gives the run's choices.
-    EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices);
+    // How the stubs are printed: AskAndPrintStubs; the tests give one that
+    // prints to a file.
+    using StubPrinter = std::function<PrintedStubs(QWidget* parent, const PaidRoster& roster,
+                                                   const ShownEmployees& rows, const TDate& date)>;
+
+    // `choices` gives the run's choices, `employees` the table's rows.
+    EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices,
+                     std::function<ShownEmployees()> employees);
 
     void SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path);
     void SelectRow(std::optional<RowIndex> row);
@@ -34,6 +43,12 @@ class EmployeeCommands : public QObject {
 
     // How programs are started; the tests give one that records.
     void SetStarter(ProgramStarter start) { start_ = std::move(start); }
+    void SetStubPrinter(StubPrinter print) { printStubs_ = std::move(print); }
+
+  signals:
+    // Stubs were printed: `message` says how many and where, in `folder`
+    // when they went to a file.
+    void Printed(const QString& message, const QString& folder);
 
   private:
     void OpenInCalculator();
@@ -43,10 +58,12 @@ class EmployeeCommands : public QObject {
 
     QWidget* parent_;
     std::function<RunChoices()> choices_;
+    std::function<ShownEmployees()> employees_;
     QAction* calculator_;
     QAction* spreadsheet_;
     QAction* print_;
     ProgramStarter start_;
+    StubPrinter printStubs_;
     std::shared_ptr<const PaidRoster> roster_;
     QString path_;
     std::optional<RowIndex> row_;

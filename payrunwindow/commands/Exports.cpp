@@ -10,9 +10,10 @@
 #include <QSettings>
 #include <QThread>
 #include <cstddef>
+#include <utility>
 
 #include "payrunwindow/commands/ProblemsLeft.h"
-#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
+#include "payrunwindow/commands/WrittenText.h"
 #include "pdfpages/PdfPages.h"
 
 namespace {
@@ -68,10 +69,23 @@ QString LastFolder(ExportKind kind, const QString& rosterPath) {
     return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QFileInfo(rosterPath).absolutePath();
 }
 
-// Where the files of one employee each go, to say where they went.
+// The folder a template's names are all in: before the first component
+// that a cell fills (`/srv/pay` of `/srv/pay/{Dept}/{Id}.pdf`).
+QString FixedFolder(const std::string& path) {
+    const QString text = QString::fromStdString(path);
+    return QFileInfo(text.left(text.indexOf(u'{'))).absolutePath();
+}
+
+// Where the files of one employee each go, to say where they went: the
+// folder both kinds are in.
 QString FolderOf(const EmployeeFileNames& names) {
-    const std::string& path = names.Reports ? *names.Reports : names.PayFiles.value_or("");
-    return QFileInfo(QString::fromStdString(path)).absolutePath();
+    if (!names.Reports || !names.PayFiles)
+        return FixedFolder(names.Reports ? *names.Reports : names.PayFiles.value_or(""));
+    QString common = FixedFolder(*names.Reports);
+    const QString other = FixedFolder(*names.PayFiles) + u'/';
+    while (!other.startsWith(common + u'/') && !QDir(common).isRoot())
+        common = QFileInfo(common).absolutePath();
+    return common;
 }
 
 }  // namespace
@@ -111,8 +125,7 @@ void Exports::Choose(ExportKind kind) {
     const QString roster = shown_.ShownPath();
     const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
-        if (const auto names = AskEmployeeFileNames(parent_, folder))
-            Start(kind, QString(), *names);
+        AskEmployeeFiles(ProposedEmployeeFiles(folder, shown_.CarriedColumns()), QString());
         return;
     }
     const QString name = SuggestedName(kind, roster, shown_.KeptChoices().PayDate);
@@ -125,12 +138,15 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     if (Running() || RefusedForProblems()) return;
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
-    target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
+    kind_ = kind;
+    target_ = target;
+    names_ = names;
+    retry_.reset();
     QSettings().setValue(FolderKey(kind), kind == ExportKind::EmployeeFiles
-                                              ? target_
+                                              ? FolderOf(names)
                                               : QFileInfo(target).absolutePath());
     cancelled_ = false;
-    rowsShown_ = 0;
+    rowsPaid_ = 0;
     progress_->setText(tr("Exporting the %1…").arg(KindName(kind)));
     status_->show();
     thread_ = QThread::create([this, request = std::move(request)]() mutable {
@@ -139,9 +155,9 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
         PdfPages pages;
         request.Pages = &pages;
         const auto rowPaid = [this](long rows) {
+            rowsPaid_ = rows;
             if (rows % RowsPerStep != 0) return;
-            rowsShown_ = rows;
-            QMetaObject::invokeMethod(this, [this] { ShowRows(rowsShown_); });
+            QMetaObject::invokeMethod(this, [this, rows] { ShowRows(rows); });
         };
         const auto filesReady = [this](std::size_t ready, std::size_t employees) {
             QMetaObject::invokeMethod(this, [this, ready, employees] {
@@ -163,6 +179,13 @@ bool Exports::RefusedForProblems() {
     return true;
 }
 
+void Exports::AskEmployeeFiles(EmployeeFilesAnswer answer, const QString& failure) {
+    const std::optional<EmployeeFileNames> names = AskEmployeeFileNames(parent_, answer, failure);
+    if (!names) return;
+    Start(ExportKind::EmployeeFiles, QString(), *names);
+    if (Running()) retry_ = std::move(answer);
+}
+
 void Exports::Cancel() {
     if (Running()) cancelled_ = true;
 }
@@ -181,11 +204,23 @@ void Exports::Done() {
     thread_->deleteLater();
     thread_ = nullptr;
     status_->hide();
-    if (outcome_.Cancelled)
+    const std::optional<EmployeeFilesAnswer> retry = std::exchange(retry_, std::nullopt);
+    if (outcome_.Cancelled) {
         emit StatusMessage(tr("The export was cancelled; no file was written."), EndShownMs);
-    else if (outcome_.Failure)
+    } else if (outcome_.Failure && retry) {
+        // Asked again once this export has ended, so that the answer can
+        // start the next.
+        const QString failure = QString::fromStdString(*outcome_.Failure);
+        QMetaObject::invokeMethod(
+            this, [this, answer = *retry, failure] { AskEmployeeFiles(answer, failure); },
+            Qt::QueuedConnection);
+    } else if (outcome_.Failure) {
         emit Warning(QString::fromStdString(*outcome_.Failure));
-    else
-        emit StatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(target_)), EndShownMs);
+    } else {
+        const bool each = kind_ == ExportKind::EmployeeFiles;
+        const QString where = each ? FolderOf(names_) : target_;
+        emit Exported(ExportedText(kind_, rowsPaid_, names_, where),
+                      each ? where : QFileInfo(target_).absolutePath());
+    }
     emit Finished();
 }

@@ -9,14 +9,18 @@
 // a ShownRun; an export asks for its file, then runs an ExportRequest on a
 // thread of its own (RunExport), whose progress comes back to its status
 // part. It answers by signals: Warning for a message box, StatusMessage for
-// the status bar's line, Finished once an export ends.
+// the status bar's line, Exported for what was written and where, Finished
+// once an export ends. The files of one employee each that fail ask again,
+// from what the clerk typed, saying why.
 
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "payrunwindow/commands/ShownRun.h"
+#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "payrunwindow/runplans/ExportRun.h"
 
 class QLabel;
@@ -59,12 +63,17 @@ class Exports : public QObject {
     void Warning(const QString& message);
     // A line for the status bar, for `timeoutMs`.
     void StatusMessage(const QString& message, int timeoutMs);
+    // An export was written: `message` says what and where, in `folder`.
+    void Exported(const QString& message, const QString& folder);
     // The export ended: written, failed, cancelled or refused.
     void Finished();
 
   private:
     // While the roster has problems: says so and why, and ends the export.
     bool RefusedForProblems();
+    // The files of one employee each, asked from `answer`; `failure` says
+    // why the last answer wrote nothing.
+    void AskEmployeeFiles(EmployeeFilesAnswer answer, const QString& failure);
     void ShowRows(long rows);
     void ShowFilesReady(qint64 ready, qint64 employees);
     void Done();
@@ -76,8 +85,12 @@ class Exports : public QObject {
     QPushButton* cancelButton_;
     QWidget* status_;
     QThread* thread_ = nullptr;
+    ExportKind kind_ = ExportKind::Results;
     QString target_;
+    EmployeeFileNames names_;
+    // What the clerk typed for the files under way, to ask again from.
+    std::optional<EmployeeFilesAnswer> retry_;
     std::atomic<bool> cancelled_{false};
-    std::atomic<long> rowsShown_{0};
+    std::atomic<long> rowsPaid_{0};
     ExportOutcome outcome_;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // What a command on the roster shown asks of the window that shows it, at
 // the moment it runs: which roster, the choices kept for it, and how many
-// problems it has, which hold the exports back.
+// problems it has, which hold the exports back, and the columns it carries,
+// which name the files of one employee each.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -13,4 +15,5 @@ struct ShownRun {
     std::function<QString()> ShownPath;       // empty while none is shown
     std::function<RunChoices()> KeptChoices;  // the choices kept for the roster shown
     std::function<qint64()> ProblemCount;
+    std::function<QStringList()> CarriedColumns;
 };

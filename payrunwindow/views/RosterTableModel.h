@@ -34,6 +34,8 @@ class RosterTableModel : public QAbstractTableModel {
 
     // Every row, in the order chosen, filtered or not.
     const std::vector<RowIndex>& Order() const { return order_; }
+    // The rows shown: those of Order() the filter lets through.
+    const std::vector<RowIndex>& Shown() const { return shown_; }
     // The store's row shown at `row`.
     RowIndex StoreRow(int row) const { return shown_[static_cast<std::size_t>(row)]; }
     // Where the store's `row` is shown; none when it is filtered out.

@@ -286,14 +286,27 @@ void RosterViews::FocusFilter() {
     filter_->selectAll();
 }
 
-void RosterViews::CopySelectedRows() {
-    if (!table_->selectionModel()) return;
+const std::vector<RowIndex>& RosterViews::ShownRows() const { return rosterModel_->Shown(); }
+
+std::vector<int> RosterViews::SelectedTableRows() const {
     std::vector<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
         rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<RowIndex> RosterViews::SelectedRows() const {
+    std::vector<RowIndex> rows;
+    for (const int row : SelectedTableRows()) rows.push_back(rosterModel_->StoreRow(row));
+    return rows;
+}
+
+void RosterViews::CopySelectedRows() {
+    if (!table_->selectionModel()) return;
+    std::vector<int> rows = SelectedTableRows();
     if (rows.empty() && table_->currentIndex().isValid())
         rows.push_back(table_->currentIndex().row());
     if (rows.empty()) return;
-    std::sort(rows.begin(), rows.end());
     QApplication::clipboard()->setText(rosterModel_->CopiedText(rows));
 }

@@ -65,6 +65,10 @@ class RosterViews : public QWidget {
     // The roster being loaded; empty when none is.
     const QString& LoadingPath() const { return loadingPath_; }
 
+    // The store's rows the table shows, in its order.
+    const std::vector<RowIndex>& ShownRows() const;
+    // The store's rows selected in the table, in its order.
+    std::vector<RowIndex> SelectedRows() const;
     // Puts the rows selected in the table, or else its current row, on the
     // clipboard.
     void CopySelectedRows();
@@ -116,6 +120,8 @@ class RosterViews : public QWidget {
     // header's sort changed, else the order shown is kept.
     void OrderRows(bool resort);
     std::optional<RowIndex> CurrentStoreRow() const;
+    // The table's rows selected, top to bottom.
+    std::vector<int> SelectedTableRows() const;
 
     QMainWindow* window_;
     ChoicesFor choicesFor_;

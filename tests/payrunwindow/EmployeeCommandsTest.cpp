@@ -28,7 +28,8 @@ class EmployeeCommandsTest : public RosterFileFixture {
         ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
         roster_ = std::move(load.Roster);
         parent_ = std::make_unique<QWidget>();
-        commands_ = new EmployeeCommands(parent_.get(), [] { return RunChoices{}; });
+        commands_ = new EmployeeCommands(
+            parent_.get(), [] { return RunChoices{}; }, [] { return ShownEmployees{}; });
         commands_->SetStarter([this](const QString& program, const QStringList& arguments) {
             started_.push_back(QStringList{program} + arguments);
             return true;

@@ -1,12 +1,16 @@
 // The window's exports against batch: the same bytes for the same roster
 // and choices, refused while problems remain, and no file left behind by a
-// failure or a cancel.
+// failure or a cancel; then the status bar's word on what was written, and
+// the files of each employee asked for again after a failure.
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -28,6 +32,7 @@
 #include "PayRunFixture.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/StoredRunChoices.h"
+#include "payrunwindow/WrittenStatus.h"
 #include "payrunwindow/commands/Exports.h"
 #include "tests/qt/PdfProbe.h"
 
@@ -38,6 +43,8 @@ const QByteArray Roster =
     "7,Ada,North,A,40,10,2,1.5\n"
     "8,\"Le \"\"Big\"\" Bo\",South,B,38.5,12.25,0,0\n"
     "9,Cy,North,A,12,31.5,1,2\n";
+// The roster's columns carried under the sample choices.
+const QStringList Carried{"Id", "Name", "Department", "Pay Rate"};
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -60,7 +67,7 @@ class ExportsTest : public PayRunFixture {
         host_ = std::make_unique<QMainWindow>();
         exports_ =
             new Exports(host_.get(), {[this] { return roster_; }, [] { return SampleRunChoices(); },
-                                      [this] { return problems_; }});
+                                      [this] { return problems_; }, [] { return Carried; }});
         host_->statusBar()->addPermanentWidget(exports_->Status());
         QObject::connect(exports_, &Exports::Warning,
                          [this](const QString& message) { warnings_ << message; });
@@ -241,6 +248,119 @@ TEST_F(ExportsTest, OneFilePerEmployeeWithARepeatedNameWritesNone) {
     EXPECT_TRUE(message.startsWith(roster_ + QStringLiteral(":4: "))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("North.pdf\" is also line 2's")))
         << message.toStdString();
+    EXPECT_EQ(FilesIn(folder), QStringList());
+}
+
+// The status bar says what was written, how much and where, beside a
+// button that opens the folder it went to.
+TEST_F(ExportsTest, TheStatusBarSaysWhatWasWrittenAndOpensItsFolder) {
+    PayRunWindow window;
+    window.Open(roster_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.RosterPath().isEmpty(); }));
+    auto* exports = window.findChild<Exports*>(QStringLiteral("exports"));
+    auto* written = window.findChild<WrittenStatus*>(QStringLiteral("writtenStatus"));
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("openFolder"));
+    ASSERT_TRUE(exports && written && button);
+    QStringList opened;
+    written->SetOpener([&opened](const QString& folder) {
+        opened << folder;
+        return true;
+    });
+    QDir(files_.path()).mkpath(QStringLiteral("each/pay"));
+    const QString each = PathOf(QStringLiteral("each"));
+    struct Case {
+        const char* Name;
+        ExportKind Kind;
+        QString Target;
+        EmployeeFileNames Names;
+        QString Says;
+        QString Folder;
+    };
+    const Case cases[] = {
+        {"results",
+         ExportKind::Results,
+         PathOf("r.csv"),
+         {},
+         "Exported the results of 3 employees to " + PathOf("r.csv"),
+         files_.path()},
+        {"register",
+         ExportKind::Register,
+         PathOf("g.csv"),
+         {},
+         "Exported the register of 3 employees to " + PathOf("g.csv"),
+         files_.path()},
+        {"pay stubs",
+         ExportKind::PayStubs,
+         PathOf("s.pdf"),
+         {},
+         "Exported 3 pay stubs to " + PathOf("s.pdf"),
+         files_.path()},
+        {"both files of each employee, the pay files in a folder within",
+         ExportKind::EmployeeFiles,
+         {},
+         {(each + "/{Id}.pdf").toStdString(), (each + "/pay/{Id}.PT7").toStdString()},
+         "Exported 3 pay stubs and 3 pay files to " + each,
+         each},
+        {"the pay files of each employee",
+         ExportKind::EmployeeFiles,
+         {},
+         {std::nullopt, (each + "/p{Id}.PT7").toStdString()},
+         "Exported 3 pay files to " + each,
+         each},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        opened.clear();
+        QSignalSpy finished(exports, &Exports::Finished);
+        exports->Start(c.Kind, c.Target, c.Names);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+        EXPECT_EQ(window.statusBar()->currentMessage(), c.Says);
+        EXPECT_FALSE(button->isHidden());
+        EXPECT_EQ(button->accessibleName(), "Open Folder");
+        button->click();
+        EXPECT_EQ(opened, QStringList{c.Folder});
+    }
+    // The button goes with the line it belongs to.
+    window.statusBar()->showMessage(QStringLiteral("Something else"));
+    EXPECT_TRUE(button->isHidden());
+}
+
+// A failure of the files of one employee each asks again, from the folder
+// and names typed and saying why, so that the clerk puts the name right.
+TEST_F(ExportsTest, OneFilePerEmployeeAsksAgainWithWhatWasTypedAfterAFailure) {
+    QDir(files_.path()).mkdir(QStringLiteral("each"));
+    const QString folder = PathOf(QStringLiteral("each"));
+    QStringList seen;
+    int asked = 0;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("employeeFilesDialog")) return;
+        const auto box = [dialog](const char* name) {
+            return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        };
+        const auto* failure = dialog->findChild<QLabel*>(QStringLiteral("failure"));
+        seen << box("folder")->text() + " | " + box("stubNames")->text() + " | " +
+                    box("payFileNames")->text() + " | " + (failure ? failure->text() : "none");
+        if (++asked > 1) {
+            dialog->reject();
+            return;
+        }
+        box("folder")->setText(folder);
+        box("stubNames")->setText(QStringLiteral("{Department}.pdf"));
+        box("payFileNames")->clear();
+        dialog->accept();
+    });
+    answering.start(10);
+    exports_->Choose(ExportKind::EmployeeFiles);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 2; }, 20000));
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], files_.path() + " | {Id}.pdf | {Id}.PT7 | none");
+    EXPECT_TRUE(seen[1].startsWith(folder + " | {Department}.pdf |  | " + roster_ + ":4: "))
+        << seen[1].toStdString();
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("North.pdf\" is also line 2's")))
+        << seen[1].toStdString();
+    EXPECT_TRUE(warnings_.isEmpty());
     EXPECT_EQ(FilesIn(folder), QStringList());
 }
 

@@ -1,9 +1,12 @@
-// Print Stubs on a PDF printer: a page per paid row, only those of the
-// range chosen, each the stub of its row, a range past the stubs refused,
-// and a roster with problems refused before anything is asked.
+// Print Stubs on a PDF printer: a page per paid row, in the table's order,
+// only those of the range chosen or of the selection, each the stub of its
+// row, a range past the stubs refused, and a roster with problems refused
+// before anything is asked.
 
 #include <QApplication>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -29,20 +32,21 @@ class StubPrintingTest : public RosterFileFixture {
         ASSERT_EQ(load_.Kind, RosterLoad::Loaded) << load_.Message;
     }
 
-    // The comment words of each page printed for pages [from, to].
-    QStringList PrintedComments(int from, int to, QString* failure = nullptr) {
+    // The comment words of each page printed of `rows` for `range`, pages
+    // [from, to] for a page range.
+    QStringList PrintedComments(const ShownEmployees& rows, QPrinter::PrintRange range, int from,
+                                int to, QString* failure = nullptr) {
         const QString path = PathOf(QStringLiteral("stubs.pdf"));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        if (from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(from, to);
-        }
-        const QString said = PrintStubs(printer, *load_.Roster, {5, 9, 1995});
-        if (failure) *failure = said;
+        printer.setPrintRange(range);
+        if (range == QPrinter::PageRange) printer.setFromTo(from, to);
+        const PrintedStubs printed = PrintStubs(printer, *load_.Roster, rows, {5, 9, 1995});
+        if (failure) *failure = printed.Failure;
         QStringList comments;
-        if (!said.isEmpty()) return comments;
+        if (!printed.Failure.isEmpty()) return comments;
+        EXPECT_EQ(printed.File, path);
         for (const PdfPage& page : ReadPdfWords(path)) {
             QString found;
             for (const PdfWord& word : page.Words)
@@ -56,26 +60,73 @@ class StubPrintingTest : public RosterFileFixture {
     RosterLoad load_;
 };
 
-TEST_F(StubPrintingTest, PrintsAPagePerPaidRowOfTheRangeChosen) {
+// The table's rows as the store numbers them: line 2 is row 0; row 2, line
+// 4, is not paid.
+const ShownEmployees InRosterOrder{{0, 1, 2, 3, 4}, {}};
+// Sorted by the rate, highest first, and line 3 filtered out; lines 6 and
+// 2 selected.
+const ShownEmployees SortedAndFiltered{{4, 3, 2, 0}, {4, 0}};
+
+TEST_F(StubPrintingTest, PrintsAPagePerPaidRowShownOfTheRangeChosen) {
     struct Case {
         const char* What;
+        ShownEmployees Rows;
+        QPrinter::PrintRange Range;
         int From;
         int To;
         QStringList Comments;
     };
     const Case cases[] = {
-        {"AllPages", 0, 0, {"First", "Second", "Third", "Fourth"}},
-        {"Middle", 2, 3, {"Second", "Third"}},
-        {"OnePage", 4, 4, {"Fourth"}},
-        {"PastTheEnd", 3, 9, {"Third", "Fourth"}},
+        {"AllPages",
+         InRosterOrder,
+         QPrinter::AllPages,
+         0,
+         0,
+         {"First", "Second", "Third", "Fourth"}},
+        {"Middle", InRosterOrder, QPrinter::PageRange, 2, 3, {"Second", "Third"}},
+        {"OnePage", InRosterOrder, QPrinter::PageRange, 4, 4, {"Fourth"}},
+        {"PastTheEnd", InRosterOrder, QPrinter::PageRange, 3, 9, {"Third", "Fourth"}},
+        {"AllShownInTheirOrder",
+         SortedAndFiltered,
+         QPrinter::AllPages,
+         0,
+         0,
+         {"Fourth", "Third", "First"}},
+        {"PagesCountTheRowsShown",
+         SortedAndFiltered,
+         QPrinter::PageRange,
+         2,
+         3,
+         {"Third", "First"}},
+        {"TheSelectionInTheTablesOrder",
+         SortedAndFiltered,
+         QPrinter::Selection,
+         0,
+         0,
+         {"Fourth", "First"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PrintedComments(c.From, c.To), c.Comments) << c.What;
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintedComments(c.Rows, c.Range, c.From, c.To), c.Comments) << c.What;
 }
 
-TEST_F(StubPrintingTest, RefusesARangeWithNoStub) {
-    QString failure;
-    EXPECT_TRUE(PrintedComments(5, 6, &failure).isEmpty());
-    EXPECT_FALSE(failure.isEmpty());
+TEST_F(StubPrintingTest, RefusesAChoiceWithNoStub) {
+    struct Case {
+        const char* What;
+        ShownEmployees Rows;
+        QPrinter::PrintRange Range;
+        int From;
+        int To;
+    };
+    const Case cases[] = {
+        {"PagesPastTheLast", InRosterOrder, QPrinter::PageRange, 5, 6},
+        {"OnlyAnUnpaidRowSelected", ShownEmployees{{0, 2}, {2}}, QPrinter::Selection, 0, 0},
+        {"NoRowShown", ShownEmployees{}, QPrinter::AllPages, 0, 0},
+    };
+    for (const Case& c : cases) {
+        QString failure;
+        EXPECT_TRUE(PrintedComments(c.Rows, c.Range, c.From, c.To, &failure).isEmpty()) << c.What;
+        EXPECT_FALSE(failure.isEmpty()) << c.What;
+    }
 }
 
 // Asked from the menu, a roster with a problem prints nothing and asks for
@@ -88,10 +139,54 @@ TEST_F(StubPrintingTest, ARosterWithProblemsIsRefusedBeforeThePrintDialog) {
             dialog->close();
         }
     });
-    const QString failure = AskAndPrintStubs(nullptr, *load_.Roster, {5, 9, 1995});
+    const QString failure =
+        AskAndPrintStubs(nullptr, *load_.Roster, InRosterOrder, {5, 9, 1995}).Failure;
     QCoreApplication::processEvents();
     EXPECT_FALSE(asked);
     EXPECT_TRUE(failure.contains(QStringLiteral("problems (1 left)"))) << failure.toStdString();
+}
+
+// The dialog counts the pages over the rows shown, and offers the selected
+// employees only when there are some.
+TEST_F(StubPrintingTest, TheDialogOffersTheStubsShownAndTheSelection) {
+    const RosterLoad clean = LoadRosterText(
+        "Id,StraightHours,HourlyRate\n"
+        "1,40,10\n"
+        "2,40,11\n"
+        "3,40,12\n");
+    ASSERT_EQ(clean.Kind, RosterLoad::Loaded) << clean.Message;
+    struct Case {
+        const char* What;
+        ShownEmployees Rows;
+        int LastPage;
+        bool Selection;
+    };
+    const Case cases[] = {
+        {"every row, none selected", {{0, 1, 2}, {}}, 3, false},
+        {"two shown, one selected", {{2, 0}, {0}}, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        QStringList offered;
+        int lastPage = 0;
+        bool selection = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            lastPage = dialog->maxPage();
+            selection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            for (const char* name : {"printAll", "printSelection"})
+                if (auto* button = dialog->findChild<QRadioButton*>(QString::fromLatin1(name)))
+                    offered << button->text();
+            dialog->reject();
+        });
+        const PrintedStubs printed = AskAndPrintStubs(nullptr, *clean.Roster, c.Rows, {5, 9, 1995});
+        EXPECT_EQ(printed.Failure, QString());
+        EXPECT_EQ(printed.Stubs, 0);
+        EXPECT_EQ(lastPage, c.LastPage);
+        EXPECT_EQ(selection, c.Selection);
+        EXPECT_EQ(offered, (QStringList{"All shown", "Selected employees"}));
+    }
 }
 
 }  // namespace
