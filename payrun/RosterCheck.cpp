@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ValueTable.h"
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
 #include "payrun/TotalsRow.h"
@@ -48,33 +49,51 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
             findings.push_back({0, false, EmptyRosterProblem});
             return More;
         }
-        findings = fractions_.Warnings();
+        findings = fractions_.Warnings(StateTaxColumn());
         return findings.empty() ? Done : More;
     }
     if (!headerRead_) return CheckHeader(findings);
     if (CheckTotals(findings)) return More;
+    CheckRow(findings);
+    return More;
+}
+
+void RosterCheck::CheckRow(std::vector<Finding>& findings) {
     rowRead_ = true;
-    row_.PayListing(roster_.Cells(), texts_);
-    for (std::string& text : texts_) findings.push_back({roster_.Line(), false, std::move(text)});
-    if (texts_.empty()) {
-        fractions_.Add(roster_.Line(), row_.Values());
-        AddPayWarnings(row_.Values(), texts_);
-        for (std::string& text : texts_)
-            findings.push_back({roster_.Line(), true, std::move(text)});
+    const long line = roster_.Line();
+    row_.PayListing(roster_.Cells(), problems_);
+    for (Finding& problem : problems_) {
+        problem.Line = line;
+        findings.push_back(std::move(problem));
+    }
+    if (problems_.empty()) {
+        fractions_.Add(line, row_.Values());
+        warnings_.clear();
+        AddPayWarnings(row_.Values(), warnings_);
+        for (std::string& text : warnings_)
+            findings.push_back({line, true, std::move(text), false, FindingKind::PayOdd});
     }
     if (key_) {
-        if (Problem repeated = key_->Repeated(roster_.Line(), roster_.Cells()))
-            findings.push_back({roster_.Line(), false, std::move(*repeated)});
+        if (Problem repeated = key_->Repeated(line, roster_.Cells()))
+            findings.push_back({line, false, std::move(*repeated), false, FindingKind::RepeatedKey,
+                                static_cast<int>(key_->Column())});
     }
-    return More;
+}
+
+int RosterCheck::StateTaxColumn() const {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].Kind == RosterColumn::Input && columns_[i].Slot == StateTaxPercent)
+            return static_cast<int>(i);
+    return -1;
 }
 
 RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
     headerRead_ = true;
     const std::vector<std::string_view>& names = roster_.Cells();
-    if (const Problem problem = ReadRosterHeader(names, settings_, columns_)) {
+    HeaderFault fault;
+    if (const Problem problem = ReadRosterHeader(names, settings_, columns_, &fault)) {
         stopped_ = true;
-        findings.push_back({roster_.Line(), false, *problem});
+        findings.push_back({roster_.Line(), false, *problem, false, fault.Kind, fault.Column});
         return More;
     }
     // A --comment naming no column is a problem of the header, as in a run.
@@ -93,6 +112,7 @@ bool RosterCheck::CheckTotals(std::vector<Finding>& findings) {
     if (!totals) return false;
     const bool leftOut = settings_.Totals == TotalsRows::LeftOut;
     rowRead_ = !leftOut;
-    findings.push_back({roster_.Line(), false, std::move(totals->What), leftOut});
+    findings.push_back({roster_.Line(), false, std::move(totals->What), leftOut,
+                        FindingKind::TotalsRow, totals->Column});
     return true;
 }

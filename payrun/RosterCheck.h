@@ -61,6 +61,9 @@ class RosterCheck {
     // Whether the row read last is a totals row, which is then its only
     // finding: a problem, or a note of the row left out.
     bool CheckTotals(std::vector<Finding>& findings);
+    void CheckRow(std::vector<Finding>& findings);
+    // The roster column of StateTaxPercent, -1 when none feeds it.
+    int StateTaxColumn() const;
 
     const RunSettings& settings_;
     std::optional<KeyRule> key_;
@@ -72,5 +75,6 @@ class RosterCheck {
     bool stopped_ = false;
     bool rowRead_ = false;
     StateTaxFractions fractions_;
-    std::vector<std::string> texts_;
+    std::vector<Finding> problems_;
+    std::vector<std::string> warnings_;
 };

@@ -41,16 +41,14 @@ Problem RosterRow::ReadCommentTemplate(const std::vector<std::string_view>& name
 Problem RosterRow::Pay(const std::vector<std::string_view>& cells) {
     PayListing(cells, problems_);
     if (problems_.empty()) return std::nullopt;
-    return std::move(problems_.front());
+    return problems_.front().What;
 }
 
 void RosterRow::PayListing(const std::vector<std::string_view>& cells,
-                           std::vector<std::string>& problems) {
+                           std::vector<Finding>& problems) {
     problems.clear();
-    problemColumn_ = -1;
-    const auto add = [&](std::string problem, int column) {
-        if (problems.empty()) problemColumn_ = column;
-        problems.push_back(std::move(problem));
+    const auto add = [&](std::string problem, int column, FindingKind kind = FindingKind::Other) {
+        problems.push_back({0, false, std::move(problem), false, kind, column});
     };
     if (cells.size() != columns_.size()) {
         add("the row has " + Counted(cells.size(), "cell") + ", the header " +
@@ -68,8 +66,10 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
             commentColumn = static_cast<int>(i);
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
-            if (Problem problem = ReadRosterInput(column, cells[i], numbers_, values_[column.Slot]))
-                add(std::move(*problem), static_cast<int>(i));
+            FindingKind kind = FindingKind::NotANumber;
+            if (Problem problem =
+                    ReadRosterInput(column, cells[i], numbers_, values_[column.Slot], &kind))
+                add(std::move(*problem), static_cast<int>(i), kind);
         } else if (!IsBlankCell(cells[i])) {
             add("the cell " + ShownCell(cells[i]) + " stands in column " + std::to_string(i + 1) +
                     ", which the header leaves unnamed",

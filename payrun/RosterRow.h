@@ -9,6 +9,7 @@
 
 #include "engine/ValueTable.h"
 #include "payrun/CommentTemplate.h"
+#include "payrun/Finding.h"
 #include "payrun/Problem.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RunSettings.h"
@@ -31,14 +32,14 @@ class RosterRow {
     // Pays the row of `cells`, or says why it cannot be paid, in the words
     // that follow "FILE:LINE: ".
     Problem Pay(const std::vector<std::string_view>& cells);
-    // Pays the row as Pay does but goes on past a bad cell: every reason,
-    // in column order, goes to `problems`, which is cleared first. The row
-    // is paid when none is found.
-    void PayListing(const std::vector<std::string_view>& cells, std::vector<std::string>& problems);
+    // Pays the row as Pay does but goes on past a bad cell: every problem,
+    // in column order, with its kind and column and no line, goes to
+    // `problems`, which is cleared first. The row is paid when none is found.
+    void PayListing(const std::vector<std::string_view>& cells, std::vector<Finding>& problems);
 
-    // The roster column of the first problem of the row paid last, -1 when
-    // it is about the row as a whole (or there is none).
-    int ProblemColumn() const { return problemColumn_; }
+    // The roster column of the problem Pay gave last, -1 when it is about
+    // the row as a whole (or there is none).
+    int ProblemColumn() const { return problems_.empty() ? -1 : problems_.front().Column; }
 
     // The row paid last.
     const TValueTable& Values() const { return values_; }
@@ -51,8 +52,7 @@ class RosterRow {
     CommentTemplate commentTemplate_;
     bool withComment_;
     std::string commentText_;  // the row's comment, kept so that rows reuse its room
-    std::vector<std::string> problems_;
-    int problemColumn_ = -1;
+    std::vector<Finding> problems_;
     TValueTable values_{};
     TTransferBuffer comment_{};
 };
