@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
@@ -22,6 +23,7 @@
 #include "payrunwindow/commands/EmployeeCommands.h"
 #include "payrunwindow/commands/Exports.h"
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
+#include "payrunwindow/views/FindingsModel.h"
 #include "payrunwindow/views/RosterViews.h"
 
 namespace {
@@ -60,7 +62,8 @@ PayRunWindow::PayRunWindow(QWidget* parent)
       employee_(new EmployeeCommands(this, [this] { return ChoicesFor(shownPath_); })),
       exports_(new Exports(
           this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
-                 [this] { return problemCount_; }})) {
+                 [this] { return problemCount_; },
+                 [this] { return warnings_.Agreed(this, shownRoster_); }})) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
     AddCentre();
@@ -70,6 +73,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     RestoreLayout();
     UpdateTitle();
     UpdateActions();
+    employee_->SetWarningsAgreed([this] { return warnings_.Agreed(this, shownRoster_); });
     fileField_->setText(tr("No roster open"));
 }
 
@@ -97,6 +101,7 @@ void PayRunWindow::ConnectParts() {
     connect(views_, &RosterViews::Progress, loading_, &LoadingStatus::Progress);
     connect(views_, &RosterViews::Shown, this, &PayRunWindow::ShowRoster);
     connect(views_, &RosterViews::Failed, this, &PayRunWindow::ShowLoadFailure);
+    connect(views_, &RosterViews::RunChoicesChangeAsked, this, &PayRunWindow::ChangeRunChoices);
     connect(views_, &RosterViews::StatusMessage, this,
             [this](const QString& message) { statusBar()->showMessage(message); });
     connect(views_, &RosterViews::CurrentRowChanged, employee_, &EmployeeCommands::SelectRow);
@@ -157,6 +162,7 @@ void PayRunWindow::ShowRoster(const ShownRoster& shown) {
     carriedColumns_ = shown.Carried;
     lookalikeColumns_ = shown.Lookalike;
     shownPath_ = shown.Path;
+    shownRoster_ = shown.Roster;
     employee_->SetRoster(shown.Roster, shownPath_);
     reloadBar_->hide();
     watcher_->Watch(shownPath_);
@@ -167,10 +173,36 @@ void PayRunWindow::ShowRoster(const ShownRoster& shown) {
 }
 
 void PayRunWindow::ShowLoadFailure(const QString& path, const QString& message,
-                                   const QStringList& unknown, const QStringList& lookalike) {
+                                   const QStringList& unknown, const QStringList& lookalike,
+                                   const std::optional<RunFix>& fix) {
     UpdateLoadingState();
-    QMessageBox::warning(this, ProgramTitle(), message);
-    if (!lookalike.isEmpty()) EditRunSettingsOf(path, unknown, lookalike);
+    QMessageBox box(QMessageBox::Warning, ProgramTitle(), message, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("loadFailure"));
+    QPushButton* mend = nullptr;
+    if (fix) {
+        mend = box.addButton(FindingsModel::FixText(*fix), QMessageBox::AcceptRole);
+        mend->setAccessibleName(mend->text());
+    }
+    box.addButton(fix ? QMessageBox::Cancel : QMessageBox::Ok);
+    box.exec();
+    if (mend && box.clickedButton() == mend)
+        ChangeRunChoicesOf(path, ChangeOf(*fix));
+    else if (!lookalike.isEmpty())
+        EditRunSettingsOf(path, unknown, lookalike);
+}
+
+void PayRunWindow::ChangeRunChoices(const RunChoicesChange& change) {
+    if (!shownPath_.isEmpty()) ChangeRunChoicesOf(shownPath_, change);
+}
+
+void PayRunWindow::ChangeRunChoicesOf(const QString& path, const RunChoicesChange& change) {
+    RunChoices choices = ChoicesFor(path);
+    change(choices);
+    SaveRunChoices(settings_, path, choices);
+    if (path == shownPath_)
+        emit RunChoicesChanged(choices);
+    else
+        StartLoading(path);
 }
 
 // Shown without waiting, so that the window's loop (and a test) goes on.
@@ -237,11 +269,7 @@ void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& car
     dialog->SetChoices(ChoicesFor(path));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         const RunChoices choices = dialog->Choices();
-        SaveRunChoices(settings_, path, choices);
-        if (path == shownPath_)
-            emit RunChoicesChanged(choices);
-        else
-            StartLoading(path);
+        ChangeRunChoicesOf(path, [&choices](RunChoices& kept) { kept = choices; });
     });
     dialog->open();
 }

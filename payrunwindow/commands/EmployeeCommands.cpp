@@ -47,6 +47,7 @@ void EmployeeCommands::Refuse(const QString& title, const QString& why) {
 
 void EmployeeCommands::OpenInCalculator() {
     if (!row_ || !roster_->Paid(*row_)) return;
+    if (warningsAgreed_ && !warningsAgreed_()) return;
     const QString folder = QFileInfo(path_).absolutePath();
     const QString path =
         QFileDialog::getSaveFileName(parent_,
@@ -89,6 +90,8 @@ void EmployeeCommands::OpenInSpreadsheet() {
 
 void EmployeeCommands::PrintStubs() {
     if (!roster_) return;
+    // Problems refuse the stubs first; warnings are then agreed to.
+    if (roster_->ProblemCount() == 0 && warningsAgreed_ && !warningsAgreed_()) return;
     const QString failure = AskAndPrintStubs(parent_, *roster_, choices_().PayDate);
     if (!failure.isEmpty()) Refuse(tr("Print Stubs"), failure);
 }

@@ -156,9 +156,10 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
 
 bool Exports::RefusedForProblems() {
     const qint64 problems = shown_.ProblemCount();
-    if (problems == 0) return false;
-    emit Warning(
-        ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
+    if (problems == 0 && (!shown_.WarningsAgreed || shown_.WarningsAgreed())) return false;
+    if (problems > 0)
+        emit Warning(
+            ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
     emit Finished();
     return true;
 }

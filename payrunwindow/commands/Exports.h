@@ -63,7 +63,8 @@ class Exports : public QObject {
     void Finished();
 
   private:
-    // While the roster has problems: says so and why, and ends the export.
+    // While the roster has problems, says so and why; with warnings the
+    // clerk has not agreed to pay over, asks. Either way the export ends.
     bool RefusedForProblems();
     void ShowRows(long rows);
     void ShowFilesReady(qint64 ready, qint64 employees);

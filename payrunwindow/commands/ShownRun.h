@@ -1,7 +1,8 @@
 #pragma once
 // What a command on the roster shown asks of the window that shows it, at
-// the moment it runs: which roster, the choices kept for it, and how many
-// problems it has, which hold the exports back.
+// the moment it runs: which roster, the choices kept for it, how many
+// problems it has, which hold the exports back, and whether the clerk pays
+// over its warnings (ProblemsLeft.h).
 
 #include <QString>
 #include <QtGlobal>
@@ -13,4 +14,5 @@ struct ShownRun {
     std::function<QString()> ShownPath;       // empty while none is shown
     std::function<RunChoices()> KeptChoices;  // the choices kept for the roster shown
     std::function<qint64()> ProblemCount;
+    std::function<bool()> WarningsAgreed = {};  // none: no warning is asked about
 };

@@ -45,4 +45,5 @@ class RunSettingsDialog : public QDialog {
     QComboBox* groupColumn_;
     QStringList lookalikes_;
     std::vector<QComboBox*> lookalikeChoices_;  // one per lookalike column
+    RunSettings kept_;  // how the roster is read, which the dialog keeps as given
 };
