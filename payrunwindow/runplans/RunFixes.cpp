@@ -12,14 +12,19 @@ namespace {
 // The header's columns that an input's own name does not feed but whose
 // names say one, each fed to it, `column` first; an input is fed once.
 std::vector<ColumnMap> LookalikeMaps(std::string_view column,
-                                     const std::vector<std::string>& header) {
+                                     const std::vector<std::string>& header,
+                                     const std::vector<ColumnMap>& chosen) {
     std::vector<std::string> names{std::string(column)};
     names.insert(names.end(), header.begin(), header.end());
     std::set<int> fed;
+    std::set<std::string> mapped;
     for (const std::string& name : header)
         if (const int slot = ValueIndexFromName(name.c_str()); slot >= 0) fed.insert(slot);
+    for (const ColumnMap& map : chosen) {
+        fed.insert(ValueIndexFromName(map.Input.c_str()));
+        mapped.insert(map.Column);
+    }
     std::vector<ColumnMap> maps;
-    std::set<std::string> mapped;
     for (const std::string& name : names) {
         const int input = LookalikeInput(name);
         if (input < 0 || ValueIndexFromName(name.c_str()) >= 0 || mapped.count(name) != 0 ||
@@ -41,7 +46,8 @@ bool Chosen(const RunSettings& run, const std::string& name) {
 }  // namespace
 
 std::optional<RunFix> FixOf(FindingKind kind, std::string_view column,
-                            const std::vector<std::string>& header) {
+                            const std::vector<std::string>& header,
+                            const std::vector<ColumnMap>& maps) {
     switch (kind) {
         case FindingKind::SpreadsheetNumber:
             return RunFix{RunFix::SpreadsheetNumbers};
@@ -55,8 +61,10 @@ std::optional<RunFix> FixOf(FindingKind kind, std::string_view column,
                 return RunFix{RunFix::Separator, separator};
             return std::nullopt;
         case FindingKind::LookalikeColumn:
-            if (std::vector<ColumnMap> maps = LookalikeMaps(column, header); !maps.empty())
-                return RunFix{RunFix::FeedInput, 0, std::move(maps)};
+            // The lookalike named first goes unfed where its input is taken.
+            if (std::vector<ColumnMap> fed = LookalikeMaps(column, header, maps);
+                !fed.empty() && fed.front().Column == column)
+                return RunFix{RunFix::FeedInput, 0, std::move(fed)};
             return std::nullopt;
         default:
             return std::nullopt;

@@ -28,9 +28,10 @@ using RunChoicesChange = std::function<void(RunChoices&)>;
 // The fix of a fault of `kind` about the column the header names `column`
 // (empty for none); none where no one setting mends it. A lookalike column
 // is fed with every other of the `header` whose name says an input that no
-// column of it feeds yet.
+// column of it, by its name or by the run's `maps`, feeds yet.
 std::optional<RunFix> FixOf(FindingKind kind, std::string_view column,
-                            const std::vector<std::string>& header = {});
+                            const std::vector<std::string>& header = {},
+                            const std::vector<ColumnMap>& maps = {});
 
 // The fix as a change to the roster's choices.
 RunChoicesChange ChangeOf(const RunFix& fix);

@@ -63,7 +63,7 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
             Deliver(generation,
                     [this, header,
                      message = QString::fromStdString(WindowWords(load.FaultKind, load.Message)),
-                     fix = FixOf(load.FaultKind, load.FaultCell, cells)] {
+                     fix = FixOf(load.FaultKind, load.FaultCell, cells, choices.Run.ColumnMaps)] {
                         emit Failed(message, header, fix);
                     });
             return;
