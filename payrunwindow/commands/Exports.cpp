@@ -107,7 +107,7 @@ Exports::~Exports() {
 
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
-    if (RefusedForProblems()) return;
+    if (RefusedBeforePaying()) return;
     const QString roster = shown_.ShownPath();
     const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
@@ -122,7 +122,7 @@ void Exports::Choose(ExportKind kind) {
 }
 
 void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
-    if (Running() || RefusedForProblems()) return;
+    if (Running() || RefusedBeforePaying()) return;
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
     target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
@@ -154,7 +154,7 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     thread_->start();
 }
 
-bool Exports::RefusedForProblems() {
+bool Exports::RefusedBeforePaying() {
     const qint64 problems = shown_.ProblemCount();
     if (problems == 0 && (!shown_.WarningsAgreed || shown_.WarningsAgreed())) return false;
     if (problems > 0)

@@ -65,7 +65,7 @@ class Exports : public QObject {
   private:
     // While the roster has problems, says so and why; with warnings the
     // clerk has not agreed to pay over, asks. Either way the export ends.
-    bool RefusedForProblems();
+    bool RefusedBeforePaying();
     void ShowRows(long rows);
     void ShowFilesReady(qint64 ready, qint64 employees);
     void Done();
