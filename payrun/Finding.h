@@ -15,6 +15,8 @@ enum class FindingKind {
     RepeatedKey,        // the row's key is an earlier row's
     StateTaxFraction,   // a state tax percent written as a fraction
     PayOdd,             // a paid row's values are odd (PayWarnings.h)
+    LookalikeColumn,    // a column carried unpaid whose name says it holds pay
+    Separator,          // the header is one column separated by another character
 };
 
 struct Finding {

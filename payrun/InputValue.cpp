@@ -6,6 +6,7 @@
 #include "engine/SpreadsheetNumber.h"
 #include "engine/ValueTable.h"
 #include "payrun/MessageText.h"
+#include "payrun/WayOut.h"
 #include "text/Blanks.h"
 
 namespace {
@@ -39,13 +40,15 @@ Problem ReadInputValue(std::string_view name, std::string_view text, double& val
 }
 
 Problem ReadRosterInput(const RosterColumn& column, std::string_view cell, NumberCells numbers,
-                        double& value) {
+                        double& value, FindingKind* kind) {
     Problem problem = ReadInputValue(column.Name, cell, value);
+    if (kind) *kind = FindingKind::NotANumber;
     double shown = 0;
     if (!problem || !ReadSpreadsheetNumber(cell, UnitOf(column.Slot), shown)) return problem;
-    if (numbers == NumberCells::Plain)
-        return *problem +
-               "; give --spreadsheet-numbers to read numbers as a spreadsheet shows them";
+    if (numbers == NumberCells::Plain) {
+        if (kind) *kind = FindingKind::SpreadsheetNumber;
+        return *problem + std::string(CommandWayOut(FindingKind::SpreadsheetNumber));
+    }
     value = shown;
     return std::nullopt;
 }

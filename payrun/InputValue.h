@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "payrun/Finding.h"
 #include "payrun/Problem.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RunSettings.h"
@@ -19,6 +20,8 @@ Problem ReadInputValue(std::string_view name, std::string_view text, double& val
 // or with `numbers` Spreadsheet also as a spreadsheet shows a number, with
 // '$' in HourlyRate, NonTaxableDollars, TaxableDeductions and OtherPay and
 // '%' in the four percent inputs. A cell refused only for want of
-// Spreadsheet says that --spreadsheet-numbers reads it.
+// Spreadsheet says that --spreadsheet-numbers reads it. `kind`, when
+// given, is told which fault a refused cell is: SpreadsheetNumber or
+// NotANumber.
 Problem ReadRosterInput(const RosterColumn& column, std::string_view cell, NumberCells numbers,
-                        double& value);
+                        double& value, FindingKind* kind = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ValueTable.h"
 #include "payrun/MessageText.h"
 #include "payrun/PayWarnings.h"
 #include "payrun/TextCells.h"
@@ -51,16 +52,22 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
             findings.push_back({0, false, EmptyRosterProblem});
             return More;
         }
-        findings = fractions_.Warnings();
+        findings = fractions_.Warnings(StateTaxColumn());
         return findings.empty() ? Done : More;
     }
     if (!headerRead_) return CheckHeader(findings);
     if (CheckTotals(findings)) return More;
+    CheckRow(findings);
+    return More;
+}
+
+void RosterCheck::CheckRow(std::vector<Finding>& findings) {
     rowRead_ = true;
+    const long line = roster_.Line();
     row_.PayListing(roster_.Cells(), problems_);
     bool paid = true;
     for (Finding& problem : problems_) {
-        problem.Line = roster_.Line();
+        problem.Line = line;
         // The check cannot know whether the run will read the cell as text.
         problem.Warning = problem.Kind == FindingKind::NotUtf8;
         paid = paid && problem.Warning;
@@ -68,25 +75,33 @@ RosterCheck::Step RosterCheck::Next(std::vector<Finding>& findings) {
     }
     AddTextWarnings(findings);
     if (paid) {
-        fractions_.Add(roster_.Line(), row_.Values());
+        fractions_.Add(line, row_.Values());
         texts_.clear();
         AddPayWarnings(row_.Values(), texts_);
         for (std::string& text : texts_)
-            findings.push_back({roster_.Line(), true, std::move(text)});
+            findings.push_back({line, true, std::move(text), false, FindingKind::PayOdd});
     }
     if (key_) {
-        if (Problem repeated = key_->Repeated(roster_.Line(), roster_.Cells()))
-            findings.push_back({roster_.Line(), false, std::move(*repeated)});
+        if (Problem repeated = key_->Repeated(line, roster_.Cells()))
+            findings.push_back({line, false, std::move(*repeated), false, FindingKind::RepeatedKey,
+                                static_cast<int>(key_->Column())});
     }
-    return More;
+}
+
+int RosterCheck::StateTaxColumn() const {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].Kind == RosterColumn::Input && columns_[i].Slot == StateTaxPercent)
+            return static_cast<int>(i);
+    return -1;
 }
 
 RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
     headerRead_ = true;
     const std::vector<std::string_view>& names = roster_.Cells();
-    if (const Problem problem = ReadRosterHeader(names, settings_, columns_)) {
+    HeaderFault fault;
+    if (const Problem problem = ReadRosterHeader(names, settings_, columns_, &fault)) {
         stopped_ = true;
-        findings.push_back({roster_.Line(), false, *problem});
+        findings.push_back({roster_.Line(), false, *problem, false, fault.Kind, fault.Column});
         return More;
     }
     names_.assign(names.begin(), names.end());
@@ -127,6 +142,7 @@ bool RosterCheck::CheckTotals(std::vector<Finding>& findings) {
     if (!totals) return false;
     const bool leftOut = settings_.Totals == TotalsRows::LeftOut;
     rowRead_ = !leftOut;
-    findings.push_back({roster_.Line(), false, std::move(totals->What), leftOut});
+    findings.push_back({roster_.Line(), false, std::move(totals->What), leftOut,
+                        FindingKind::TotalsRow, totals->Column});
     return true;
 }

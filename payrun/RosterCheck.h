@@ -63,7 +63,10 @@ class RosterCheck {
     // Whether the row read last is a totals row, which is then its only
     // finding: a problem, or a note of the row left out.
     bool CheckTotals(std::vector<Finding>& findings);
+    void CheckRow(std::vector<Finding>& findings);
     void AddTextWarnings(std::vector<Finding>& findings) const;
+    // The roster column of StateTaxPercent, -1 when none feeds it.
+    int StateTaxColumn() const;
 
     const RunSettings& settings_;
     std::optional<KeyRule> key_;

@@ -10,6 +10,7 @@
 #include "payfile/PayFileFormat.h"
 #include "payrun/InputLookalike.h"
 #include "payrun/MessageText.h"
+#include "payrun/WayOut.h"
 #include "text/CharacterClasses.h"
 
 namespace {
@@ -48,22 +49,23 @@ int TargetNamed(const std::string& name) {
     return IsRosterInput(slot) ? slot : -1;
 }
 
+// How a message names each separator, and how --delimiter takes it.
+struct Separator {
+    char Character;
+    const char* Shown;
+    const char* Spelled;
+};
+constexpr Separator Separators[] = {
+    {';', "';'", "';'"}, {'\t', "tabs", "tab"}, {',', "commas", "','"}, {'|', "'|'", "'|'"}};
+
 // The separator a header of one column holds, where the roster's is not
 // the one given: the cause that shows.
 Problem SeparatorCause(std::string_view name, char delimiter) {
-    struct Separator {
-        char Character;
-        const char* Shown;    // as the message names it
-        const char* Spelled;  // as --delimiter takes it
-    };
-    static constexpr Separator Separators[] = {
-        {';', "';'", "';'"}, {'\t', "tabs", "tab"}, {',', "commas", "','"}, {'|', "'|'", "'|'"}};
+    const char held = SeparatorIn(name, delimiter);
     for (const Separator& separator : Separators) {
-        if (separator.Character == delimiter ||
-            name.find(separator.Character) == std::string_view::npos)
-            continue;
+        if (separator.Character != held) continue;
         return std::string("the roster looks separated by ") + separator.Shown +
-               "; give --delimiter " + separator.Spelled +
+               std::string(CommandWayOut(FindingKind::Separator)) + separator.Spelled +
                (separator.Character == ',' ? std::string()
                                            : ", or save the roster as CSV, separated by commas");
     }
@@ -105,8 +107,11 @@ class HeaderReader {
         if (Problem problem = TakeChoices(maps, carried)) return problem;
         std::size_t named = names_.size();
         while (named > 0 && IsBlankCell(names_[named - 1])) --named;
-        if (named == 1 && mapped_.count(names_[0]) == 0 && carried_.count(names_[0]) == 0)
+        if (named == 1 && mapped_.count(names_[0]) == 0 && carried_.count(names_[0]) == 0) {
+            if (SeparatorIn(names_[0], settings.Delimiter) != 0)
+                fault_ = {FindingKind::Separator, 0};
             if (Problem problem = OneColumnCause(names_[0], settings.Delimiter)) return problem;
+        }
         seen_.reserve(named);
         for (std::size_t i = 0; i < named; ++i)
             if (Problem problem = Column(i)) return problem;
@@ -116,6 +121,8 @@ class HeaderReader {
         if (feeders_.size() == feeders_.count(CommentSlot)) return NoInputProblem(names_, named);
         return PaysHours();
     }
+
+    const HeaderFault& Fault() const { return fault_; }
 
   private:
     Problem TakeChoices(const std::vector<ColumnMap>& maps,
@@ -166,9 +173,11 @@ class HeaderReader {
                    Quoted(meant) + "?";
         if (const int lookalike = LookalikeInput(name); lookalike >= 0) {
             const std::string input = ValueIndexName(lookalike);
+            fault_ = {FindingKind::LookalikeColumn, static_cast<int>(i)};
             return "the column " + Quoted(name) + " would be carried unpaid, but looks like " +
-                   input + "; give --map " + Quoted(text + "=" + input) +
-                   " to pay it, or --carry " + Quoted(name) + " to carry it";
+                   input + std::string(CommandWayOut(FindingKind::LookalikeColumn)) +
+                   Quoted(text + "=" + input) + " to pay it, or --carry " + Quoted(name) +
+                   " to carry it";
         }
         return Carry(name);
     }
@@ -219,6 +228,7 @@ class HeaderReader {
     std::unordered_set<std::string_view> carried_;
     std::unordered_set<std::string_view> seen_;
     std::unordered_map<int, std::size_t> feeders_;  // slot, or CommentSlot: its column
+    HeaderFault fault_;
 };
 }  // namespace
 
@@ -249,7 +259,18 @@ int FoldedEditDistance(std::string_view a, std::string_view b) {
 }
 
 Problem ReadRosterHeader(const std::vector<std::string_view>& names, const RunSettings& settings,
-                         std::vector<RosterColumn>& columns) {
+                         std::vector<RosterColumn>& columns, HeaderFault* fault) {
     columns.clear();
-    return HeaderReader(names, columns).Read(settings);
+    HeaderReader reader(names, columns);
+    Problem problem = reader.Read(settings);
+    if (fault) *fault = problem ? reader.Fault() : HeaderFault{};
+    return problem;
+}
+
+char SeparatorIn(std::string_view name, char delimiter) {
+    for (const Separator& separator : Separators)
+        if (separator.Character != delimiter &&
+            name.find(separator.Character) != std::string_view::npos)
+            return separator.Character;
+    return 0;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payrun/Finding.h"
 #include "payrun/Problem.h"
 #include "payrun/RunSettings.h"
 
@@ -34,8 +35,18 @@ bool IsBlankCell(std::string_view cell);
 // column feeding an input (with the likely cause: a roster separated by
 // another character than the settings' delimiter, a pay file), or hours without a rate and a rate
 // without hours. Empty names after the last named column are Unnamed.
+// `fault`, when given, is told which finding a refused header is, and the
+// column it names.
+struct HeaderFault {
+    FindingKind Kind = FindingKind::Other;
+    int Column = -1;
+};
 Problem ReadRosterHeader(const std::vector<std::string_view>& names, const RunSettings& settings,
-                         std::vector<RosterColumn>& columns);
+                         std::vector<RosterColumn>& columns, HeaderFault* fault = nullptr);
+
+// The separator that a header of the one column `name` holds, other than
+// `delimiter`: ';', tab, ',' or '|', in that order; 0 when it holds none.
+char SeparatorIn(std::string_view name, char delimiter);
 
 // The edit distance of `a` and `b`, letters compared without case.
 int FoldedEditDistance(std::string_view a, std::string_view b);

@@ -40,11 +40,8 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
                            std::vector<Finding>& problems) {
     problems.clear();
     problemColumn_ = -1;
-    const auto add = [&](std::string problem, int column) {
-        Finding finding;
-        finding.What = std::move(problem);
-        finding.Column = column;
-        problems.push_back(std::move(finding));
+    const auto add = [&](std::string problem, int column, FindingKind kind = FindingKind::Other) {
+        problems.push_back({0, false, std::move(problem), false, kind, column});
     };
     if (cells.size() != columns_.size()) {
         add("the row has " + Counted(cells.size(), "cell") + ", the header " +
@@ -62,8 +59,10 @@ void RosterRow::PayListing(const std::vector<std::string_view>& cells,
             commentColumn = static_cast<int>(i);
             if (!cells[i].empty()) comment = cells[i];
         } else if (column.Kind == RosterColumn::Input) {
-            if (Problem problem = ReadRosterInput(column, cells[i], numbers_, values_[column.Slot]))
-                add(std::move(*problem), static_cast<int>(i));
+            FindingKind kind = FindingKind::NotANumber;
+            if (Problem problem =
+                    ReadRosterInput(column, cells[i], numbers_, values_[column.Slot], &kind))
+                add(std::move(*problem), static_cast<int>(i), kind);
         } else if (!IsBlankCell(cells[i])) {
             add("the cell " + ShownCell(cells[i]) + " stands in column " + std::to_string(i + 1) +
                     ", which the header leaves unnamed",

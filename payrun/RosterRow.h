@@ -38,9 +38,9 @@ class RosterRow {
     // none but cells of its comment that are not UTF-8 text.
     void PayListing(const std::vector<std::string_view>& cells, std::vector<Finding>& problems);
 
-    // The roster column of the first problem of the row paid last, -1 when
-    // it is about the row as a whole (or there is none).
-    int ProblemColumn() const { return problemColumn_; }
+    // The roster column of the problem Pay gave last, -1 when it is about
+    // the row as a whole (or there is none).
+    int ProblemColumn() const { return problems_.empty() ? -1 : problems_.front().Column; }
 
     // The row paid last.
     const TValueTable& Values() const { return values_; }

@@ -33,7 +33,7 @@ std::optional<RowRule::Refusal> RunRules::Refused(long line,
     AddPayWarnings(row.Values(), warnings_);
     for (std::string& warning : warnings_) {
         if (strict_) return Refusal{std::move(warning)};
-        Tell({line, true, std::move(warning)});
+        Tell({line, true, std::move(warning), false, FindingKind::PayOdd});
     }
     if (key_) {
         if (Problem repeated = key_->Repeated(line, cells))

@@ -31,18 +31,20 @@ double StateTaxFractions::Median() {
     return below / 2 + *middle / 2;
 }
 
-std::vector<Finding> StateTaxFractions::Warnings() {
+std::vector<Finding> StateTaxFractions::Warnings(int column) {
     std::vector<Finding> warnings;
     if (belowOne_.empty()) return warnings;
+    const auto warn = [&](const Candidate& row, const std::string& why) {
+        warnings.push_back(
+            {row.Line, true, Warning(row.Rate, why), false, FindingKind::StateTaxFraction, column});
+    };
     if (allBelowOne_) {
-        for (const Candidate& row : belowOne_)
-            warnings.push_back(
-                {row.Line, true, Warning(row.Rate, "below 1 as every one of the roster is")});
+        for (const Candidate& row : belowOne_) warn(row, "below 1 as every one of the roster is");
         return warnings;
     }
     const double median = Median();
     const std::string why = "below a tenth of the roster's median of " + Printed(median);
     for (const Candidate& row : belowOne_)
-        if (row.Rate < median / 10) warnings.push_back({row.Line, true, Warning(row.Rate, why)});
+        if (row.Rate < median / 10) warn(row, why);
     return warnings;
 }

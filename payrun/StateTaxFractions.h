@@ -19,8 +19,8 @@ class StateTaxFractions {
     // The row at `line`, as paid.
     void Add(long line, const TValueTable& values);
     // After the last row: a warning for each row whose rate looks like a
-    // fraction, in roster order.
-    std::vector<Finding> Warnings();
+    // fraction, in roster order, about the roster's `column`.
+    std::vector<Finding> Warnings(int column = -1);
 
   private:
     struct Candidate {

@@ -1,20 +1,22 @@
 #include "payrun/TextCells.h"
 
 #include "payrun/MessageText.h"
+#include "payrun/WayOut.h"
 
 namespace {
-constexpr const char* NotUtf8 =
-    " is not UTF-8 text; save the roster as CSV UTF-8, or give --encoding windows-1252";
+std::string NotUtf8() {
+    return " is not UTF-8 text" + std::string(CommandWayOut(FindingKind::NotUtf8));
+}
 }  // namespace
 
-std::string NotUtf8Text(std::string_view cell) { return ShownCell(cell) + NotUtf8; }
+std::string NotUtf8Text(std::string_view cell) { return ShownCell(cell) + NotUtf8(); }
 
 std::string NotUtf8Cell(std::string_view name, std::string_view cell) {
     return Escaped(name) + ": " + NotUtf8Text(cell);
 }
 
 std::string NotUtf8Name(std::string_view name) {
-    return "the column name " + ShownCell(name) + NotUtf8;
+    return "the column name " + ShownCell(name) + NotUtf8();
 }
 
 Finding NotUtf8Finding(long line, std::string_view name, std::string_view cell, int column) {

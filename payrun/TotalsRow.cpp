@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "payrun/MessageText.h"
+#include "payrun/WayOut.h"
 #include "text/Blanks.h"
 #include "text/CharacterClasses.h"
 
@@ -23,9 +24,8 @@ bool SaysTotal(std::string_view cell) {
 std::string Words(TotalsRows rule, std::string_view cell, const RosterColumn& column) {
     const std::string marked = ShownCell(cell) + " in " + Escaped(column.Name);
     if (rule == TotalsRows::LeftOut) return "left out a totals row (" + marked + ")";
-    return "the row looks like a totals row (" + marked +
-           "); a roster holds one row per employee: remove the row, give --skip-totals to leave "
-           "such rows out, or --no-totals-check if it is an employee";
+    return "the row looks like a totals row (" + marked + ")" +
+           std::string(CommandWayOut(FindingKind::TotalsRow));
 }
 }  // namespace
 

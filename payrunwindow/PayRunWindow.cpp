@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "payrunwindow/commands/EmployeeCommands.h"
 #include "payrunwindow/commands/Exports.h"
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
+#include "payrunwindow/views/FindingsModel.h"
 #include "payrunwindow/views/RosterViews.h"
 
 namespace {
@@ -67,7 +69,8 @@ PayRunWindow::PayRunWindow(QWidget* parent)
           })),
       exports_(new Exports(
           this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
-                 [this] { return problemCount_; }, [this] { return carriedColumns_; }})),
+                 [this] { return problemCount_; }, [this] { return carriedColumns_; },
+                 [this] { return warnings_.Agreed(this, shownRoster_); }})),
       written_(new WrittenStatus(statusBar())) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
@@ -78,6 +81,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     RestoreLayout();
     UpdateTitle();
     UpdateActions();
+    employee_->SetWarningsAgreed([this] { return warnings_.Agreed(this, shownRoster_); });
     fileField_->setText(tr("No roster open"));
 }
 
@@ -110,6 +114,7 @@ void PayRunWindow::ConnectParts() {
     connect(views_, &RosterViews::Progress, loading_, &LoadingStatus::Progress);
     connect(views_, &RosterViews::Shown, this, &PayRunWindow::ShowRoster);
     connect(views_, &RosterViews::Failed, this, &PayRunWindow::ShowLoadFailure);
+    connect(views_, &RosterViews::RunChoicesChangeAsked, this, &PayRunWindow::ChangeRunChoices);
     connect(views_, &RosterViews::StatusMessage, this,
             [this](const QString& message) { statusBar()->showMessage(message); });
     connect(views_, &RosterViews::CurrentRowChanged, employee_, &EmployeeCommands::SelectRow);
@@ -174,6 +179,7 @@ void PayRunWindow::ShowRoster(const ShownRoster& shown) {
     carriedColumns_ = shown.Carried;
     lookalikeColumns_ = shown.Lookalike;
     shownPath_ = shown.Path;
+    shownRoster_ = shown.Roster;
     employee_->SetRoster(shown.Roster, shownPath_);
     reloadBar_->hide();
     watcher_->Watch(shownPath_);
@@ -185,14 +191,40 @@ void PayRunWindow::ShowRoster(const ShownRoster& shown) {
 }
 
 void PayRunWindow::ShowLoadFailure(const QString& path, const QString& message,
-                                   const QStringList& unknown, const QStringList& lookalike) {
+                                   const QStringList& unknown, const QStringList& lookalike,
+                                   const std::optional<RunFix>& fix) {
     UpdateLoadingState();
-    QMessageBox::warning(this, ProgramTitle(), message);
+    QMessageBox box(QMessageBox::Warning, ProgramTitle(), message, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("loadFailure"));
+    QPushButton* mend = nullptr;
+    if (fix) {
+        mend = box.addButton(FindingsModel::FixText(*fix), QMessageBox::AcceptRole);
+        mend->setAccessibleName(mend->text());
+    }
+    box.addButton(fix ? QMessageBox::Cancel : QMessageBox::Ok);
+    box.exec();
     // A key kept for the roster whose column is no longer in its header is
     // chosen again there too.
     const QString key = QString::fromStdString(ChoicesFor(path).Key);
     const bool keyLost = !unknown.isEmpty() && !key.isEmpty() && !unknown.contains(key);
-    if (!lookalike.isEmpty() || keyLost) EditRunSettingsOf(path, unknown, lookalike);
+    if (mend && box.clickedButton() == mend)
+        ChangeRunChoicesOf(path, ChangeOf(*fix));
+    else if (!lookalike.isEmpty() || keyLost)
+        EditRunSettingsOf(path, unknown, lookalike);
+}
+
+void PayRunWindow::ChangeRunChoices(const RunChoicesChange& change) {
+    if (!shownPath_.isEmpty()) ChangeRunChoicesOf(shownPath_, change);
+}
+
+void PayRunWindow::ChangeRunChoicesOf(const QString& path, const RunChoicesChange& change) {
+    RunChoices choices = ChoicesFor(path);
+    change(choices);
+    KeepChoices(path, choices);
+    if (path == shownPath_)
+        emit RunChoicesChanged(choices);
+    else
+        StartLoading(path);
 }
 
 // Shown without waiting, so that the window's loop (and a test) goes on.
@@ -245,13 +277,6 @@ void PayRunWindow::ShowPayDate(const RunChoices& choices) {
     payDateField_->show();
 }
 
-void PayRunWindow::ChangeRunChoices(const std::function<void(RunChoices&)>& change) {
-    if (shownPath_.isEmpty()) return;
-    RunChoices choices = ChoicesFor(shownPath_);
-    change(choices);
-    KeepChoices(shownPath_, choices);
-    emit RunChoicesChanged(choices);
-}
 
 void PayRunWindow::UpdateTitle() {
     if (!LoadingPath().isEmpty())
@@ -286,11 +311,7 @@ void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& car
     dialog->SetChoices(ChoicesFor(path));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         const RunChoices choices = dialog->Choices();
-        KeepChoices(path, choices);
-        if (path == shownPath_)
-            emit RunChoicesChanged(choices);
-        else
-            StartLoading(path);
+        ChangeRunChoicesOf(path, [&choices](RunChoices& kept) { kept = choices; });
     });
     dialog->open();
 }

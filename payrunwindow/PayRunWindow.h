@@ -23,8 +23,11 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 
+#include "payrunwindow/commands/ProblemsLeft.h"
 #include "payrunwindow/runplans/RunChoices.h"
+#include "payrunwindow/runplans/RunFixes.h"
 
 class EmployeeCommands;
 class Exports;
@@ -60,7 +63,7 @@ class PayRunWindow : public QMainWindow {
     // Changes the choices of the roster shown by `change`, keeps them and
     // reads the roster again with them, as a confirmed Run › Settings does
     // but for the pay date, which stays as confirmed or proposed as it was.
-    void ChangeRunChoices(const std::function<void(RunChoices&)>& change);
+    void ChangeRunChoices(const RunChoicesChange& change);
 
   signals:
     // Edit › Copy: the rows selected in the table are to be copied.
@@ -97,11 +100,14 @@ class PayRunWindow : public QMainWindow {
     // A roster loaded and shown: its counts in the status bar, its columns
     // for the settings dialog, the roster for the employees' commands.
     void ShowRoster(const ShownRoster& shown);
-    // A roster that cannot be read: batch's message, then, where its header
-    // names columns that look like inputs, the settings that say how to
-    // read them.
+    // A roster that cannot be read: batch's message in the window's words,
+    // with the one setting that mends it where one does; else, where its
+    // header names columns that look like inputs, the settings that say how
+    // to read them.
     void ShowLoadFailure(const QString& path, const QString& message, const QStringList& unknown,
-                         const QStringList& lookalike);
+                         const QStringList& lookalike, const std::optional<RunFix>& fix);
+    // Keeps the choices for the roster at `path` changed so, and loads it.
+    void ChangeRunChoicesOf(const QString& path, const RunChoicesChange& change);
     void ShowExportWarning(const QString& message);
     // The status bar's count: every employee, or those the filter shows of them.
     void SetEmployeeCount(qint64 shown, qint64 count);
@@ -152,4 +158,6 @@ class PayRunWindow : public QMainWindow {
     QStringList carriedColumns_;
     QStringList lookalikeColumns_;
     qint64 problemCount_ = 0;
+    std::shared_ptr<const PaidRoster> shownRoster_;
+    WarningsAgreement warnings_;
 };

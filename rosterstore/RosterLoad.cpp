@@ -9,34 +9,11 @@
 
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenForReading.h"
-#include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
 #include "payrun/RosterCheck.h"
-#include "payrun/TotalsRow.h"
 
 namespace {
 constexpr long RowsBetweenProgress = 8192;
-
-// The roster column a problem of the row is about: the input whose cell the
-// run's own rule refuses in these words, the Comment column for its
-// comment, the cell that makes it a totals row; -1 for the row as a whole.
-int ProblemColumn(const std::vector<RosterColumn>& columns,
-                  const std::vector<std::string_view>& cells, NumberCells numbers,
-                  const std::string& what) {
-    if (const auto totals = FindTotalsRow(columns, cells, TotalsRows::Refused);
-        totals && totals->What == what)
-        return totals->Column;
-    for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
-        if (columns[i].Kind == RosterColumn::Comment && what.rfind("Comment: ", 0) == 0)
-            return static_cast<int>(i);
-        if (columns[i].Kind != RosterColumn::Input) continue;
-        double value = 0;
-        if (const Problem problem = ReadRosterInput(columns[i], cells[i], numbers, value);
-            problem && *problem == what)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
 
 std::string Listed(const std::string& path, const Finding& finding) {
     std::string message = Escaped(path);
@@ -52,12 +29,7 @@ class Loader {
   public:
     Loader(int fd, const std::string& path, const RunSettings& settings,
            const LoadProgressCallback& progress, const std::optional<std::string>& key)
-        : fd_(fd),
-          path_(path),
-          numbers_(settings.Numbers),
-          check_(fd, settings, key),
-          key_(key),
-          progress_(progress) {
+        : fd_(fd), path_(path), check_(fd, settings, key), key_(key), progress_(progress) {
         struct stat status {};
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) bytes_ = status.st_size;
     }
@@ -68,7 +40,7 @@ class Loader {
                        ? Failure(Escaped(path_) + ": the roster has no column " + Quoted(*key_) +
                                  " to tell its employees apart by")
                        : Failure(CannotRead(path_, check_.ReadError()));
-        if (!findings_.empty()) return Failure(Listed(path_, findings_.front()));
+        if (!findings_.empty()) return HeaderFailure(findings_.front());
         auto roster = std::make_shared<PaidRoster>(HeaderNames(), check_.Columns());
         for (;;) {
             if (cancel.load(std::memory_order_relaxed)) return {RosterLoad::Cancelled, {}, {}};
@@ -110,15 +82,21 @@ class Loader {
             roster.AddUnpaidRow(check_.Line(), check_.Cells());
     }
 
+    // The header's fault, with the name of the column it is about.
+    RosterLoad HeaderFailure(const Finding& fault) const {
+        RosterLoad load = Failure(Listed(path_, fault));
+        load.FaultKind = fault.Kind;
+        const auto& names = check_.Cells();
+        if (fault.Column >= 0 && static_cast<std::size_t>(fault.Column) < names.size())
+            load.FaultCell = names[static_cast<std::size_t>(fault.Column)];
+        return load;
+    }
+
     void AddFinding(PaidRoster& roster, Finding finding) {
-        RosterFinding stored{finding.Line, finding.Warning, std::move(finding.What)};
-        stored.Kind = finding.Kind;
-        stored.Column = finding.Column;
+        RosterFinding stored{finding.Line,         finding.Warning, std::move(finding.What),
+                             RosterFinding::NoRow, finding.Column,  finding.Kind};
         if (check_.RowRead()) {
             stored.Row = roster.Rows() - 1;
-            if (!stored.Warning && stored.Column < 0)
-                stored.Column =
-                    ProblemColumn(check_.Columns(), check_.Cells(), numbers_, stored.What);
         } else if (stored.Warning) {
             // A warning of the whole roster, told after its last row.
             stored.Row = roster.RowAt(stored.Line);
@@ -133,7 +111,6 @@ class Loader {
 
     int fd_;
     const std::string& path_;
-    NumberCells numbers_;
     RosterCheck check_;
     const std::optional<std::string>& key_;
     const LoadProgressCallback& progress_;

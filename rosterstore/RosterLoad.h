@@ -26,6 +26,11 @@ struct RosterLoad {
     // When Failed: the message quorvel-cli batch gives, without the
     // program's name: the file cannot be read, or it is no roster.
     std::string Message;
+    // When Failed for its header: which fault it is, and the header's name
+    // of the column it is about (empty for none), for the one setting that
+    // mends it.
+    FindingKind FaultKind = FindingKind::Other;
+    std::string FaultCell = {};
 };
 
 using LoadProgressCallback = std::function<void(const LoadProgress&)>;

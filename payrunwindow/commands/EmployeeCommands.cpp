@@ -51,6 +51,7 @@ void EmployeeCommands::Refuse(const QString& title, const QString& why) {
 
 void EmployeeCommands::OpenInCalculator() {
     if (!row_ || !roster_->Paid(*row_)) return;
+    if (warningsAgreed_ && !warningsAgreed_()) return;
     const QString folder = QFileInfo(path_).absolutePath();
     const QString path =
         QFileDialog::getSaveFileName(parent_,
@@ -93,6 +94,8 @@ void EmployeeCommands::OpenInSpreadsheet() {
 
 void EmployeeCommands::PrintStubs() {
     if (!roster_) return;
+    // Problems refuse the stubs first; warnings are then agreed to.
+    if (roster_->ProblemCount() == 0 && warningsAgreed_ && !warningsAgreed_()) return;
     const PrintedStubs printed = printStubs_(parent_, *roster_, employees_(), choices_().PayDate);
     if (!printed.Failure.isEmpty())
         Refuse(tr("Print Stubs"), printed.Failure);

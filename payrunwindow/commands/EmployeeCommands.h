@@ -43,6 +43,9 @@ class EmployeeCommands : public QObject {
 
     // How programs are started; the tests give one that records.
     void SetStarter(ProgramStarter start) { start_ = std::move(start); }
+    // Whether the clerk pays over the roster's warnings, asked before the
+    // stubs are printed or a week handed to the calculator.
+    void SetWarningsAgreed(std::function<bool()> agreed) { warningsAgreed_ = std::move(agreed); }
     void SetStubPrinter(StubPrinter print) { printStubs_ = std::move(print); }
 
   signals:
@@ -67,4 +70,5 @@ class EmployeeCommands : public QObject {
     std::shared_ptr<const PaidRoster> roster_;
     QString path_;
     std::optional<RowIndex> row_;
+    std::function<bool()> warningsAgreed_;
 };

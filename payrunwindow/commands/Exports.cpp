@@ -121,7 +121,7 @@ Exports::~Exports() {
 
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
-    if (RefusedForProblems()) return;
+    if (RefusedBeforePaying()) return;
     const QString roster = shown_.ShownPath();
     const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
@@ -135,7 +135,7 @@ void Exports::Choose(ExportKind kind) {
 }
 
 void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
-    if (Running() || RefusedForProblems()) return;
+    if (Running() || RefusedBeforePaying()) return;
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
     kind_ = kind;
@@ -170,11 +170,12 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     thread_->start();
 }
 
-bool Exports::RefusedForProblems() {
+bool Exports::RefusedBeforePaying() {
     const qint64 problems = shown_.ProblemCount();
-    if (problems == 0) return false;
-    emit Warning(
-        ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
+    if (problems == 0 && (!shown_.WarningsAgreed || shown_.WarningsAgreed())) return false;
+    if (problems > 0)
+        emit Warning(
+            ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
     emit Finished();
     return true;
 }

@@ -2,8 +2,8 @@
 // The window's File › Export commands: each writes, off the window's thread,
 // what batch writes for the same roster and choices, with its progress and
 // a Cancel button (and Esc) for the status bar. A cancelled or failed export
-// leaves no file; a failure is told in batch's words. While the roster has
-// problems, the exports are refused.
+// leaves no file; a failure is told in the window's words. While the roster
+// has problems, the exports are refused; with warnings, the clerk is asked.
 //
 // Data flow: the window tells it the roster shown and its choices through
 // a ShownRun; an export asks for its file, then runs an ExportRequest on a
@@ -69,8 +69,9 @@ class Exports : public QObject {
     void Finished();
 
   private:
-    // While the roster has problems: says so and why, and ends the export.
-    bool RefusedForProblems();
+    // While the roster has problems, says so and why; with warnings the
+    // clerk has not agreed to pay over, asks. Either way the export ends.
+    bool RefusedBeforePaying();
     // The files of one employee each, asked from `answer`; `failure` says
     // why the last answer wrote nothing.
     void AskEmployeeFiles(EmployeeFilesAnswer answer, const QString& failure);

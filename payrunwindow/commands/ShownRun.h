@@ -1,8 +1,9 @@
 #pragma once
 // What a command on the roster shown asks of the window that shows it, at
-// the moment it runs: which roster, the choices kept for it, and how many
-// problems it has, which hold the exports back, and the columns it carries,
-// which name the files of one employee each.
+// the moment it runs: which roster, the choices kept for it, how many
+// problems it has, which hold the exports back, whether the clerk pays over
+// its warnings (ProblemsLeft.h), and the columns it carries, which name the
+// files of one employee each.
 
 #include <QString>
 #include <QStringList>
@@ -16,4 +17,5 @@ struct ShownRun {
     std::function<RunChoices()> KeptChoices;  // the choices kept for the roster shown
     std::function<qint64()> ProblemCount;
     std::function<QStringList()> CarriedColumns;
+    std::function<bool()> WarningsAgreed = {};  // none: no warning is asked about
 };

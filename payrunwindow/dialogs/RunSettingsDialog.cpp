@@ -221,6 +221,7 @@ QLabel* RunSettingsDialog::SetUpComment() {
 }
 
 void RunSettingsDialog::SetChoices(const RunChoices& choices) {
+    kept_ = choices.Run;
     const TDate& date = choices.PayDate;
     payDate_->SetDate(QDate(date.Year, date.Month, date.Day));
     dateProposed_->setVisible(choices.PayDateProposed);
@@ -243,6 +244,10 @@ void RunSettingsDialog::SetChoices(const RunChoices& choices) {
 
 RunChoices RunSettingsDialog::Choices() const {
     RunChoices choices;
+    choices.Run.Delimiter = kept_.Delimiter;
+    choices.Run.Totals = kept_.Totals;
+    choices.Run.Numbers = kept_.Numbers;
+    choices.Run.Text = kept_.Text;
     const QDate date = payDate_->Date().value_or(QDate::currentDate());
     choices.PayDate = TDate{date.day(), date.month(), date.year()};
     choices.Run.Comment = comment_->text().toStdString();

@@ -68,4 +68,5 @@ class RunSettingsDialog : public QDialog {
     std::unique_ptr<ReadingFields> reading_;
     QStringList lookalikes_;
     std::vector<QComboBox*> lookalikeChoices_;  // one per lookalike column
+    RunSettings kept_;  // how the roster is read, which the dialog keeps as given
 };

@@ -4,6 +4,7 @@
 #include "payrun/PlannedRun.h"
 #include "payrun/Register.h"
 #include "payrun/SaveFailure.h"
+#include "payrunwindow/runplans/WindowWords.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ RunPlan PlanOf(const ExportRequest& request, const std::atomic<bool>& cancelled,
 }
 
 // The window's one place that puts how an export ended into words: batch's
-// words for the same roster, but for the settings the window names its own.
+// words for the same roster, its settings named as the window names them
+// (WindowWords).
 std::optional<std::string> Failure(const RunOutcome& outcome, const ExportRequest& request) {
     const std::string& path = request.RosterPath;
     const std::string atLine = Escaped(path) + ":" + std::to_string(outcome.Line) + ": ";
@@ -81,5 +83,7 @@ std::optional<std::string> Failure(const RunOutcome& outcome, const ExportReques
 ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
                         const ExportProgress& progress) {
     const RunOutcome outcome = RunPlanned(PlanOf(request, cancelled, progress));
-    return {outcome.Kind == RunOutcome::Cancelled, Failure(outcome, request)};
+    std::optional<std::string> failure = Failure(outcome, request);
+    if (failure) failure = WindowWords(*failure);
+    return {outcome.Kind == RunOutcome::Cancelled, std::move(failure)};
 }

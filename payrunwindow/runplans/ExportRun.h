@@ -40,7 +40,7 @@ struct ExportRequest {
 
 struct ExportOutcome {
     bool Cancelled = false;              // stopped on request: nothing written
-    std::optional<std::string> Failure;  // why nothing was written, in batch's words
+    std::optional<std::string> Failure;  // why nothing was written, in the window's words
 };
 
 // How far an export is: the rows paid so far, then, for the files of one

@@ -6,6 +6,7 @@
 #include "fileio/OpenForReading.h"
 #include "payrun/MessageText.h"
 #include "payrun/RosterReader.h"
+#include "payrunwindow/runplans/WindowWords.h"
 #include "rosterstore/RosterLoad.h"
 #include "rosterstore/RosterRegister.h"
 
@@ -59,16 +60,23 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
         RosterLoad load = LoadRoster(path, choices.Run, progress, *cancel, key);
         if (load.Kind == RosterLoad::Cancelled || cancel->load()) return;
         if (load.Kind == RosterLoad::Failed) {
+            const QStringList header = HeaderNames(path, choices.Run);
+            std::vector<std::string> cells;
+            for (const QString& name : header) cells.push_back(name.toStdString());
             Deliver(generation,
-                    [this, message = QString::fromStdString(load.Message),
-                     header = HeaderNames(path, choices.Run)] { emit Failed(message, header); });
+                    [this, header,
+                     message = QString::fromStdString(WindowWords(load.FaultKind, load.Message)),
+                     fix = FixOf(load.FaultKind, load.FaultCell, cells, choices.Run.ColumnMaps)] {
+                        emit Failed(message, header, fix);
+                    });
             return;
         }
         std::string message;
         LoadedRoster loaded = WithTotals(std::move(load.Roster), choices, path, message);
         if (!message.empty())
-            Deliver(generation,
-                    [this, text = QString::fromStdString(message)] { emit Failed(text, {}); });
+            Deliver(generation, [this, text = QString::fromStdString(message)] {
+                emit Failed(text, {}, std::nullopt);
+            });
         else
             Deliver(generation, [this, loaded] { emit Loaded(loaded); });
     });

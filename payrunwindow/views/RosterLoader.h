@@ -16,6 +16,7 @@
 
 #include "payrun/Register.h"
 #include "payrunwindow/runplans/RunChoices.h"
+#include "payrunwindow/runplans/RunFixes.h"
 #include "rosterstore/PaidRoster.h"
 
 // A roster loaded, with its register by the group column chosen, if that
@@ -42,9 +43,11 @@ class RosterLoader : public QObject {
   signals:
     void Progress(qint64 done, qint64 total);
     void Loaded(const LoadedRoster& loaded);
-    // `message` is what quorvel-cli batch says, after its name; `header`
-    // the roster's first line's cells, if it has one.
-    void Failed(const QString& message, const QStringList& header);
+    // `message` is what quorvel-cli batch says, after its name, in the
+    // window's words; `header` the roster's first line's cells, if it has
+    // one; `fix` the one setting that mends the fault, if one does.
+    void Failed(const QString& message, const QStringList& header,
+                const std::optional<RunFix>& fix);
 
   private:
     void Deliver(unsigned generation, const std::function<void()>& tell);

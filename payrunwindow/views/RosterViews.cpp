@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -142,6 +143,9 @@ void RosterViews::AddDocks() {
     window_->addDockWidget(Qt::RightDockWidgetArea, stub_);
     window_->addDockWidget(Qt::BottomDockWidgetArea, problems_);
     connect(problems_, &ProblemsDock::FindingActivated, this, &RosterViews::SelectFinding);
+    connect(problems_, &ProblemsDock::RunChoicesChangeAsked, this,
+            &RosterViews::RunChoicesChangeAsked);
+    connect(problems_, &ProblemsDock::RowsShownChanged, this, &RosterViews::FitProblemsToContent);
     connect(stub_, &StubDock::OpenInCalculatorAsked, this, &RosterViews::OpenInCalculatorAsked);
 }
 
@@ -205,9 +209,10 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     TellShownCount();
 }
 
-void RosterViews::ShowFailure(const QString& message, const QStringList& header) {
+void RosterViews::ShowFailure(const QString& message, const QStringList& header,
+                              const std::optional<RunFix>& fix) {
     const QString path = std::exchange(loadingPath_, QString());
-    emit Failed(path, message, UnknownNames(header), LookalikeNames(header));
+    emit Failed(path, message, UnknownNames(header), LookalikeNames(header), fix);
 }
 
 // A new filter shows other rows: the employee that was current stays so

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "payrunwindow/runplans/RunChoices.h"
+#include "payrunwindow/runplans/RunFixes.h"
 #include "rosterstore/PaidRoster.h"
 
 class ProblemsDock;
@@ -88,11 +89,15 @@ class RosterViews : public QWidget {
   signals:
     void Progress(qint64 done, qint64 total);
     void Shown(const ShownRoster& shown);
-    // The roster at `path` cannot be read: `message` is batch's; `unknown`
-    // the columns its header would carry and `lookalike` those of them whose
-    // names look like inputs, which the run's settings can say how to read.
+    // The roster at `path` cannot be read: `message` is batch's, in the
+    // window's words; `unknown` the columns its header would carry and
+    // `lookalike` those of them whose names look like inputs, which the
+    // run's settings can say how to read; `fix` the one setting that mends
+    // the fault, if one does.
     void Failed(const QString& path, const QString& message, const QStringList& unknown,
-                const QStringList& lookalike);
+                const QStringList& lookalike, const std::optional<RunFix>& fix);
+    // A fix of the Problems dock was chosen for the roster shown.
+    void RunChoicesChangeAsked(const RunChoicesChange& change);
     // Something the clerk is to know of, for the status bar.
     void StatusMessage(const QString& message);
     // The store's row of the table's current row, if there is one.
@@ -109,7 +114,8 @@ class RosterViews : public QWidget {
     void SetUpTotals();
     void AddDocks();
     void ShowRoster(const LoadedRoster& loaded);
-    void ShowFailure(const QString& message, const QStringList& header);
+    void ShowFailure(const QString& message, const QStringList& header,
+                     const std::optional<RunFix>& fix);
     void ShowOrder(const std::vector<RowIndex>& order, const std::vector<RowIndex>& shown,
                    const QByteArray& filter);
     void TellShownCount();

@@ -119,4 +119,51 @@ INSTANTIATE_TEST_SUITE_P(
                   "Name",
                   {"unknown key"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Each finding says its kind and its column where it is made, so that a
+// front end groups and mends them without reading their words.
+struct KindCase {
+    const char* Name;
+    const char* Roster;
+    FindingKind Kind;
+    int Column;
+};
+
+class FindingKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(FindingKinds, AreSaidWithTheirColumn) {
+    const FileDescriptor file = MemoryFile(GetParam().Roster);
+    const RunSettings settings;
+    RosterCheck check(file.Get(), settings, std::string("Id"));
+    std::vector<Finding> findings;
+    std::vector<std::pair<FindingKind, int>> said;
+    while (check.Next(findings) == RosterCheck::More)
+        for (const Finding& finding : findings) said.emplace_back(finding.Kind, finding.Column);
+    EXPECT_EQ(said,
+              (std::vector<std::pair<FindingKind, int>>{{GetParam().Kind, GetParam().Column}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rosters, FindingKinds,
+    ::testing::Values(
+        KindCase{"NotANumber", "Id,StraightHours,HourlyRate\n1,4O,20\n", FindingKind::NotANumber,
+                 1},
+        KindCase{"SpreadsheetNumber", "Id,StraightHours,HourlyRate\n1,40,$20.00\n",
+                 FindingKind::SpreadsheetNumber, 2},
+        KindCase{"DollarsInAPercentAreNoNumber",
+                 "Id,StraightHours,HourlyRate,ShiftDifferential\n1,40,20,$5.00\n",
+                 FindingKind::NotANumber, 3},
+        KindCase{"TotalsRow", "Name,Id,StraightHours,HourlyRate\nTOTAL,,40,20\n",
+                 FindingKind::TotalsRow, 0},
+        KindCase{"RepeatedKey", "StraightHours,HourlyRate,Id\n40,20,A\n40,20,A\n",
+                 FindingKind::RepeatedKey, 2},
+        KindCase{"StateTaxFraction", "Id,StraightHours,HourlyRate,StateTaxPercent\n1,40,20,0.03\n",
+                 FindingKind::StateTaxFraction, 3},
+        KindCase{"PayOdd", "Id,StraightHours,HourlyRate\n1,200,20\n", FindingKind::PayOdd, -1},
+        KindCase{"LookalikeColumn", "Id,Regular Hours,HourlyRate\n1,40,20\n",
+                 FindingKind::LookalikeColumn, 1},
+        KindCase{"Separator", "Id;StraightHours;HourlyRate\n1;40;20\n", FindingKind::Separator, 0},
+        KindCase{"RowOfTooFewCells", "Id,StraightHours,HourlyRate\n1,40\n", FindingKind::Other,
+                 -1}),
+    [](const auto& info) { return std::string(info.param.Name); });
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 #include "ShownWindowFixture.h"
@@ -209,7 +210,10 @@ TEST_F(RosterJoinTest, AColumnThatLooksLikeAnInputIsOfferedInTheSettingsAndThenP
     const QByteArray said = RunBatch(path, PathOf("register.csv"), {}).Stderr.trimmed();
     PayRunWindow& window = Shown();
     window.Open(path);
-    EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(), QString::fromUtf8(said));
+    // The fault in batch's words, the way out in the window's.
+    const QString fault = QString::fromUtf8(said).section(QStringLiteral("; give"), 0, 0);
+    EXPECT_EQ(QStringLiteral("quorvel-cli: ") + NextMessage(),
+              fault + QStringLiteral("; Run › Settings can feed it to that input, or carry it"));
     auto* settings = window.findChild<RunSettingsDialog*>();
     ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(settings->isVisible());
@@ -251,18 +255,21 @@ TEST_F(RosterJoinTest, ProblemsAreListedAndActivatingOneSelectsItsCell) {
     Shown();
     OpenLoaded(WriteFile("bad.csv", BadRoster));
     EXPECT_EQ(StatusText("Problems"), "2 problems");
-    QTableView* list = Problems()->List();
+    QTreeView* list = Problems()->List();
     const QAbstractItemModel& findings = *list->model();
     ASSERT_EQ(findings.rowCount(), 2);
-    EXPECT_EQ(ColumnText(findings, 0), "3 4");
-    EXPECT_EQ(findings.index(0, 1).data().toString(), "StraightHours");
-    EXPECT_TRUE(findings.index(0, 2).data().toString().contains("\"forty\" is not a number"));
+    const QModelIndex hours = findings.index(0, 0);
+    EXPECT_EQ(hours.data().toString(), "StraightHours: 1 cell is not a number, at line 3");
+    EXPECT_EQ(findings.index(1, 0).data().toString(), "1 other problem, at line 4");
+    ASSERT_EQ(findings.rowCount(hours), 1);
+    EXPECT_EQ(findings.index(0, 0, hours).data().toString(),
+              "Line 3: StraightHours: \"forty\" is not a number");
 
     // Kim's row is filtered out: activating its problem shows it again.
     FilterBox()->setText("Ann");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->model()->rowCount() == 1; }));
     list->setFocus();
-    list->setCurrentIndex(findings.index(0, 0));
+    list->setCurrentIndex(findings.index(0, 0, hours));
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_TRUE(FilterBox()->text().isEmpty());
     const QModelIndex cell = Table()->currentIndex();
@@ -316,7 +323,7 @@ TEST_F(RosterJoinTest, TabGoesFromTheTableToTheTotalsToTheProblemsAllNamed) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Totals());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Problems()->List());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Problems()->List()));
 
     const auto name = [](QObject* object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
@@ -358,11 +365,12 @@ TEST_F(RosterJoinTest, TheProblemsDockGrowsToItsFindingsUpToAThirdOfTheWindow) {
         return WriteFile(QStringLiteral("bad%1.csv").arg(badRows), text);
     };
     OpenLoaded(roster(4));
-    QTableView* list = Problems()->List();
+    QTreeView* list = Problems()->List();
     QApplication::processEvents();
-    EXPECT_GE(list->viewport()->height(), 4 * list->verticalHeader()->defaultSectionSize());
+    // The group's row and its four findings.
+    EXPECT_GE(list->viewport()->height(), 5 * list->sizeHintForRow(0));
 
-    OpenLoaded(roster(300));
+    OpenLoaded(roster(150));
     QApplication::processEvents();
     EXPECT_LE(Problems()->height(), window.height() / 3 + 1);
     EXPECT_GT(Problems()->height(), window.height() / 4);
