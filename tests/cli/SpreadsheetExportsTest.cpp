@@ -90,12 +90,14 @@ TEST_F(CliTest, ADollarPercentStaysTheClerksToMend) {
     const ProcessResult checked = Cli(arguments);
     EXPECT_EQ(checked.ExitStatus, 2);
     const std::vector<std::string> lines = Lines(checked.Out + checked.Err);
-    ASSERT_FALSE(lines.empty());
+    int mistakes = 0;
     for (const std::string& line : lines) {
         if (line.find("note: left out a totals row") != std::string::npos) continue;
         EXPECT_THAT(line,
                     ::testing::MatchesRegex(".*: Shift Diff: \"\\$[0-9.]+\" is not a number"));
+        ++mistakes;
     }
+    EXPECT_EQ(mistakes, 20) << "one for each employee's row";
 }
 
 TEST_F(CliTest, DecimalCommasStayRefusedNamingTheCell) {
