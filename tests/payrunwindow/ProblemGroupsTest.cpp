@@ -240,19 +240,18 @@ class ProblemGroupsWindow : public ShownWindowFixture {
     QString details_;
 };
 
-QString NaturalExport() {
-    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/rosters/natural-textcsv.csv");
+// One of a spreadsheet's real exports of the same week.
+QByteArray SpreadsheetExport(const char* name) {
+    QFile file(QStringLiteral(QUORVEL_EXPORTS "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
 }
 
 // The clerk's own sheet, saved as shown: its column names, then its
 // amounts and its TOTAL row, are mended by the fixes offered, and what is
 // left is the one real mistake, Shift Diff's dollars in a percent.
 TEST_F(ProblemGroupsWindow, TheFixesOfferedLeaveOnlyTheRealMistake) {
-    const QString roster = WriteFile("natural.csv", [] {
-        QFile file(NaturalExport());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }());
+    const QString roster = WriteFile("natural.csv", SpreadsheetExport("natural-textcsv.csv"));
     // Its name says HolidayHours, which Holiday Hours feeds: the clerk says
     // in Run › Settings what it is.
     RunChoices choices;
@@ -279,6 +278,56 @@ TEST_F(ProblemGroupsWindow, TheFixesOfferedLeaveOnlyTheRealMistake) {
     EXPECT_EQ(kept.Run.Numbers, NumberCells::Spreadsheet);
     EXPECT_EQ(kept.Run.Totals, TotalsRows::LeftOut);
 }
+
+struct ShapeCase {
+    const char* Name;
+    const char* File;
+};
+
+class WindowExportShapes : public ProblemGroupsWindow,
+                           public ::testing::WithParamInterface<ShapeCase> {
+  protected:
+    // Opens the export as a new roster, presses each fix the Problems dock
+    // offers until it offers none, and gives the totals then shown.
+    QStringList PaidTotals(const char* file) {
+        const QString roster = WriteFile(QLatin1String(file), SpreadsheetExport(file));
+        OpenLoaded(roster);
+        for (int fixes = 0; fixes < 4 && !FixOffered().isEmpty(); ++fixes) PressFix(FixOffered());
+        EXPECT_EQ(Titles(), QStringList()) << file;
+        QStringList totals;
+        const QAbstractItemModel& model = *Totals()->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                totals << model.index(row, column).data().toString();
+        return totals;
+    }
+
+    // The title of the first group that offers a fix; empty when none does.
+    QString FixOffered() const {
+        QTreeView* list = Problems()->List();
+        const QAbstractItemModel& model = *list->model();
+        for (int group = 0; group < model.rowCount(); ++group)
+            if (list->indexWidget(model.index(group, 1)))
+                return model.index(group, 0).data().toString();
+        return {};
+    }
+};
+
+// Whatever way the spreadsheet saved the week, the fixes the window offers
+// (and the separator it proposes) pay it as the numbers the sheet stores.
+TEST_P(WindowExportShapes, PayTheWeekAsTheSheetsStoredNumbers) {
+    Shown();
+    const QStringList expected = PaidTotals("slots-raw.csv");
+    ASSERT_TRUE(expected.contains(QStringLiteral("757.00"))) << expected.join(' ').toStdString();
+    EXPECT_EQ(PaidTotals(GetParam().File), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowExportShapes,
+                         ::testing::Values(ShapeCase{"CellsAsShown", "slots-textcsv.csv"},
+                                           ShapeCase{"ByteOrderMark", "slots-utf8bom.csv"},
+                                           ShapeCase{"Semicolons", "slots-semicolon.csv"},
+                                           ShapeCase{"Windows1252", "slots-cp1252.csv"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A roster read as one column offers its own separator, and is then read.
 TEST_F(ProblemGroupsWindow, ASeparatorIsOfferedAndTheRosterThenRead) {
