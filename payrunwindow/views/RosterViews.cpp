@@ -195,7 +195,7 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
         table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     }
     rosterModel_->SetRoster(roster_);
-    table_->resizeColumnsToContents();
+    table_->FitColumnsToContents();
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);

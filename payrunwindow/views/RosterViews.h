@@ -33,6 +33,7 @@ class QTableView;
 class QTimer;
 class RosterLoader;
 class RosterTableModel;
+class RosterTableView;
 class RowOrderWorker;
 class StubDock;
 class TotalsModel;
@@ -123,7 +124,7 @@ class RosterViews : public QWidget {
     RosterTableModel* rosterModel_;
     TotalsModel* totalsModel_;
     QLineEdit* filter_;
-    QTableView* table_;
+    RosterTableView* table_;
     QTableView* totals_;
     ProblemsDock* problems_;
     StubDock* stub_;
