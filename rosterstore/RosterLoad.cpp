@@ -1,14 +1,20 @@
 #include "rosterstore/RosterLoad.h"
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "fileio/ContentDigest.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OpenForReading.h"
+#include "payrun/CommentTemplate.h"
+#include "payrun/CsvReader.h"
 #include "payrun/InputValue.h"
 #include "payrun/MessageText.h"
 #include "payrun/RosterCheck.h"
@@ -44,8 +50,34 @@ std::string Listed(const std::string& path, const Finding& finding) {
     return message + ": " + finding.What;
 }
 
+// The coarsest step of a file's modification time on the file systems a
+// roster is kept on (FAT's two seconds).
+constexpr long long TimeTickNs = 2'000'000'000LL;
+
+long long NowNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
 RosterLoad Failure(std::string message) {
-    return {RosterLoad::Failed, nullptr, std::move(message)};
+    return {RosterLoad::Failed, nullptr, std::move(message), {}, false};
+}
+
+// The input columns a paid row's comment may be filled from, whose cells
+// the store keeps as written so that the comment can be filled again.
+std::vector<std::size_t> CommentInputs(const RunSettings& settings,
+                                       const std::vector<std::string_view>& names,
+                                       const std::vector<RosterColumn>& columns) {
+    CommentTemplate comment;
+    if (comment.Read(settings.Comment) || comment.Bind(names, columns)) return {};
+    std::vector<std::size_t> inputs;
+    for (const std::size_t column : comment.Columns())
+        if (columns[column].Kind == RosterColumn::Input &&
+            std::find(inputs.begin(), inputs.end(), column) == inputs.end())
+            inputs.push_back(column);
+    std::sort(inputs.begin(), inputs.end());
+    return inputs;
 }
 
 class Loader {
@@ -54,9 +86,13 @@ class Loader {
            const LoadProgressCallback& progress)
         : fd_(fd),
           path_(path),
-          numbers_(settings.Numbers),
-          check_(fd, settings, std::nullopt),
-          progress_(progress) {
+          settings_(settings),
+          reader_(fd, {}, settings.Delimiter),
+          check_(reader_, settings, std::nullopt),
+          progress_(progress),
+          start_(StampOfDescriptor(fd)),
+          startedNs_(NowNs()) {
+        reader_.SetReadHook([this](std::string_view bytes) { read_.Add(bytes); });
         struct stat status {};
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) bytes_ = status.st_size;
     }
@@ -65,9 +101,12 @@ class Loader {
         if (RosterCheck::Step step = check_.Next(findings_); step != RosterCheck::More)
             return Failure(CannotRead(path_, check_.ReadError()));
         if (!findings_.empty()) return Failure(Listed(path_, findings_.front()));
-        auto roster = std::make_shared<PaidRoster>(HeaderNames(), check_.Columns());
+        auto roster = std::make_shared<PaidRoster>(
+            HeaderNames(), check_.Columns(),
+            CommentInputs(settings_, check_.Cells(), check_.Columns()), check_.Line());
         for (;;) {
-            if (cancel.load(std::memory_order_relaxed)) return {RosterLoad::Cancelled, {}, {}};
+            if (cancel.load(std::memory_order_relaxed))
+                return {RosterLoad::Cancelled, {}, {}, {}, false};
             const RosterCheck::Step step = check_.Next(findings_);
             if (step == RosterCheck::Done) break;
             if (step != RosterCheck::More) return Failure(CannotRead(path_, check_.ReadError()));
@@ -84,7 +123,9 @@ class Loader {
         }
         roster->Finish();
         if (progress_) Tell(*roster);
-        return {RosterLoad::Loaded, std::move(roster), {}};
+        RosterLoad load{RosterLoad::Loaded, std::move(roster), {}, {}, false};
+        Stamp(load);
+        return load;
     }
 
   private:
@@ -108,12 +149,48 @@ class Loader {
             stored.Row = roster.Rows() - 1;
             if (!stored.Warning)
                 stored.Column =
-                    ProblemColumn(check_.Columns(), check_.Cells(), numbers_, stored.What);
+                    ProblemColumn(check_.Columns(), check_.Cells(), settings_.Numbers, stored.What);
         } else if (stored.Warning) {
             // A warning of the whole roster, told after its last row.
             stored.Row = roster.RowAt(stored.Line);
+        } else {
+            csvFault_ = true;
         }
         roster.AddFinding(std::move(stored));
+    }
+
+    // The stamp of the file as it was read. A write while it was read moved
+    // its time or its size, or made the bytes read fewer or more than it
+    // holds; and a file's time moves by the clock's ticks, which a write
+    // soon after the last may share. A file so written, or written near
+    // the load, is read again: the same bytes are the same file. A fault
+    // of the CSV ends the rows early: the rest is read here, for the digest
+    // of the whole file; past the end of the rows, more bytes are a file
+    // grown.
+    void Stamp(RosterLoad& load) {
+        const std::size_t rowsRead = read_.BytesAdded();
+        ReadRest();
+        const std::optional<RosterStamp> end = StampOfDescriptor(fd_);
+        if (!start_ || !end || (!csvFault_ && read_.BytesAdded() != rowsRead)) {
+            load.ChangedWhileLoading = true;
+            return;
+        }
+        load.Stamp = *end;
+        load.Stamp.Content = read_.Finish();
+        const bool whole = static_cast<off_t>(read_.BytesAdded()) == end->Size;
+        if (whole && start_->SameState(*end) && end->ModifiedNs < startedNs_ - TimeTickNs) return;
+        Digest now{};
+        load.ChangedWhileLoading = !whole || !DigestOfFile(fd_, now) || now != load.Stamp.Content;
+    }
+
+    void ReadRest() {
+        std::vector<char> rest(1 << 16);
+        for (;;) {
+            const ssize_t count = ::read(fd_, rest.data(), rest.size());
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) return;
+            read_.Add({rest.data(), static_cast<std::size_t>(count)});
+        }
     }
 
     void Tell(const PaidRoster& roster) const {
@@ -123,11 +200,16 @@ class Loader {
 
     int fd_;
     const std::string& path_;
-    NumberCells numbers_;
+    const RunSettings& settings_;
+    ContentDigest read_;
+    CsvReader reader_;
     RosterCheck check_;
     const LoadProgressCallback& progress_;
+    std::optional<RosterStamp> start_;
+    long long startedNs_;
     long long bytes_ = -1;
     std::vector<Finding> findings_;
+    bool csvFault_ = false;  // the rows ended before the file
 };
 }  // namespace
 
@@ -149,5 +231,14 @@ RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
                        ": not a regular file; the pay run reads its roster again to reload and "
                        "export it, which a pipe or a device cannot be (quorvel-cli batch reads "
                        "them)");
-    return LoadRosterFrom(fd.Get(), path, settings, progress, cancel);
+    RosterLoad load = LoadRosterFrom(fd.Get(), path, settings, progress, cancel);
+    // Another file put in the roster's place while it was read leaves the
+    // descriptor on the old one.
+    if (load.Kind == RosterLoad::Loaded) {
+        const std::optional<RosterStamp> now = StampOfPath(path);
+        load.ChangedWhileLoading =
+            load.ChangedWhileLoading || !now ||
+            (!now->SameState(load.Stamp) && !HoldsWhatWasRead(path, load.Stamp));
+    }
+    return load;
 }
