@@ -157,9 +157,12 @@ void PayRunWindow::ShowRoster(const ShownRoster& shown) {
     carriedColumns_ = shown.Carried;
     lookalikeColumns_ = shown.Lookalike;
     shownPath_ = shown.Path;
-    employee_->SetRoster(shown.Roster, shownPath_);
+    employee_->SetRoster(shown.Roster, shownPath_, shown.Stale);
+    exports_->SetRoster(shown.Roster, shown.Stale);
     reloadBar_->hide();
-    watcher_->Watch(shownPath_);
+    stale_ = shown.Stale;
+    if (stale_) OfferReload();
+    watcher_->Watch(shownPath_, shown.Stamp);
     RememberRecentRoster(settings_, shownPath_);
     fileField_->setText(QDir::toNativeSeparators(shownPath_));
     UpdateLoadingState();
@@ -223,7 +226,7 @@ void PayRunWindow::UpdateActions() {
 
 void PayRunWindow::OfferReload() {
     if (!shownPath_.isEmpty())
-        reloadBar_->Offer(FileName(shownPath_), QFileInfo::exists(shownPath_));
+        reloadBar_->Offer(FileName(shownPath_), QFileInfo::exists(shownPath_), stale_);
 }
 
 void PayRunWindow::EditRunSettings() {

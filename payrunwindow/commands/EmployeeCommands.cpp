@@ -10,6 +10,7 @@
 
 #include "payrunwindow/commands/CalculatorHandOff.h"
 #include "payrunwindow/commands/CsvPrograms.h"
+#include "payrunwindow/commands/StaleRoster.h"
 #include "payrunwindow/commands/StubPrinting.h"
 
 EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices)
@@ -27,9 +28,11 @@ EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> 
     SetRoster(nullptr, {});
 }
 
-void EmployeeCommands::SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path) {
+void EmployeeCommands::SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path,
+                                 bool stale) {
     roster_ = std::move(roster);
     path_ = path;
+    stale_ = stale;
     spreadsheet_->setEnabled(!path_.isEmpty());
     print_->setEnabled(roster_ != nullptr);
     SelectRow(std::nullopt);
@@ -47,6 +50,10 @@ void EmployeeCommands::Refuse(const QString& title, const QString& why) {
 
 void EmployeeCommands::OpenInCalculator() {
     if (!row_ || !roster_->Paid(*row_)) return;
+    if (stale_) {
+        Refuse(tr("Open in Calculator"), StaleRosterText());
+        return;
+    }
     const QString folder = QFileInfo(path_).absolutePath();
     const QString path =
         QFileDialog::getSaveFileName(parent_,
@@ -89,6 +96,10 @@ void EmployeeCommands::OpenInSpreadsheet() {
 
 void EmployeeCommands::PrintStubs() {
     if (!roster_) return;
+    if (stale_) {
+        Refuse(tr("Print Stubs"), StaleRosterText());
+        return;
+    }
     const QString failure = AskAndPrintStubs(parent_, *roster_, choices_().PayDate);
     if (!failure.isEmpty()) Refuse(tr("Print Stubs"), failure);
 }

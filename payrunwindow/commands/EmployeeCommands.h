@@ -25,7 +25,10 @@ class EmployeeCommands : public QObject {
     // `choices` gives the run's choices.
     EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices);
 
-    void SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path);
+    // `stale` when the file changed while the roster was loaded: its rows
+    // are then neither printed nor handed to the calculator.
+    void SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path,
+                   bool stale = false);
     void SelectRow(std::optional<RowIndex> row);
 
     QAction* OpenInCalculatorAction() const { return calculator_; }
@@ -49,5 +52,6 @@ class EmployeeCommands : public QObject {
     ProgramStarter start_;
     std::shared_ptr<const PaidRoster> roster_;
     QString path_;
+    bool stale_ = false;
     std::optional<RowIndex> row_;
 };

@@ -12,8 +12,10 @@
 #include <cstddef>
 
 #include "payrunwindow/commands/ProblemsLeft.h"
+#include "payrunwindow/commands/StaleRoster.h"
 #include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "pdfpages/PdfPages.h"
+#include "rosterstore/HeldPaidRoster.h"
 
 namespace {
 
@@ -105,9 +107,14 @@ Exports::~Exports() {
     thread_->wait();
 }
 
+void Exports::SetRoster(std::shared_ptr<const PaidRoster> roster, bool stale) {
+    roster_ = std::move(roster);
+    stale_ = stale;
+}
+
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
-    if (RefusedForProblems()) return;
+    if (RefusedWhenStale() || RefusedForProblems()) return;
     const QString roster = shown_.ShownPath();
     const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
@@ -122,9 +129,10 @@ void Exports::Choose(ExportKind kind) {
 }
 
 void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
-    if (Running() || RefusedForProblems()) return;
+    if (Running() || RefusedWhenStale() || RefusedForProblems()) return;
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
+    if (roster_) request.Held = std::make_shared<HeldPaidRoster>(roster_);
     target_ = kind == ExportKind::EmployeeFiles ? FolderOf(names) : target;
     QSettings().setValue(FolderKey(kind), kind == ExportKind::EmployeeFiles
                                               ? target_
@@ -159,6 +167,13 @@ bool Exports::RefusedForProblems() {
     if (problems == 0) return false;
     emit Warning(
         ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));
+    emit Finished();
+    return true;
+}
+
+bool Exports::RefusedWhenStale() {
+    if (!stale_) return false;
+    emit Warning(StaleRosterText());
     emit Finished();
     return true;
 }

@@ -3,21 +3,24 @@
 // what batch writes for the same roster and choices, with its progress and
 // a Cancel button (and Esc) for the status bar. A cancelled or failed export
 // leaves no file; a failure is told in batch's words. While the roster has
-// problems, the exports are refused.
+// problems, or its file changed while it was loaded, the exports are
+// refused.
 //
 // Data flow: the window tells it the roster shown and its choices through
-// a ShownRun; an export asks for its file, then runs an ExportRequest on a
-// thread of its own (RunExport), whose progress comes back to its status
-// part. It answers by signals: Warning for a message box, StatusMessage for
-// the status bar's line, Finished once an export ends.
+// a ShownRun, and the rows it holds (SetRoster); an export asks for its
+// file, then runs an ExportRequest of those rows on a thread of its own
+// (RunExport), whose progress comes back to its status part. It answers by signals: Warning for a
+// message box, StatusMessage for the status bar's line, Finished once an export ends.
 
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "payrunwindow/commands/ShownRun.h"
 #include "payrunwindow/runplans/ExportRun.h"
+#include "rosterstore/PaidRoster.h"
 
 class QLabel;
 class QPushButton;
@@ -37,6 +40,10 @@ class Exports : public QObject {
     ~Exports() override;
     Exports(const Exports&) = delete;
     Exports& operator=(const Exports&) = delete;
+
+    // The rows shown, which the exports pay; `stale` when the file changed
+    // while they were read, so that they may be of two files.
+    void SetRoster(std::shared_ptr<const PaidRoster> roster, bool stale);
 
     // Asks for the file, then exports to it.
     void Choose(ExportKind kind);
@@ -65,12 +72,16 @@ class Exports : public QObject {
   private:
     // While the roster has problems: says so and why, and ends the export.
     bool RefusedForProblems();
+    // While the rows shown may be of two files: says so, and ends the export.
+    bool RefusedWhenStale();
     void ShowRows(long rows);
     void ShowFilesReady(qint64 ready, qint64 employees);
     void Done();
 
     QWidget* parent_;
     ShownRun shown_;
+    std::shared_ptr<const PaidRoster> roster_;
+    bool stale_ = false;
     Runner run_;
     QLabel* progress_;
     QPushButton* cancelButton_;

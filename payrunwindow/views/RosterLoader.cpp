@@ -6,7 +6,6 @@
 #include "fileio/OpenForReading.h"
 #include "payrun/CsvReader.h"
 #include "payrun/MessageText.h"
-#include "rosterstore/RosterLoad.h"
 #include "rosterstore/RosterRegister.h"
 
 namespace {
@@ -22,7 +21,7 @@ LoadedRoster WithTotals(std::shared_ptr<const PaidRoster> roster, const RunChoic
         message = Escaped(path) + ":" + std::to_string(totals.FailedLine) + ": " +
                   TooLargeForRegister(totals.Totals.FailedSlot());
     return {std::move(roster), std::make_shared<Register>(std::move(totals.Totals)),
-            QString::fromStdString(totals.GroupName)};
+            QString::fromStdString(totals.GroupName), RosterStamp{}, false};
 }
 
 // The cells of the roster's first line, read again after a failed load so
@@ -40,7 +39,10 @@ QStringList HeaderNames(const std::string& path, char delimiter) {
 
 }  // namespace
 
-RosterLoader::RosterLoader(QObject* parent) : QObject(parent) { qRegisterMetaType<LoadedRoster>(); }
+RosterLoader::RosterLoader(QObject* parent) : QObject(parent), load_(LoadRoster) {
+    setObjectName(QStringLiteral("rosterLoader"));
+    qRegisterMetaType<LoadedRoster>();
+}
 
 RosterLoader::~RosterLoader() { Cancel(); }
 
@@ -48,22 +50,25 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
     Cancel();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const unsigned generation = ++generation_;
-    thread_ = std::thread([this, generation, cancel = cancel_, path = path.toStdString(), choices] {
+    thread_ = std::thread([this, generation, cancel = cancel_, path = path.toStdString(), choices,
+                           load = load_] {
         const auto progress = [&](const LoadProgress& at) {
             const qint64 total = at.Bytes >= 0 ? at.Bytes : 0;
             Deliver(generation, [this, done = at.BytesRead, total] { emit Progress(done, total); });
         };
-        RosterLoad load = LoadRoster(path, choices.Run, progress, *cancel);
-        if (load.Kind == RosterLoad::Cancelled || cancel->load()) return;
-        if (load.Kind == RosterLoad::Failed) {
-            Deliver(generation, [this, message = QString::fromStdString(load.Message),
+        RosterLoad read = load(path, choices.Run, progress, *cancel);
+        if (read.Kind == RosterLoad::Cancelled || cancel->load()) return;
+        if (read.Kind == RosterLoad::Failed) {
+            Deliver(generation, [this, message = QString::fromStdString(read.Message),
                                  header = HeaderNames(path, choices.Run.Delimiter)] {
                 emit Failed(message, header);
             });
             return;
         }
         std::string message;
-        LoadedRoster loaded = WithTotals(std::move(load.Roster), choices, path, message);
+        LoadedRoster loaded = WithTotals(std::move(read.Roster), choices, path, message);
+        loaded.Stamp = read.Stamp;
+        loaded.Stale = read.ChangedWhileLoading;
         if (!message.empty())
             Deliver(generation,
                     [this, text = QString::fromStdString(message)] { emit Failed(text, {}); });

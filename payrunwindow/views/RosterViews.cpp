@@ -201,7 +201,8 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     problems_->SetRoster(roster_);
     FitProblemsToContent();
     stub_->ShowNoEmployee();
-    emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_))});
+    emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_)),
+                loaded.Stamp, loaded.Stale});
     TellShownCount();
 }
 

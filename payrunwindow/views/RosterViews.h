@@ -24,6 +24,7 @@
 
 #include "payrunwindow/runplans/RunChoices.h"
 #include "rosterstore/PaidRoster.h"
+#include "rosterstore/RosterStamp.h"
 
 class ProblemsDock;
 class QAction;
@@ -40,12 +41,15 @@ class TotalsModel;
 struct LoadedRoster;
 
 // A roster loaded and shown: its file, its store, the columns it carries
-// and those whose names look like inputs.
+// and those whose names look like inputs, and the file's stamp as it was
+// read, with whether it changed while it was.
 struct ShownRoster {
     QString Path;
     std::shared_ptr<const PaidRoster> Roster;
     QStringList Carried;
     QStringList Lookalike;
+    RosterStamp Stamp;
+    bool Stale = false;
 };
 
 class RosterViews : public QWidget {
