@@ -224,13 +224,12 @@ RosterLoad LoadRoster(const std::string& path, const RunSettings& settings,
     if (const std::error_code error = OpenForReading(path.c_str(), fd))
         return Failure(CannotRead(path, error));
     // A pipe would stop the loader in its read, past Cancel, and a device
-    // may never end; neither could be read again for Reload and the exports.
+    // may never end; neither could be read again for Reload, nor stamped.
     struct stat status {};
     if (::fstat(fd.Get(), &status) == 0 && !S_ISREG(status.st_mode))
         return Failure("cannot read " + Quoted(path) +
-                       ": not a regular file; the pay run reads its roster again to reload and "
-                       "export it, which a pipe or a device cannot be (quorvel-cli batch reads "
-                       "them)");
+                       ": not a regular file; the pay run reads its roster again to reload it, "
+                       "which a pipe or a device cannot be (quorvel-cli batch reads them)");
     RosterLoad load = LoadRosterFrom(fd.Get(), path, settings, progress, cancel);
     // Another file put in the roster's place while it was read leaves the
     // descriptor on the old one.
