@@ -75,6 +75,7 @@ bench: deps
 	build-bench/bench/roster-store-memory
 	build-bench/bench/payrun-heartbeat 100000
 	build-bench/bench/payrun-heartbeat
+	build-bench/bench/wide-roster-open
 	bench/startup.sh build-bench
 
 # Each fuzz target in turn (those fuzz/CMakeLists.txt defines, which it lists in

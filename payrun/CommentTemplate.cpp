@@ -63,6 +63,13 @@ Problem CommentTemplate::Bind(const std::vector<std::string_view>& names,
     return std::nullopt;
 }
 
+std::vector<std::size_t> CommentTemplate::Columns() const {
+    std::vector<std::size_t> columns;
+    for (const Piece& piece : pieces_)
+        if (piece.Placeholder) columns.push_back(piece.Column);
+    return columns;
+}
+
 void CommentTemplate::Fill(const std::vector<std::string_view>& cells, std::string& out) const {
     FillPieces(cells, out, nullptr);
 }

@@ -32,6 +32,9 @@ class CommentTemplate {
     Problem Bind(const std::vector<std::string_view>& names,
                  const std::vector<RosterColumn>& columns);
 
+    // After Bind: the columns its placeholders name, in its order.
+    std::vector<std::size_t> Columns() const;
+
     // After Bind: the comment of the row of `cells`, written into `out`.
     void Fill(const std::vector<std::string_view>& cells, std::string& out) const;
 

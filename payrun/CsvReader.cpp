@@ -44,6 +44,7 @@ bool CsvReader::Fill() {
         atEnd_ = true;
         return false;
     }
+    if (readHook_) readHook_({input_.get() + available_, static_cast<std::size_t>(count)});
     available_ += static_cast<std::size_t>(count);
     return true;
 }

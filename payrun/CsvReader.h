@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "payrun/RecordSource.h"
@@ -25,6 +26,12 @@ class CsvReader final : public RecordSource {
     // Reads from `fd`, which stays open, with `delimiter` between cells.
     // `beforeWaiting` runs before each read that may wait for more input.
     CsvReader(int fd, std::function<void()> beforeWaiting, char delimiter = ',');
+
+    // Hands `bytes` every run of bytes as it is read from the descriptor,
+    // in order: a digest of what the records were read from.
+    void SetReadHook(std::function<void(std::string_view bytes)> bytes) {
+        readHook_ = std::move(bytes);
+    }
 
     Result Next() override;
 
@@ -62,6 +69,7 @@ class CsvReader final : public RecordSource {
     int fd_;
     char delimiter_;
     std::function<void()> beforeWaiting_;
+    std::function<void(std::string_view)> readHook_;
     std::unique_ptr<char[]> input_;
     std::size_t recordStart_ = 0;  // input before it is done with
     std::size_t position_ = 0;

@@ -105,9 +105,13 @@ class PlannedRun {
         }
         if (rosterFd_ >= 0) {
             records_ = &reader_.emplace(rosterFd_, plan_.Progress.BeforeWaiting, plan_.Settings);
-        } else {
-            records_ = &held_.emplace(*std::get<const HeldRoster*>(plan_.Source));
+            return {};
         }
+        records_ = &held_.emplace(*std::get<const HeldRoster*>(plan_.Source));
+        // Only to keep the outputs off the file the held rows came from; a
+        // file gone since is none to keep them off.
+        if (plan_.HeldFrom && !OpenForReading(plan_.HeldFrom->c_str(), owned_))
+            rosterFd_ = owned_.Get();
         return {};
     }
 
@@ -115,7 +119,7 @@ class PlannedRun {
         static const std::string None;
         if (const auto* file = std::get_if<RosterFile>(&plan_.Source)) return file->Path;
         if (const auto* stream = std::get_if<RosterStream>(&plan_.Source)) return stream->Path;
-        return None;
+        return plan_.HeldFrom ? *plan_.HeldFrom : None;
     }
 
     // The outputs of one file each, as the separate files are told them.
@@ -310,7 +314,7 @@ class PlannedRun {
     const RunOutputs& outputs_;
     ReportPages* const drawing_;  // draws the reports, when any is drawn
     FileDescriptor owned_;
-    int rosterFd_ = -1;  // -1 for a held roster
+    int rosterFd_ = -1;  // -1 for a held roster, but for the file it came from
     std::optional<RosterReader> reader_;
     std::optional<HeldRecords> held_;
     RecordSource* records_ = nullptr;

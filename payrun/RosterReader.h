@@ -36,6 +36,12 @@ class RosterReader final : public RecordSource {
     }
     int ProblemColumn() const override { return problemColumn_; }
 
+    // Hands each block of the file's bytes to `bytes` as it is read, before
+    // any is decoded: a digest of the file as read.
+    void SetReadHook(std::function<void(std::string_view bytes)> bytes) {
+        csv_.SetReadHook(std::move(bytes));
+    }
+
   private:
     Result Decode();
     Result Undefined(std::size_t column, std::string_view cell, std::size_t at);

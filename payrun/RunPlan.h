@@ -38,7 +38,7 @@ struct RosterStream {
 };
 
 // The run reads one of these; a held roster is checked against no output,
-// as it is no file that an output could overwrite.
+// as it is no file that an output could overwrite (but see HeldFrom).
 using RosterSource = std::variant<RosterFile, RosterStream, const HeldRoster*>;
 
 // The files a run writes; each is written whole, or not at all, and all of
@@ -78,6 +78,9 @@ struct RunProgress {
 
 struct RunPlan {
     RosterSource Source = RosterFile{};
+    // For a held roster, the file its rows were read from, if any: no
+    // output may be it, as none may be a roster read from a file.
+    std::optional<std::string> HeldFrom;
     RunSettings Settings;  // the delimiter, map, carry, comment, results' layout, totals rows
     TDate Date{};          // on every report
     std::optional<std::string> GroupColumn;  // the register's groups

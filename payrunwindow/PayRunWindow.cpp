@@ -180,9 +180,12 @@ void PayRunWindow::ShowRoster(const ShownRoster& shown) {
     lookalikeColumns_ = shown.Lookalike;
     shownPath_ = shown.Path;
     shownRoster_ = shown.Roster;
-    employee_->SetRoster(shown.Roster, shownPath_);
+    employee_->SetRoster(shown.Roster, shownPath_, shown.Stale);
+    exports_->SetRoster(shown.Roster, shown.Stale);
     reloadBar_->hide();
-    watcher_->Watch(shownPath_);
+    stale_ = shown.Stale;
+    if (stale_) OfferReload();
+    watcher_->Watch(shownPath_, shown.Stamp);
     RememberRecentRoster(settings_, shownPath_);
     fileField_->setText(QDir::toNativeSeparators(shownPath_));
     ShowPayDate(ChoicesFor(shownPath_));
@@ -296,7 +299,7 @@ void PayRunWindow::UpdateActions() {
 
 void PayRunWindow::OfferReload() {
     if (!shownPath_.isEmpty())
-        reloadBar_->Offer(FileName(shownPath_), QFileInfo::exists(shownPath_));
+        reloadBar_->Offer(FileName(shownPath_), QFileInfo::exists(shownPath_), stale_);
 }
 
 void PayRunWindow::EditRunSettings() {

@@ -9,8 +9,11 @@
 // confirms them, and which keeps them; its progress comes back to
 // the status bar, and once it is shown (RosterViews::Shown) the window
 // takes its counts and columns for the status bar and the settings dialog,
-// and tells the commands on its employees (EmployeeCommands) the roster,
-// as RosterViews tells them the current row. The exports (Exports) and
+// and tells the exports and the commands on its employees (EmployeeCommands)
+// the roster, as RosterViews tells them the current row. The watch on the
+// file (RosterWatcher) starts from the stamp the load took; a file changed
+// while it was loaded is offered for reload at once, and its rows are
+// neither exported nor printed. The exports (Exports) and
 // those commands ask the window, through the functions they are given,
 // which roster is shown, with what choices and in what order, and tell
 // what they wrote for the status bar (WrittenStatus). The window never
@@ -160,4 +163,5 @@ class PayRunWindow : public QMainWindow {
     qint64 problemCount_ = 0;
     std::shared_ptr<const PaidRoster> shownRoster_;
     WarningsAgreement warnings_;
+    bool stale_ = false;  // the roster shown changed on disk while it was loaded
 };

@@ -26,11 +26,17 @@ ReloadBar::ReloadBar(QWidget* parent)
     hide();
 }
 
-void ReloadBar::Offer(const QString& name, bool fileExists) {
-    message_->setText(
-        fileExists
-            ? tr("%1 has changed on disk. The table shows it as it was when opened.").arg(name)
-            : tr("%1 is no longer on disk. The table shows it as it was when opened.").arg(name));
+void ReloadBar::Offer(const QString& name, bool fileExists, bool mixed) {
+    if (mixed)
+        message_->setText(tr("%1 changed on disk while it was loaded. The table may show rows of "
+                             "both versions; reload it to export or print.")
+                              .arg(name));
+    else
+        message_->setText(
+            fileExists
+                ? tr("%1 has changed on disk. The table shows it as it was when opened.").arg(name)
+                : tr("%1 is no longer on disk. The table shows it as it was when opened.")
+                      .arg(name));
     setAccessibleDescription(message_->text());
     reload_->setEnabled(fileExists);
     show();

@@ -16,8 +16,9 @@ class ReloadBar : public QFrame {
     explicit ReloadBar(QWidget* parent = nullptr);
 
     // Shows the bar for the roster `name`, saying whether the file is still
-    // there to reload.
-    void Offer(const QString& name, bool fileExists);
+    // there to reload, and, when it changed while it was loaded (`mixed`),
+    // that the table may hold rows of both versions.
+    void Offer(const QString& name, bool fileExists, bool mixed = false);
 
   signals:
     void ReloadAsked();

@@ -1,6 +1,7 @@
 #include "rosterstore/PaidRoster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -27,10 +28,61 @@ void AppendCell(std::string& text, std::string_view cell) {
     AppendLength(text, cell.size());
     text.append(cell);
 }
+
+constexpr std::size_t CellsPerMark = 16;
+using Mark = std::uint32_t;  // a row is at most a record's bytes
+
+// A row's cells appended after its marks, each mark set as its cell comes.
+class MarkedCells {
+  public:
+    MarkedCells(std::string& text, std::size_t cells, bool counted) : text_(text) {
+        const std::size_t marks = cells > 0 ? (cells - 1) / CellsPerMark : 0;
+        AppendLength(text_, marks);
+        marks_ = text_.size();
+        text_.append(marks * sizeof(Mark), '\0');
+        if (counted) AppendLength(text_, cells);
+        first_ = text_.size();
+    }
+
+    void Add(std::string_view cell) {
+        if (next_ > 0 && next_ % CellsPerMark == 0) {
+            const auto offset = static_cast<Mark>(text_.size() - first_);
+            const std::size_t mark = next_ / CellsPerMark - 1;
+            std::memcpy(text_.data() + marks_ + mark * sizeof(Mark), &offset, sizeof(Mark));
+        }
+        ++next_;
+        AppendCell(text_, cell);
+    }
+
+  private:
+    std::string& text_;
+    std::size_t marks_ = 0;
+    std::size_t first_ = 0;
+    std::size_t next_ = 0;
+};
+
+// The place of the row's `index`-th cell, whose cells start at `first`
+// after the marks at `marks`.
+const char* CellPlace(const char* marks, const char* first, std::size_t index) {
+    const char* place = first;
+    if (index >= CellsPerMark) {
+        Mark offset = 0;
+        std::memcpy(&offset, marks + (index / CellsPerMark - 1) * sizeof(Mark), sizeof(Mark));
+        place += offset;
+    }
+    for (std::size_t skipped = index % CellsPerMark; skipped > 0; --skipped)
+        place += ReadLength(place);
+    return place;
+}
 }  // namespace
 
-PaidRoster::PaidRoster(std::vector<std::string> names, std::vector<RosterColumn> columns)
-    : names_(std::move(names)), columns_(std::move(columns)), inputColumns_(ValueCount, -1) {
+PaidRoster::PaidRoster(std::vector<std::string> names, std::vector<RosterColumn> columns,
+                       std::vector<std::size_t> writtenInputs, long headerLine)
+    : names_(std::move(names)),
+      columns_(std::move(columns)),
+      inputColumns_(ValueCount, -1),
+      writtenInputs_(std::move(writtenInputs)),
+      headerLine_(headerLine) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].Kind == RosterColumn::Carried) carried_.push_back(i);
         if (columns_[i].Kind == RosterColumn::Input)
@@ -56,12 +108,13 @@ std::pair<std::size_t, std::size_t> PaidRoster::RowFindings(RowIndex row) const 
 std::string_view PaidRoster::StoredCell(RowIndex row, std::size_t index) const {
     const Block& block = blocks_[row / BlockRows];
     const char* place = block.Text.data() + Stored(row).TextStart;
+    const std::size_t marks = ReadLength(place);
+    const char* const marked = place;
+    place += marks * sizeof(Mark);
     if (!Paid(row) && index >= ReadLength(place)) return {};
-    for (;; --index) {
-        const std::size_t length = ReadLength(place);
-        if (index == 0) return {place, length};
-        place += length;
-    }
+    place = CellPlace(marked, place, index);
+    const std::size_t length = ReadLength(place);
+    return {place, length};
 }
 
 std::string_view PaidRoster::CarriedCell(RowIndex row, std::size_t carried) const {
@@ -69,11 +122,18 @@ std::string_view PaidRoster::CarriedCell(RowIndex row, std::size_t carried) cons
 }
 
 std::string_view PaidRoster::Comment(RowIndex row) const {
-    return Paid(row) ? StoredCell(row, carried_.size()) : std::string_view();
+    return Paid(row) ? StoredCell(row, carried_.size() + writtenInputs_.size())
+                     : std::string_view();
 }
 
 std::string_view PaidRoster::UnpaidCell(RowIndex row, std::size_t column) const {
     return StoredCell(row, column);
+}
+
+std::size_t PaidRoster::UnpaidCellCount(RowIndex row) const {
+    const char* place = blocks_[row / BlockRows].Text.data() + Stored(row).TextStart;
+    place += ReadLength(place) * sizeof(Mark);
+    return ReadLength(place);
 }
 
 std::size_t PaidRoster::BytesHeld() const {
@@ -100,14 +160,16 @@ PaidRoster::Block& PaidRoster::NewRow(long line, const TValueTable& values) {
 void PaidRoster::AddPaidRow(long line, const TValueTable& values,
                             const std::vector<std::string_view>& cells, std::string_view comment) {
     Block& block = NewRow(line, values);
-    for (const std::size_t column : carried_) AppendCell(block.Text, cells[column]);
-    AppendCell(block.Text, comment);
+    MarkedCells stored(block.Text, carried_.size() + writtenInputs_.size() + 1, false);
+    for (const std::size_t column : carried_) stored.Add(cells[column]);
+    for (const std::size_t column : writtenInputs_) stored.Add(cells[column]);
+    stored.Add(comment);
 }
 
 void PaidRoster::AddUnpaidRow(long line, const std::vector<std::string_view>& cells) {
     Block& block = NewRow(line, TValueTable{});
-    AppendLength(block.Text, cells.size());
-    for (const std::string_view cell : cells) AppendCell(block.Text, cell);
+    MarkedCells stored(block.Text, cells.size(), true);
+    for (const std::string_view cell : cells) stored.Add(cell);
 }
 
 void PaidRoster::AddFinding(RosterFinding finding) {

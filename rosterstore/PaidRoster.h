@@ -3,7 +3,10 @@
 // names and what each column is, each row's line, its 28 values and its
 // carried cells, and every problem and warning batch --check finds, in its
 // words. A row with a problem is kept, unpaid, with all its cells as written,
-// so that the clerk sees what is wrong. The roster's own bytes are not kept.
+// so that the clerk sees what is wrong. The roster's own bytes are not kept:
+// a paid row's inputs are its values, but for the input cells its comment
+// is filled from, kept as written. Any cell is found in constant time, however
+// wide the row.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +35,10 @@ struct RosterFinding {
 
 class PaidRoster {
   public:
-    PaidRoster(std::vector<std::string> names, std::vector<RosterColumn> columns);
+    // The header read at `headerLine`; a paid row keeps the cells of the
+    // input columns `writtenInputs` as written.
+    PaidRoster(std::vector<std::string> names, std::vector<RosterColumn> columns,
+               std::vector<std::size_t> writtenInputs = {}, long headerLine = 1);
 
     // The header's names and what each column is, in roster order.
     const std::vector<std::string>& Names() const { return names_; }
@@ -41,6 +47,9 @@ class PaidRoster {
     const std::vector<std::size_t>& CarriedColumns() const { return carried_; }
     // The roster column that feeds `slot`, or -1 when none does.
     int InputColumn(int slot) const { return inputColumns_[static_cast<std::size_t>(slot)]; }
+    // The input columns whose cells a paid row keeps as written.
+    const std::vector<std::size_t>& WrittenInputs() const { return writtenInputs_; }
+    long HeaderLine() const { return headerLine_; }
 
     RowIndex Rows() const { return rows_; }
     // The row that starts at `line`; NoRow when none does.
@@ -52,6 +61,10 @@ class PaidRoster {
     const TValueTable& Values(RowIndex row) const { return Stored(row).Values; }
     // The row's cell of its `carried`-th carried column.
     std::string_view CarriedCell(RowIndex row, std::size_t carried) const;
+    // A paid row's cell of its `written`-th column of WrittenInputs().
+    std::string_view WrittenInput(RowIndex row, std::size_t written) const {
+        return StoredCell(row, carried_.size() + written);
+    }
     // A paid row's report comment as batch fills it: its Comment cell, or
     // the run's comment template filled from its cells. Empty for a row not
     // paid.
@@ -59,6 +72,8 @@ class PaidRoster {
     // For a row not paid: its cell in roster `column` as written, empty
     // past the row's last cell.
     std::string_view UnpaidCell(RowIndex row, std::size_t column) const;
+    // For a row not paid: how many cells it has.
+    std::size_t UnpaidCellCount(RowIndex row) const;
 
     // Every finding, in the check's order.
     const std::vector<RosterFinding>& Findings() const { return findings_; }
@@ -80,6 +95,7 @@ class PaidRoster {
 
   private:
     static constexpr RowIndex BlockRows = 1024;
+
     static constexpr std::uint32_t NoFinding = std::numeric_limits<std::uint32_t>::max();
 
     struct StoredRow {
@@ -92,8 +108,11 @@ class PaidRoster {
     // never holds them twice.
     struct Block {
         std::vector<StoredRow> Rows;
-        std::string
-            Text;  // each row's cells (a paid row's comment last), each a length and its bytes
+        // Each row's marks, then its cells (a paid row's comment last), each
+        // a length and its bytes. The marks are a count and that many
+        // offsets of every 16th cell from the first, so that finding a cell
+        // walks past at most 15; an unpaid row's cells follow their number.
+        std::string Text;
     };
 
     const StoredRow& Stored(RowIndex row) const {
@@ -106,6 +125,8 @@ class PaidRoster {
     std::vector<RosterColumn> columns_;
     std::vector<std::size_t> carried_;
     std::vector<int> inputColumns_;
+    std::vector<std::size_t> writtenInputs_;
+    long headerLine_;
     std::vector<Block> blocks_;
     RowIndex rows_ = 0;
     std::vector<RosterFinding> findings_;

@@ -2,7 +2,10 @@
 // A roster read from its file into a PaidRoster, every row paid and checked
 // as batch --check checks it, off the window's thread: it shares nothing,
 // tells its progress to the caller's callback and stops early once the
-// caller's cancel flag is set.
+// caller's cancel flag is set. The file's stamp is taken from the loading
+// descriptor as the load starts and again as it ends, with the digest of
+// every byte read, so that a file written or replaced while it was read is
+// told: the store may then hold rows of two files.
 
 #include <atomic>
 #include <functional>
@@ -12,6 +15,7 @@
 
 #include "payrun/RunSettings.h"
 #include "rosterstore/PaidRoster.h"
+#include "rosterstore/RosterStamp.h"
 
 struct LoadProgress {
     long Rows = 0;
@@ -31,6 +35,10 @@ struct RosterLoad {
     // mends it.
     FindingKind FaultKind = FindingKind::Other;
     std::string FaultCell = {};
+    // When Loaded: the file as it was read, and whether it changed on disk
+    // while it was: written to, or another file put in its place.
+    RosterStamp Stamp;
+    bool ChangedWhileLoading = false;
 };
 
 using LoadProgressCallback = std::function<void(const LoadProgress&)>;

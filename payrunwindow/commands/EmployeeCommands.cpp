@@ -10,6 +10,8 @@
 
 #include "payrunwindow/commands/CalculatorHandOff.h"
 #include "payrunwindow/commands/CsvPrograms.h"
+#include "payrunwindow/commands/StaleRoster.h"
+#include "payrunwindow/commands/StubPrinting.h"
 #include "payrunwindow/commands/WrittenText.h"
 
 EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices,
@@ -31,9 +33,11 @@ EmployeeCommands::EmployeeCommands(QWidget* parent, std::function<RunChoices()> 
     SetRoster(nullptr, {});
 }
 
-void EmployeeCommands::SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path) {
+void EmployeeCommands::SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path,
+                                 bool stale) {
     roster_ = std::move(roster);
     path_ = path;
+    stale_ = stale;
     spreadsheet_->setEnabled(!path_.isEmpty());
     print_->setEnabled(roster_ != nullptr);
     SelectRow(std::nullopt);
@@ -51,6 +55,10 @@ void EmployeeCommands::Refuse(const QString& title, const QString& why) {
 
 void EmployeeCommands::OpenInCalculator() {
     if (!row_ || !roster_->Paid(*row_)) return;
+    if (stale_) {
+        Refuse(tr("Open in Calculator"), StaleRosterText());
+        return;
+    }
     if (warningsAgreed_ && !warningsAgreed_()) return;
     const QString folder = QFileInfo(path_).absolutePath();
     const QString path =
@@ -94,6 +102,10 @@ void EmployeeCommands::OpenInSpreadsheet() {
 
 void EmployeeCommands::PrintStubs() {
     if (!roster_) return;
+    if (stale_) {
+        Refuse(tr("Print Stubs"), StaleRosterText());
+        return;
+    }
     // Problems refuse the stubs first; warnings are then agreed to.
     if (roster_->ProblemCount() == 0 && warningsAgreed_ && !warningsAgreed_()) return;
     const PrintedStubs printed = printStubs_(parent_, *roster_, employees_(), choices_().PayDate);

@@ -34,7 +34,10 @@ class EmployeeCommands : public QObject {
     EmployeeCommands(QWidget* parent, std::function<RunChoices()> choices,
                      std::function<ShownEmployees()> employees);
 
-    void SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path);
+    // `stale` when the file changed while the roster was loaded: its rows
+    // are then neither printed nor handed to the calculator.
+    void SetRoster(std::shared_ptr<const PaidRoster> roster, const QString& path,
+                   bool stale = false);
     void SelectRow(std::optional<RowIndex> row);
 
     QAction* OpenInCalculatorAction() const { return calculator_; }
@@ -69,6 +72,7 @@ class EmployeeCommands : public QObject {
     StubPrinter printStubs_;
     std::shared_ptr<const PaidRoster> roster_;
     QString path_;
+    bool stale_ = false;
     std::optional<RowIndex> row_;
     std::function<bool()> warningsAgreed_;
 };

@@ -13,8 +13,11 @@
 #include <utility>
 
 #include "payrunwindow/commands/ProblemsLeft.h"
+#include "payrunwindow/commands/StaleRoster.h"
 #include "payrunwindow/commands/WrittenText.h"
+#include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "pdfpages/PdfPages.h"
+#include "rosterstore/HeldPaidRoster.h"
 
 namespace {
 
@@ -119,9 +122,14 @@ Exports::~Exports() {
     thread_->wait();
 }
 
+void Exports::SetRoster(std::shared_ptr<const PaidRoster> roster, bool stale) {
+    roster_ = std::move(roster);
+    stale_ = stale;
+}
+
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
-    if (RefusedBeforePaying()) return;
+    if (RefusedWhenStale() || RefusedBeforePaying()) return;
     const QString roster = shown_.ShownPath();
     const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
@@ -135,9 +143,10 @@ void Exports::Choose(ExportKind kind) {
 }
 
 void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
-    if (Running() || RefusedBeforePaying()) return;
+    if (Running() || RefusedWhenStale() || RefusedBeforePaying()) return;
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
+    if (roster_) request.Held = std::make_shared<HeldPaidRoster>(roster_);
     kind_ = kind;
     target_ = target;
     names_ = names;
@@ -185,6 +194,13 @@ void Exports::AskEmployeeFiles(EmployeeFilesAnswer answer, const QString& failur
     if (!names) return;
     Start(ExportKind::EmployeeFiles, QString(), *names);
     if (Running()) retry_ = std::move(answer);
+}
+
+bool Exports::RefusedWhenStale() {
+    if (!stale_) return false;
+    emit Warning(StaleRosterText());
+    emit Finished();
+    return true;
 }
 
 void Exports::Cancel() {

@@ -3,25 +3,29 @@
 // what batch writes for the same roster and choices, with its progress and
 // a Cancel button (and Esc) for the status bar. A cancelled or failed export
 // leaves no file; a failure is told in the window's words. While the roster
-// has problems, the exports are refused; with warnings, the clerk is asked.
+// has problems, or its file changed while it was loaded, the exports are
+// refused; with warnings, the clerk is asked.
 //
 // Data flow: the window tells it the roster shown and its choices through
-// a ShownRun; an export asks for its file, then runs an ExportRequest on a
-// thread of its own (RunExport), whose progress comes back to its status
-// part. It answers by signals: Warning for a message box, StatusMessage for
-// the status bar's line, Exported for what was written and where, Finished
-// once an export ends. The files of one employee each that fail ask again,
-// from what the clerk typed, saying why.
+// a ShownRun, and the rows it holds (SetRoster); an export asks for its
+// file, then runs an ExportRequest of those rows on a thread of its own
+// (RunExport), whose progress comes back to its status part. It answers by
+// signals: Warning for a message box, StatusMessage for the status bar's
+// line, Exported for what was written and where, Finished once an export
+// ends. The files of one employee each that fail ask again, from what the
+// clerk typed, saying why.
 
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "payrunwindow/commands/ShownRun.h"
 #include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "payrunwindow/runplans/ExportRun.h"
+#include "rosterstore/PaidRoster.h"
 
 class QLabel;
 class QPushButton;
@@ -41,6 +45,10 @@ class Exports : public QObject {
     ~Exports() override;
     Exports(const Exports&) = delete;
     Exports& operator=(const Exports&) = delete;
+
+    // The rows shown, which the exports pay; `stale` when the file changed
+    // while they were read, so that they may be of two files.
+    void SetRoster(std::shared_ptr<const PaidRoster> roster, bool stale);
 
     // Asks for the file, then exports to it.
     void Choose(ExportKind kind);
@@ -72,6 +80,8 @@ class Exports : public QObject {
     // While the roster has problems, says so and why; with warnings the
     // clerk has not agreed to pay over, asks. Either way the export ends.
     bool RefusedBeforePaying();
+    // While the rows shown may be of two files: says so, and ends the export.
+    bool RefusedWhenStale();
     // The files of one employee each, asked from `answer`; `failure` says
     // why the last answer wrote nothing.
     void AskEmployeeFiles(EmployeeFilesAnswer answer, const QString& failure);
@@ -81,6 +91,8 @@ class Exports : public QObject {
 
     QWidget* parent_;
     ShownRun shown_;
+    std::shared_ptr<const PaidRoster> roster_;
+    bool stale_ = false;
     Runner run_;
     QLabel* progress_;
     QPushButton* cancelButton_;

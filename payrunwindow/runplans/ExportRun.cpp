@@ -8,12 +8,17 @@
 
 namespace {
 
-// Each export is a plan of one output: the roster read afresh from its
-// path, as batch reads a file.
+// Each export is a plan of one output: the rows held, paid as batch pays
+// the file they were read from.
 RunPlan PlanOf(const ExportRequest& request, const std::atomic<bool>& cancelled,
                const ExportProgress& progress) {
     RunPlan plan;
-    plan.Source = RosterFile{request.RosterPath};
+    if (request.Held) {
+        plan.Source = request.Held.get();
+        plan.HeldFrom = request.RosterPath;
+    } else {
+        plan.Source = RosterFile{request.RosterPath};
+    }
     plan.Settings = request.Choices.Run;
     plan.Date = request.Choices.PayDate;
     if (!request.Choices.GroupColumn.empty()) plan.GroupColumn = request.Choices.GroupColumn;

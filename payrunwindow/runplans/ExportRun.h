@@ -1,15 +1,18 @@
 #pragma once
 // One of the pay run's exports, written as batch writes the same output:
-// the roster is read afresh from its path with the run's choices, and the
-// file goes through the safe writer, committed only once every row is paid.
-// Qt-free, so that it runs off the window's thread and in the benchmarks.
+// the rows the window holds are paid with the run's choices (or, without
+// them, the roster is read from its path), and the file goes through the
+// safe writer, committed only once every row is paid. Qt-free, so that it
+// runs off the window's thread and in the benchmarks.
 
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "payrun/HeldRoster.h"
 #include "payrun/ReportPages.h"
 #include "payrunwindow/runplans/RunChoices.h"
 
@@ -31,11 +34,14 @@ struct EmployeeFileNames {
 
 struct ExportRequest {
     ExportKind Kind = ExportKind::Results;
-    std::string RosterPath;
-    std::string Target;  // unused by the files of one employee each
+    std::string RosterPath;  // what the messages name, and no export may overwrite
+    std::string Target;      // unused by the files of one employee each
     RunChoices Choices;
     EmployeeFileNames EachFile = {};
     ReportPages* Pages = nullptr;  // draws the pay stubs; needed for them only
+    // The rows to pay, as the window holds them; none: the file at
+    // RosterPath is read.
+    std::shared_ptr<const HeldRoster> Held = nullptr;
 };
 
 struct ExportOutcome {

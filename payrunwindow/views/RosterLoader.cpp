@@ -7,7 +7,6 @@
 #include "payrun/MessageText.h"
 #include "payrun/RosterReader.h"
 #include "payrunwindow/runplans/WindowWords.h"
-#include "rosterstore/RosterLoad.h"
 #include "rosterstore/RosterRegister.h"
 
 namespace {
@@ -23,7 +22,7 @@ LoadedRoster WithTotals(std::shared_ptr<const PaidRoster> roster, const RunChoic
         message = Escaped(path) + ":" + std::to_string(totals.FailedLine) + ": " +
                   TooLargeForRegister(totals.Totals.FailedSlot());
     return {std::move(roster), std::make_shared<Register>(std::move(totals.Totals)),
-            QString::fromStdString(totals.GroupName)};
+            QString::fromStdString(totals.GroupName), RosterStamp{}, false};
 }
 
 // The cells of the roster's first line, read again after a failed load so
@@ -42,7 +41,10 @@ QStringList HeaderNames(const std::string& path, const RunSettings& settings) {
 
 }  // namespace
 
-RosterLoader::RosterLoader(QObject* parent) : QObject(parent) { qRegisterMetaType<LoadedRoster>(); }
+RosterLoader::RosterLoader(QObject* parent) : QObject(parent), load_(LoadRoster) {
+    setObjectName(QStringLiteral("rosterLoader"));
+    qRegisterMetaType<LoadedRoster>();
+}
 
 RosterLoader::~RosterLoader() { Cancel(); }
 
@@ -50,29 +52,32 @@ void RosterLoader::Start(const QString& path, const RunChoices& choices) {
     Cancel();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const unsigned generation = ++generation_;
-    thread_ = std::thread([this, generation, cancel = cancel_, path = path.toStdString(), choices] {
+    thread_ = std::thread([this, generation, cancel = cancel_, path = path.toStdString(), choices,
+                           load = load_] {
         const auto progress = [&](const LoadProgress& at) {
             const qint64 total = at.Bytes >= 0 ? at.Bytes : 0;
             Deliver(generation, [this, done = at.BytesRead, total] { emit Progress(done, total); });
         };
         std::optional<std::string> key;
         if (!choices.Key.empty()) key = choices.Key;
-        RosterLoad load = LoadRoster(path, choices.Run, progress, *cancel, key);
-        if (load.Kind == RosterLoad::Cancelled || cancel->load()) return;
-        if (load.Kind == RosterLoad::Failed) {
+        RosterLoad read = load(path, choices.Run, progress, *cancel, key);
+        if (read.Kind == RosterLoad::Cancelled || cancel->load()) return;
+        if (read.Kind == RosterLoad::Failed) {
             const QStringList header = HeaderNames(path, choices.Run);
             std::vector<std::string> cells;
             for (const QString& name : header) cells.push_back(name.toStdString());
             Deliver(generation,
                     [this, header,
-                     message = QString::fromStdString(WindowWords(load.FaultKind, load.Message)),
-                     fix = FixOf(load.FaultKind, load.FaultCell, cells, choices.Run.ColumnMaps)] {
+                     message = QString::fromStdString(WindowWords(read.FaultKind, read.Message)),
+                     fix = FixOf(read.FaultKind, read.FaultCell, cells, choices.Run.ColumnMaps)] {
                         emit Failed(message, header, fix);
                     });
             return;
         }
         std::string message;
-        LoadedRoster loaded = WithTotals(std::move(load.Roster), choices, path, message);
+        LoadedRoster loaded = WithTotals(std::move(read.Roster), choices, path, message);
+        loaded.Stamp = read.Stamp;
+        loaded.Stale = read.ChangedWhileLoading;
         if (!message.empty())
             Deliver(generation, [this, text = QString::fromStdString(message)] {
                 emit Failed(text, {}, std::nullopt);

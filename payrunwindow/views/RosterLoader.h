@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,13 +19,16 @@
 #include "payrunwindow/runplans/RunChoices.h"
 #include "payrunwindow/runplans/RunFixes.h"
 #include "rosterstore/PaidRoster.h"
+#include "rosterstore/RosterLoad.h"
 
 // A roster loaded, with its register by the group column chosen, if that
-// column groups it.
+// column groups it, and its file's stamp as it was read.
 struct LoadedRoster {
     std::shared_ptr<const PaidRoster> Roster;
     std::shared_ptr<const Register> Totals;
     QString GroupName;  // the register's first header cell: the column, or "Run"
+    RosterStamp Stamp;
+    bool Stale = false;  // the file changed while it was read
 };
 Q_DECLARE_METATYPE(LoadedRoster)
 
@@ -32,8 +36,16 @@ class RosterLoader : public QObject {
     Q_OBJECT
 
   public:
+    // How a roster is read: LoadRoster; the tests give one that changes
+    // the file while it is read.
+    using Load = std::function<RosterLoad(
+        const std::string& path, const RunSettings& settings, const LoadProgressCallback& progress,
+        const std::atomic<bool>& cancel, const std::optional<std::string>& key)>;
+
     explicit RosterLoader(QObject* parent = nullptr);
     ~RosterLoader() override;
+
+    void SetLoad(Load load) { load_ = std::move(load); }
 
     // Starts reading the roster at `path` as `choices` say, stopping any
     // load under way.
@@ -52,6 +64,7 @@ class RosterLoader : public QObject {
   private:
     void Deliver(unsigned generation, const std::function<void()>& tell);
 
+    Load load_;
     std::thread thread_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     unsigned generation_ = 0;  // of the load whose outcome is awaited

@@ -1,7 +1,9 @@
 #include "payrunwindow/views/RosterTableView.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace {
 bool MovesTheCurrentRow(int key) {
@@ -18,6 +20,36 @@ bool MovesTheCurrentRow(int key) {
     }
 }
 }  // namespace
+
+RosterTableView::RosterTableView(QWidget* parent) : QTableView(parent) {
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &RosterTableView::FitColumnsInView);
+}
+
+void RosterTableView::FitColumnsToContents() {
+    fitted_.assign(model() ? static_cast<std::size_t>(model()->columnCount()) : 0, false);
+    FitColumnsInView();
+}
+
+void RosterTableView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    FitColumnsInView();
+}
+
+// From the first column in view to the last, each sized once; a column
+// sized wider pushes the next ones out of view, which then wait.
+void RosterTableView::FitColumnsInView() {
+    const QHeaderView* header = horizontalHeader();
+    const int width = viewport()->width();
+    for (int visual = header->visualIndexAt(0); visual >= 0 && visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->sectionViewportPosition(column) >= width) break;
+        const auto index = static_cast<std::size_t>(column);
+        if (index >= fitted_.size() || fitted_[index]) continue;
+        fitted_[index] = true;
+        resizeColumnToContents(column);
+    }
+}
 
 // Ctrl with a moving key would move the current row alone, leaving the
 // highlight behind; Shift still extends the selection, and Ctrl+click and

@@ -199,13 +199,14 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
         table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     }
     rosterModel_->SetRoster(roster_);
-    table_->resizeColumnsToContents();
+    table_->FitColumnsToContents();
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
     FitProblemsToContent();
     stub_->ShowNoEmployee();
-    emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_))});
+    emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_)),
+                loaded.Stamp, loaded.Stale});
     TellShownCount();
 }
 

@@ -25,6 +25,7 @@
 #include "payrunwindow/runplans/RunChoices.h"
 #include "payrunwindow/runplans/RunFixes.h"
 #include "rosterstore/PaidRoster.h"
+#include "rosterstore/RosterStamp.h"
 
 class ProblemsDock;
 class QAction;
@@ -34,18 +35,22 @@ class QTableView;
 class QTimer;
 class RosterLoader;
 class RosterTableModel;
+class RosterTableView;
 class RowOrderWorker;
 class StubDock;
 class TotalsModel;
 struct LoadedRoster;
 
 // A roster loaded and shown: its file, its store, the columns it carries
-// and those whose names look like inputs.
+// and those whose names look like inputs, and the file's stamp as it was
+// read, with whether it changed while it was.
 struct ShownRoster {
     QString Path;
     std::shared_ptr<const PaidRoster> Roster;
     QStringList Carried;
     QStringList Lookalike;
+    RosterStamp Stamp;
+    bool Stale = false;
 };
 
 class RosterViews : public QWidget {
@@ -135,7 +140,7 @@ class RosterViews : public QWidget {
     RosterTableModel* rosterModel_;
     TotalsModel* totalsModel_;
     QLineEdit* filter_;
-    QTableView* table_;
+    RosterTableView* table_;
     QTableView* totals_;
     ProblemsDock* problems_;
     StubDock* stub_;

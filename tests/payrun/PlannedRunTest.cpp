@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,35 @@ TEST_F(PlannedRunTest, AHeldRostersOutputsAreStillSeparateFiles) {
     EXPECT_EQ(outcome.Kind, RunOutcome::FilesClash);
     EXPECT_EQ(outcome.What, "cannot write the register \"" + same +
                                 "\": it is also the results \"" + same + "\"");
+}
+
+// Held rows read from a file keep every output off that file, as a run
+// reading it would: here the rows of "1.csv", whose first employee's Id is 1.
+TEST_F(PlannedRunTest, AHeldRostersOutputsAreKeptOffTheFileItWasReadFrom) {
+    const CellRoster held = HeldWeek();
+    const struct {
+        const char* Name;
+        std::function<void(RunOutputs&, const std::string& roster)> Aim;
+        enum RunOutcome::Kind Refused;
+    } cases[] = {
+        {"Results",
+         [](RunOutputs& outputs, const std::string& roster) { outputs.Results = roster; },
+         RunOutcome::FilesClash},
+        {"AnEmployeesPayFile",
+         [this](RunOutputs& outputs, const std::string&) {
+             outputs.PayFileEach = folder_ / "{Id}.csv";
+         },
+         RunOutcome::EmployeeFilesFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RunPlan plan = FilePlan(folder_ / "results.csv", folder_ / "register.csv");
+        plan.Source = &held;
+        plan.HeldFrom = Write("1.csv", Roster);
+        c.Aim(plan.Outputs, *plan.HeldFrom);
+        EXPECT_EQ(RunPlanned(plan).Kind, c.Refused);
+        EXPECT_EQ(ReadBytes(*plan.HeldFrom), Roster);
+    }
 }
 
 TEST_F(PlannedRunTest, ACancelLeavesTheOldOutputsAsTheyWere) {

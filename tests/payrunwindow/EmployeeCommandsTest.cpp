@@ -1,17 +1,20 @@
 // The window's commands on its employees: enabled only where they can act,
-// following the roster and the selection, their keys, and Open in
-// Spreadsheet starting the desktop's default on the roster.
+// following the roster and the selection, their keys, Open in Spreadsheet
+// starting the desktop's default on the roster, and the rows of a file
+// changed while it loaded refused.
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "payrunwindow/commands/EmployeeCommands.h"
+#include "payrunwindow/commands/StaleRoster.h"
 #include "tests/payrunwindow/FakeDesktop.h"
 #include "tests/payrunwindow/RosterFile.h"
 
@@ -96,6 +99,30 @@ TEST_F(EmployeeCommandsTest, OpenInSpreadsheetStartsTheDefaultOnTheRoster) {
     commands_->OpenInSpreadsheetAction()->trigger();
     ASSERT_EQ(started_.size(), 1U);
     EXPECT_EQ(started_[0], (QStringList{QStringLiteral("grid"), path}));
+}
+
+// Rows read while their file changed may be of two versions of it: the
+// commands say so before asking anything, and nothing is started.
+TEST_F(EmployeeCommandsTest, RowsOfAFileChangedWhileLoadingAreNeitherPrintedNorHandedOn) {
+    commands_->SetRoster(roster_, PathOf(QStringLiteral("roster.csv")), true);
+    commands_->SelectRow(0);
+    for (QAction* action : {commands_->PrintStubsAction(), commands_->OpenInCalculatorAction()}) {
+        SCOPED_TRACE(action->text().toStdString());
+        QString told;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+            } else if (QWidget* other = QApplication::activeModalWidget()) {
+                other->close();
+            }
+        });
+        answer.start(10);
+        action->trigger();
+        EXPECT_EQ(told, StaleRosterText());
+    }
+    EXPECT_TRUE(started_.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -264,6 +266,39 @@ TEST_F(PayRunWindowTest, AChangeOnDiskOffersAReloadAndNeverReloadsByItself) {
     reload->click();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(window.LoadingPath(), path);
+}
+
+// A roster of many columns opens at once: only the columns in view are
+// sized to their contents, each other one as it is scrolled into view.
+TEST_F(PayRunWindowTest, ColumnsAreSizedToTheirContentsAsTheyComeIntoView) {
+    QByteArray roster = "Name,StraightHours,HourlyRate";
+    for (int column = 3; column < 300; ++column) roster += ",Note" + QByteArray::number(column);
+    roster += "\nLee,40,20";
+    for (int column = 3; column < 300; ++column) roster += "," + QByteArray(60, 'w');
+    Shown();
+    OpenLoaded(WriteFile("wide.csv", roster + "\n"));
+    QTableView* table = Table();
+    const int unsized = table->horizontalHeader()->defaultSectionSize();
+    const auto columnNamed = [table](const char* name) {
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            if (table->model()->headerData(column, Qt::Horizontal).toString() == name)
+                return column;
+        return -1;
+    };
+    const int first = columnNamed("Note3");
+    const int last = columnNamed("Note299");
+    EXPECT_GT(table->columnWidth(first), unsized);
+    EXPECT_EQ(table->columnWidth(last), unsized);
+
+    // The column scrolled to the left edge, as the scroll bar's arrow
+    // takes it there.
+    const QHeaderView* header = table->horizontalHeader();
+    table->horizontalScrollBar()->setValue(table->horizontalScrollMode() ==
+                                                   QAbstractItemView::ScrollPerItem
+                                               ? header->visualIndex(last)
+                                               : header->sectionPosition(last));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->columnWidth(last) > unsized; }, EventWaitMs));
+    EXPECT_EQ(table->columnWidth(last), table->columnWidth(first));
 }
 
 // Within the screen, yet most of it: a roster is wide.

@@ -1,14 +1,17 @@
 // The watch on the roster shown: every way a file changes under its name is
-// told, a file replaced by a rename is still watched afterwards, and other
-// files of the folder are not the roster's business.
+// told, a file replaced by a rename is still watched afterwards, other
+// files of the folder are not the roster's business, and a watch from the
+// roster's load compares the file with what was read.
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
 #include <functional>
 
 #include "PayRunFixture.h"
 #include "payrunwindow/RosterWatcher.h"
+#include "rosterstore/RosterLoad.h"
 
 namespace {
 
@@ -84,4 +87,28 @@ TEST_F(RosterWatcherTest, OtherFilesOfTheFolderAndAnUnwatchedRosterAreNotTold) {
     QTest::qWait(QuietMs);
     EXPECT_EQ(changed.count(), 0);
 }
+// Watched from the stamp of its load, the file is compared with what was
+// read: a change before the watch began is told at once, the same bytes
+// saved again are not told.
+TEST_F(RosterWatcherTest, FromItsLoadAChangeBeforeTheWatchIsToldAndTheSameBytesAreNot) {
+    const QByteArray text = "Name,StraightHours,HourlyRate\nLee,40,20\n";
+    const QString roster = WriteFile("roster.csv", text);
+    const std::atomic<bool> never(false);
+    const RosterLoad load = LoadRoster(QFile::encodeName(roster).toStdString(), {}, {}, never);
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded);
+
+    RosterWatcher watcher;
+    QSignalSpy changed(&watcher, &RosterWatcher::Changed);
+    ReplaceByRename(roster, text);
+    WriteInPlace(roster, text);
+    watcher.Watch(roster, load.Stamp);
+    WriteInPlace(roster, text);
+    QTest::qWait(QuietMs);
+    EXPECT_EQ(changed.count(), 0);
+
+    WriteInPlace(roster, "Name,StraightHours,HourlyRate\nLee,80,20\n");
+    watcher.Watch(roster, load.Stamp);
+    EXPECT_EQ(changed.count(), 1);
+}
+
 }  // namespace

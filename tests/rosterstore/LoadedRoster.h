@@ -12,6 +12,11 @@ inline RosterLoad LoadedRoster(const std::string& text, const RunSettings& setti
                                const LoadProgressCallback& progress = {},
                                const std::atomic<bool>& cancel = std::atomic<bool>(false)) {
     const FileDescriptor file = MemoryFile(text);
-    if (!file.IsOpen()) return {RosterLoad::Failed, nullptr, "the test could not write the roster"};
+    if (!file.IsOpen()) {
+        RosterLoad failed;
+        failed.Kind = RosterLoad::Failed;
+        failed.Message = "the test could not write the roster";
+        return failed;
+    }
     return LoadRosterFrom(file.Get(), "roster.csv", settings, progress, cancel);
 }
