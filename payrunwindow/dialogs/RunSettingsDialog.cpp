@@ -24,6 +24,7 @@
 #include "payrun/RosterColumns.h"
 #include "payrunwindow/dialogs/PayDateEdit.h"
 #include "payrunwindow/dialogs/ReadingFields.h"
+#include "payrunwindow/dialogs/ScrollingFields.h"
 
 namespace {
 
@@ -132,7 +133,9 @@ RunSettingsDialog::RunSettingsDialog(const QStringList& carriedColumns,
 
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidget(Fields());
+    QWidget* fields = Fields();
+    ScrollPastChoices(fields);
+    scroll_->setWidget(fields);
 
     connect(buttons_, &QDialogButtonBox::accepted, this, &RunSettingsDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &RunSettingsDialog::reject);
@@ -153,10 +156,17 @@ QWidget* RunSettingsDialog::Fields() {
     form->addRow(static_cast<QWidget*>(nullptr), dateProposed_);
     form->addRow(static_cast<QWidget*>(nullptr), dateProblem_);
     form->addRow(tr("&Comment:"), comment_);
-    // No label of their own, so that the hidden problem takes no room, and
-    // the help's lines start right under the comment.
-    form->addRow(static_cast<QWidget*>(nullptr), commentHelp);
-    form->addRow(static_cast<QWidget*>(nullptr), commentProblem_);
+    // The help and the problem in one box under an empty label, so that the
+    // hidden problem takes no room and the help's lines start right under
+    // the comment. A row with no label at all spans the form, which sizes
+    // it by the help's narrowest lines rather than by its width, and would
+    // leave a gap under it.
+    auto* commentLines = new QWidget;
+    auto* lines = new QVBoxLayout(commentLines);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->addWidget(commentHelp);
+    lines->addWidget(commentProblem_);
+    form->addRow(new QLabel, commentLines);
     form->addRow(tr("&Group totals by:"), groupColumn_);
     reading_->AddTo(*form);
 
@@ -210,11 +220,9 @@ QLabel* RunSettingsDialog::SetUpComment() {
                       "\"{Name}, week ending 18 Dec\" puts each employee's name on their stub. "
                       "Write {{ and }} for braces."),
                    this);
+    commentHelp->setObjectName(QStringLiteral("commentHelp"));
     commentHelp->setWordWrap(true);
     commentHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // As wide as the comment above it, so that the dialog's height is that
-    // of the lines the help takes there.
-    commentHelp->setMinimumWidth(comment_->minimumWidth());
     comment_->setAccessibleDescription(commentHelp->text());
     SetUpProblemLine(commentProblem_, tr("Comment problem"));
     return commentHelp;

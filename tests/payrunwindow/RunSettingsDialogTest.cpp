@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -157,6 +158,10 @@ void ExpectWithin(const QDialog& dialog, const QSize& screen) {
     auto* introduction = dialog.findChild<QLabel*>(QStringLiteral("introduction"));
     ASSERT_NE(introduction, nullptr);
     EXPECT_GE(introduction->height(), introduction->heightForWidth(introduction->width()));
+    // The comment's help as tall as its lines, with no gap under them.
+    auto* help = dialog.findChild<QLabel*>(QStringLiteral("commentHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->height(), help->heightForWidth(help->width()));
 }
 
 // However many columns look like inputs, the dialog is within the screen's
@@ -188,6 +193,34 @@ const ScreenCase ScreenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsOnScreenTest, ::testing::ValuesIn(ScreenCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A wheel turned over a choice while the form is scrolled changes nothing:
+// the form scrolls on. Once the clerk is in the choice, the wheel turns it.
+TEST_F(RunSettingsDialogTest, TheWheelScrollsPastAChoiceNotChosen) {
+    QStringList lookalikes;
+    for (int i = 1; i <= 40; ++i) lookalikes << QStringLiteral("Overtime %1").arg(i);
+    RunSettingsDialog dialog(Carried, lookalikes);
+    dialog.FitInto(QRect(0, 0, 1366, 768));
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* choice = scroll->widget()->findChildren<QComboBox*>().back();
+    const int chosen = choice->currentIndex();
+    const auto turn = [&] {
+        const QPointF at(choice->width() / 2.0, choice->height() / 2.0);
+        QWheelEvent wheel(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(choice, &wheel);
+    };
+    const int top = scroll->verticalScrollBar()->value();
+    turn();
+    EXPECT_EQ(choice->currentIndex(), chosen);
+    EXPECT_GT(scroll->verticalScrollBar()->value(), top);
+    choice->setFocus();
+    turn();
+    EXPECT_NE(choice->currentIndex(), chosen);
+}
 
 struct TypedDateCase {
     const char* Name;
