@@ -106,7 +106,7 @@ unsigned Clues(std::string_view name) {
 }
 
 // The most telling words first: "Shift Rate" is the differential, "OT
-// Hours" overtime.
+// Hours" overtime, "Holiday Bonus" other pay.
 int InputOfClues(unsigned clues) {
     const auto has = [clues](unsigned clue) { return (clues & clue) != 0; };
     if (has(Tax) && has(State)) return StateTaxPercent;
@@ -117,12 +117,13 @@ int InputOfClues(unsigned clues) {
         if (has(Percent | PercentSign)) return NonTaxablePercent;
         return has(NonTaxable) ? NonTaxableDollars : TaxableDeductions;
     }
+    // A bonus is money whatever it is for: "Holiday Bonus" is other pay.
+    if (has(Bonus)) return OtherPay;
     if (has(Shift)) return ShiftDifferential;
     if (has(Double)) return DoubleTimeHours;
     if (has(Overtime)) return OvertimeHours;
     if (has(Holiday)) return has(Worked) ? HolidayHoursWorked : HolidayHours;
     if (has(Vacation)) return VacationSickHours;
-    if (has(Bonus)) return OtherPay;
     if (has(Rate)) return HourlyRate;
     if (has(Straight | Hours)) return StraightHours;
     if (has(Tax) && has(Percent)) return StateTaxPercent;

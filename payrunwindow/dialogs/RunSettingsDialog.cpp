@@ -236,16 +236,29 @@ void RunSettingsDialog::SetChoices(const RunChoices& choices) {
     comment_->setText(Utf8(choices.Run.Comment));
     groupColumn_->setCurrentIndex(std::max(0, groupColumn_->findData(Utf8(choices.GroupColumn))));
     reading_->Show(choices);
+    // An input fed by a column the clerk chose is not proposed for another,
+    // nor one an earlier column's name already proposes: OK would then be
+    // refused for two columns feeding one input.
+    std::vector<QString> fed;
+    for (const ColumnMap& map : choices.Run.ColumnMaps) fed.push_back(Utf8(map.Input));
     for (std::size_t i = 0; i < lookalikeChoices_.size(); ++i) {
         const std::string column = lookalikes_[qsizetype(i)].toStdString();
         QComboBox* choice = lookalikeChoices_[i];
-        choice->setCurrentIndex(LikelyChoice(*choice, lookalikes_[qsizetype(i)]));
         const auto& carried = choices.Run.CarriedColumns;
-        if (std::find(carried.begin(), carried.end(), column) != carried.end())
+        const auto mapped =
+            std::find_if(choices.Run.ColumnMaps.begin(), choices.Run.ColumnMaps.end(),
+                         [&](const ColumnMap& map) { return map.Column == column; });
+        if (std::find(carried.begin(), carried.end(), column) != carried.end()) {
             choice->setCurrentIndex(0);
-        for (const ColumnMap& map : choices.Run.ColumnMaps) {
-            const int fed = choice->findData(Utf8(map.Input));
-            if (map.Column == column && fed >= 0) choice->setCurrentIndex(fed);
+        } else if (mapped != choices.Run.ColumnMaps.end() &&
+                   choice->findData(Utf8(mapped->Input)) >= 0) {
+            choice->setCurrentIndex(choice->findData(Utf8(mapped->Input)));
+        } else {
+            const int likely = LikelyChoice(*choice, lookalikes_[qsizetype(i)]);
+            const QString input = choice->itemData(likely).toString();
+            const bool taken = std::find(fed.begin(), fed.end(), input) != fed.end();
+            choice->setCurrentIndex(taken ? 0 : likely);
+            if (!taken && !input.isEmpty()) fed.push_back(input);
         }
     }
 }

@@ -496,9 +496,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookalikeCase{"Regular Hours", "StraightHours"}, LookalikeCase{"Straight", "StraightHours"},
         LookalikeCase{"Hrs", "StraightHours"}, LookalikeCase{"Double Time", "DoubleTimeHours"},
         LookalikeCase{"Doubletime", "DoubleTimeHours"}, LookalikeCase{"Bonus", "OtherPay"},
-        LookalikeCase{"Tips", "OtherPay"}, LookalikeCase{"stateTax", "StateTaxPercent"},
-        LookalikeCase{"Local Tax", "LocalTaxPercent"}, LookalikeCase{"Tax Pct", "StateTaxPercent"},
-        LookalikeCase{"401k %", "NonTaxablePercent"}),
+        LookalikeCase{"Holiday Bonus", "OtherPay"}, LookalikeCase{"Tips", "OtherPay"},
+        LookalikeCase{"stateTax", "StateTaxPercent"}, LookalikeCase{"Local Tax", "LocalTaxPercent"},
+        LookalikeCase{"Tax Pct", "StateTaxPercent"}, LookalikeCase{"401k %", "NonTaxablePercent"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 class BadCells : public BatchTest, public ::testing::WithParamInterface<const char*> {};

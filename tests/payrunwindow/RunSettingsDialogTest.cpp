@@ -91,6 +91,28 @@ TEST_F(RunSettingsDialogTest, UnchosenLookalikesFeedTheInputTheirNamesSuggest) {
     EXPECT_EQ(back.GroupColumn, "");
 }
 
+// Two names that say one input: the first feeds it, the second is proposed
+// carried, as is one whose input a kept choice feeds; OK then takes what
+// the dialog proposed.
+TEST_F(RunSettingsDialogTest, NoInputIsProposedForTwoColumns) {
+    RunSettingsDialog dialog(Carried, {"OT Hours", "Overtime", "Pay Rate"});
+    RunChoices choices;
+    choices.PayDate = TDate{1, 1, 2027};
+    choices.Run.ColumnMaps.push_back({"Pay Rate", "OvertimeHours"});
+    dialog.SetChoices(choices);
+    const RunChoices back = dialog.Choices();
+    ASSERT_EQ(back.Run.ColumnMaps.size(), 1u);
+    EXPECT_EQ(back.Run.ColumnMaps[0].Column, "Pay Rate");
+    EXPECT_EQ(back.Run.CarriedColumns, (std::vector<std::string>{"OT Hours", "Overtime"}));
+
+    RunSettingsDialog fresh(Carried, {"OT Hours", "Overtime"});
+    fresh.SetChoices(RunChoices{});
+    const RunChoices proposed = fresh.Choices();
+    ASSERT_EQ(proposed.Run.ColumnMaps.size(), 1u);
+    EXPECT_EQ(proposed.Run.ColumnMaps[0].Column, "OT Hours");
+    EXPECT_EQ(proposed.Run.CarriedColumns, std::vector<std::string>{"Overtime"});
+}
+
 TEST_F(RunSettingsDialogTest, EachLookalikeOffersCarryingAndEveryInputOfARoster) {
     auto* choice = Named<QComboBox>(*dialog_, "How to read the column Overtime");
     ASSERT_NE(choice, nullptr);
