@@ -1,15 +1,19 @@
 #include "payrunwindow/views/ProblemsDock.h"
 
 #include <QHeaderView>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 
 #include "payrunwindow/views/FindingsModel.h"
 
 namespace {
-// A group of no more findings opens at once, so that a few are all in
-// view; a larger one waits to be opened, and the tree stays quick.
-constexpr int OpenGroupsAtMost = 200;
+// Groups open at once while their findings are this few, so that they are
+// all in view; more wait to be opened, the groups' titles saying what each
+// holds. A roster with one group has it open whatever its size, up to a
+// size the tree opens quickly.
+constexpr int OpenFindingsAtMost = 20;
+constexpr int OpenGroupAtMost = 200;
 }  // namespace
 
 ProblemsDock::ProblemsDock(QWidget* parent)
@@ -29,6 +33,11 @@ ProblemsDock::ProblemsDock(QWidget* parent)
     list_->setWordWrap(false);
     list_->setUniformRowHeights(true);
     list_->header()->setStretchLastSection(true);
+    // The fixes first, at their buttons' width, so that a long finding
+    // never pushes them out of view; the groups' arrows stay with their
+    // titles.
+    list_->header()->moveSection(FindingsModel::FixColumn, 0);
+    list_->setTreePosition(FindingsModel::WhatColumn);
     list_->setTabKeyNavigation(false);
     setWidget(list_);
     connect(list_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
@@ -41,25 +50,37 @@ ProblemsDock::ProblemsDock(QWidget* parent)
 void ProblemsDock::SetRoster(std::shared_ptr<const PaidRoster> roster) {
     findings_->SetRoster(std::move(roster));
     AddFixButtons();
-    for (int group = 0; group < findings_->Groups(); ++group) {
-        const QModelIndex row = findings_->index(group, 0);
-        if (findings_->rowCount(row) <= OpenGroupsAtMost) list_->expand(row);
-    }
+    int findings = 0;
+    for (int group = 0; group < findings_->Groups(); ++group)
+        findings += findings_->rowCount(findings_->index(group, 0));
+    const bool open =
+        findings <= OpenFindingsAtMost || (findings_->Groups() == 1 && findings <= OpenGroupAtMost);
+    for (int group = 0; open && group < findings_->Groups(); ++group)
+        list_->expand(findings_->index(group, 0));
     list_->resizeColumnToContents(FindingsModel::WhatColumn);
 }
 
 void ProblemsDock::AddFixButtons() {
+    int widest = 0;
     for (int group = 0; group < findings_->Groups(); ++group) {
         const std::optional<RunFix>& fix = findings_->Fix(group);
         if (!fix) continue;
-        auto* button = new QPushButton(FindingsModel::FixText(*fix));
+        // A flat button, which fits the tree's row as its text does.
+        auto* button = new QToolButton;
+        button->setText(FindingsModel::FixText(*fix));
+        button->setAutoRaise(true);
+        // Over the cell's own text, which a reader of the list still gets.
+        button->setAutoFillBackground(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setAccessibleName(button->text());
-        button->setAutoDefault(false);
         const RunChoicesChange change = ChangeOf(*fix);
-        connect(button, &QPushButton::clicked, this,
+        connect(button, &QToolButton::clicked, this,
                 [this, change] { emit RunChoicesChangeAsked(change); });
         list_->setIndexWidget(findings_->index(group, FindingsModel::FixColumn), button);
+        widest = std::max(widest, button->sizeHint().width());
     }
+    list_->setColumnHidden(FindingsModel::FixColumn, widest == 0);
+    if (widest > 0) list_->header()->resizeSection(FindingsModel::FixColumn, widest);
 }
 
 int ProblemsDock::ContentHeight() const {

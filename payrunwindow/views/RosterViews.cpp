@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "payrunwindow/views/CommandKeysFirst.h"
@@ -150,7 +151,8 @@ void RosterViews::AddDocks() {
 }
 
 void RosterViews::SizeDocksForFirstStart() {
-    window_->resizeDocks({problems_}, {window_->fontMetrics().height() * 8}, Qt::Vertical);
+    fittedProblems_ = ProblemsAtLeast();
+    window_->resizeDocks({problems_}, {fittedProblems_}, Qt::Vertical);
     // The stub at a readable size, unless that would leave the table too little.
     const QMargins margins = stub_->widget()->layout()->contentsMargins();
     const int readable = stub_->View()->SizeAt(StubView::ReadableScale).width() + margins.left() +
@@ -171,12 +173,21 @@ QList<QAction*> RosterViews::DockViewActions() const {
 }
 
 // Every finding in view where there are few, and no more than a third of
-// the window for many; a dock the clerk made taller stays so.
+// the window for many; a dock the clerk sized stays so, but for growing,
+// and one the window sized shrinks again once fewer are left.
 void RosterViews::FitProblemsToContent() {
     if (!problems_->isVisible()) return;
-    const int wanted = std::min(problems_->ContentHeight(), window_->height() / 3);
-    if (wanted > problems_->height()) window_->resizeDocks({problems_}, {wanted}, Qt::Vertical);
+    const int wanted =
+        std::max(ProblemsAtLeast(), std::min(problems_->ContentHeight(), window_->height() / 3));
+    // Within a few pixels of the height it was given: the layout's rounding.
+    const bool asFitted = std::abs(problems_->height() - fittedProblems_) <= 4;
+    if (wanted > problems_->height() || (asFitted && wanted < problems_->height())) {
+        window_->resizeDocks({problems_}, {wanted}, Qt::Vertical);
+        fittedProblems_ = wanted;
+    }
 }
+
+int RosterViews::ProblemsAtLeast() const { return window_->fontMetrics().height() * 8; }
 
 void RosterViews::Load(const QString& path) {
     loadingPath_ = path;

@@ -126,6 +126,8 @@ class RosterViews : public QWidget {
     void TellShownCount();
     void FollowCurrentRow();
     void FitProblemsToContent();
+    // The Problems dock's least height the window gives it: a few findings.
+    int ProblemsAtLeast() const;
     void SelectFinding(std::size_t finding);
     // Sorts and filters the table off the UI thread; `resort` when the
     // header's sort changed, else the order shown is kept.
@@ -144,6 +146,7 @@ class RosterViews : public QWidget {
     QTableView* totals_;
     ProblemsDock* problems_;
     StubDock* stub_;
+    int fittedProblems_ = 0;  // the Problems dock's height as the window last set it
     QTimer* filterDelay_;
     RowOrderWorker* orderWorker_;
 

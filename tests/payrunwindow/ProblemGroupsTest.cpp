@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -225,7 +226,7 @@ class ProblemGroupsWindow : public ShownWindowFixture {
         const QAbstractItemModel& model = *list->model();
         for (int group = 0; group < model.rowCount(); ++group) {
             if (!model.index(group, 0).data().toString().startsWith(title)) continue;
-            auto* button = qobject_cast<QPushButton*>(list->indexWidget(model.index(group, 1)));
+            auto* button = qobject_cast<QAbstractButton*>(list->indexWidget(model.index(group, 1)));
             ASSERT_NE(button, nullptr) << title.toStdString();
             EXPECT_EQ(button->accessibleName(), button->text());
             QSignalSpy shown(window_.get(), &PayRunWindow::RosterShown);
