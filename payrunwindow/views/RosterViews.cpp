@@ -57,6 +57,7 @@ RosterViews::RosterViews(QMainWindow* window, ChoicesFor choicesFor)
       problems_(new ProblemsDock(window)),
       stub_(new StubDock(window)),
       filterDelay_(new QTimer(this)),
+      problemsFit_(new QTimer(this)),
       orderWorker_(new RowOrderWorker(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -146,7 +147,11 @@ void RosterViews::AddDocks() {
     connect(problems_, &ProblemsDock::FindingActivated, this, &RosterViews::SelectFinding);
     connect(problems_, &ProblemsDock::RunChoicesChangeAsked, this,
             &RosterViews::RunChoicesChangeAsked);
-    connect(problems_, &ProblemsDock::RowsShownChanged, this, &RosterViews::FitProblemsToContent);
+    // Once the tree has laid out every group it opened, not at each: the
+    // dock's height lags a resize, and the last of many would win.
+    problemsFit_->setSingleShot(true);
+    connect(problemsFit_, &QTimer::timeout, this, &RosterViews::FitProblemsToContent);
+    connect(problems_, &ProblemsDock::RowsShownChanged, problemsFit_, qOverload<>(&QTimer::start));
     connect(stub_, &StubDock::OpenInCalculatorAsked, this, &RosterViews::OpenInCalculatorAsked);
 }
 
@@ -214,7 +219,7 @@ void RosterViews::ShowRoster(const LoadedRoster& loaded) {
     if (!filter_->text().isEmpty()) OrderRows(false);
     totalsModel_->SetTotals(loaded.Totals, loaded.GroupName);
     problems_->SetRoster(roster_);
-    FitProblemsToContent();
+    problemsFit_->start();
     stub_->ShowNoEmployee();
     emit Shown({path, roster_, CarriedNames(*roster_), LookalikeNames(HeaderOf(*roster_)),
                 loaded.Stamp, loaded.Stale});

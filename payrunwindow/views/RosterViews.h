@@ -148,6 +148,7 @@ class RosterViews : public QWidget {
     StubDock* stub_;
     int fittedProblems_ = 0;  // the Problems dock's height as the window last set it
     QTimer* filterDelay_;
+    QTimer* problemsFit_;  // fits the Problems dock once its tree has settled
     RowOrderWorker* orderWorker_;
 
     QString loadingPath_;

@@ -366,14 +366,19 @@ TEST_F(RosterJoinTest, TheProblemsDockGrowsToItsFindingsUpToAThirdOfTheWindow) {
     };
     OpenLoaded(roster(4));
     QTreeView* list = Problems()->List();
-    QApplication::processEvents();
-    // The group's row and its four findings.
-    EXPECT_GE(list->viewport()->height(), 5 * list->sizeHintForRow(0));
+    // The group's row and its four findings, once the dock has settled.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return list->viewport()->height() >= 5 * list->sizeHintForRow(0); }));
 
     OpenLoaded(roster(150));
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Problems()->height() > window.height() / 4; }));
     EXPECT_LE(Problems()->height(), window.height() / 3 + 1);
-    EXPECT_GT(Problems()->height(), window.height() / 4);
+
+    // Fewer findings again: the dock the window sized shrinks back.
+    const int tall = Problems()->height();
+    OpenLoaded(roster(4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Problems()->height() < tall; }));
+    EXPECT_GE(list->viewport()->height(), 5 * list->sizeHintForRow(0));
 }
 
 }  // namespace
