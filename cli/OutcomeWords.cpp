@@ -1,6 +1,7 @@
 #include "cli/OutcomeWords.h"
 
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include "cli/ExitStatus.h"
@@ -40,9 +41,8 @@ int SayRowFault(const std::string& atLine, const RunOutcome& outcome) {
     if (outcome.Checkable) SayError(CheckHint);
     return status;
 }
-}  // namespace
 
-int SayOutcome(const RunOutcome& outcome, const std::string& path) {
+int SayEnd(const RunOutcome& outcome, const std::string& path) {
     const std::string atLine = RosterName(path) + ":" + std::to_string(outcome.Line) + ": ";
     switch (outcome.Kind) {
         case RunOutcome::Done:
@@ -73,4 +73,23 @@ int SayOutcome(const RunOutcome& outcome, const std::string& path) {
             return Say(outcome.What, outcome.NamesRefused ? ExitUsage : ExitFailure);
     }
     return ExitFailure;
+}
+
+// A stop that came during the commit ends the tool once the commit is done,
+// so that the caller still sees the stop; said, since files replaced by a
+// run that seems stopped short would otherwise go unnoticed. A failure of
+// the commit has said what stayed as it was.
+[[noreturn]] void StopAfterCommit(const RunOutcome& outcome) {
+    if (outcome.Kind == RunOutcome::Done)
+        Say(std::string("stopped by SIG") + sigabbrev_np(outcome.HeldStop) +
+                " after every output was committed",
+            ExitFailure);
+    StopBySignal(outcome.HeldStop);
+}
+}  // namespace
+
+int SayOutcome(const RunOutcome& outcome, const std::string& path) {
+    const int status = SayEnd(outcome, path);
+    if (outcome.HeldStop != 0) StopAfterCommit(outcome);
+    return status;
 }

@@ -140,3 +140,5 @@ StopSignalsHeld::~StopSignalsHeld() {
         if (signal != 0) StopBySignal(signal);
     }
 }
+
+int TakeHeldStopSignal() { return PendingSignal.exchange(0); }

@@ -52,3 +52,8 @@ class StopSignalsHeld {
     StopSignalsHeld(const StopSignalsHeld&) = delete;
     StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
 };
+
+// While signals are held: the stop signal that came meanwhile, or 0. It is
+// taken, so the hold's end no longer acts on it: the caller, having finished
+// what it began, says so and then ends by it with StopBySignal.
+int TakeHeldStopSignal();

@@ -272,11 +272,20 @@ class PlannedRun {
     }
 
     // The outputs made the files' content, one after the other while a stop
-    // signal waits. The files of one employee each come last: thousands of
-    // renames cannot be one step, and a failure among them leaves those
-    // before.
+    // signal waits. A signal that came meanwhile goes to the front end with
+    // the outcome, so that it can say what was committed before it ends by
+    // the signal: ended at once, the run would seem stopped short of files
+    // it had replaced.
     RunOutcome Commit() {
         const StopSignalsHeld held;
+        RunOutcome outcome = CommitAll();
+        outcome.HeldStop = TakeHeldStopSignal();
+        return outcome;
+    }
+
+    // The files of one employee each come last: thousands of renames cannot
+    // be one step, and a failure among them leaves those before.
+    RunOutcome CommitAll() {
         if (resultsFile_) {
             if (const std::error_code error = resultsFile_->Commit()) return ResultsFailed(error);
         }

@@ -1,6 +1,7 @@
 // A roster run stopped by a signal, or by the closing of the pipe its
 // results go to: every fresh file of the run is removed, the old outputs
-// stay whole, and the tool dies of the signal.
+// stay whole, and the tool dies of the signal. A stop during the commit
+// waits for its end and is said.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
@@ -115,6 +118,43 @@ INSTANTIATE_TEST_SUITE_P(Cli, StopSignals, ::testing::Values(SIGINT, SIGTERM, SI
                                                 : info.param == SIGTERM ? "Terminate"
                                                                         : "HangUp");
                          });
+
+// Polls `done` until it holds, for at most a minute.
+template <typename Condition>
+bool Eventually(Condition done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    return done();
+}
+
+class StopsDuringTheCommit : public CliTest, public ::testing::WithParamInterface<int> {};
+
+// The results are committed first and the employees' thousands of files
+// after them, so that a signal sent once the results are there comes while
+// the commit goes on.
+TEST_P(StopsDuringTheCommit, FinishItSayItAndEndByTheSignal) {
+    const int signal = GetParam();
+    const std::string roster = WriteFile("r.csv", KHeader + Rows(5000));
+    std::filesystem::create_directory(scratch_ / "out");
+    WriteFile("out/Employee 4999.PT7", "old pay file");
+    RunOnAPipe run(
+        {"batch", roster, "-o", Path("out/res.csv"), "--payfile-each", Path("out/{Name}.PT7")},
+        Path("errors.txt"));
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Path("out/res.csv")); }));
+    run.Signal(signal);
+
+    EXPECT_EQ(run.Wait(), 128 + signal);
+    EXPECT_EQ(ReadFile(Path("errors.txt")), std::string("quorvel-cli: stopped by SIG") +
+                                                sigabbrev_np(signal) +
+                                                " after every output was committed\n");
+    const std::vector<std::string> written = Listing(scratch_ / "out");
+    EXPECT_EQ(written.size(), 5001U);
+    EXPECT_EQ(written.front(), "Employee 0.PT7");
+    EXPECT_NE(ReadFile(Path("out/Employee 4999.PT7")), "old pay file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, StopsDuringTheCommit, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 struct ClosedPipeCase {
     const char* Name;
