@@ -30,7 +30,9 @@ std::string NamesNoColumn(const char* option, const std::string& name, const std
 // Standard output keeps its failure, which the command's end says
 // (FinishStandardOutput); a file is named here.
 int SayOutputFailed(const RunOutcome& outcome) {
-    if (outcome.Error == std::errc::broken_pipe) StopBySignal(SIGPIPE);
+    // A closed pipe ends the tool as SIGPIPE would have, unless the tool was
+    // started with SIGPIPE ignored, which asks for the failure in words.
+    if (outcome.Error == std::errc::broken_pipe && !SignalIgnored(SIGPIPE)) StopBySignal(SIGPIPE);
     if (outcome.Output == RunOutputKind::Results && outcome.Path == "-") return ExitFailure;
     return Say(CannotSave(outcome.Path, outcome.Error, outcome.Blocker), ExitFailure);
 }

@@ -159,28 +159,34 @@ INSTANTIATE_TEST_SUITE_P(Cli, StopsDuringTheCommit, ::testing::Values(SIGINT, SI
 struct ClosedPipeCase {
     const char* Name;
     bool PipeSignalIgnored;  // the write then fails with EPIPE
+    const char* Err;         // with the tool's status after it
 };
 
 class ClosedPipes : public CliTest, public ::testing::WithParamInterface<ClosedPipeCase> {};
 
 // Results on standard output into a pipe nobody reads any more: the run
-// ends quietly, as by SIGPIPE, and its reports are never committed.
-TEST_P(ClosedPipes, EndTheRunQuietlyAndLeaveNoFreshFile) {
+// ends as by SIGPIPE, or says so when SIGPIPE was ignored, and its reports
+// are never committed.
+TEST_P(ClosedPipes, EndTheRunAndLeaveNoFreshFile) {
     const std::string roster = WriteFile("r.csv", KHeader + Rows(3000));
     WriteFile("big.pdf", "old reports");
     const std::string ignore = GetParam().PipeSignalIgnored ? "trap '' PIPE; " : "";
     const ProcessResult result =
-        RunProcess({"sh", "-c", ignore + "exec \"$0\" batch \"$1\" --pdf \"$2\" | true",
+        RunProcess({"sh", "-c",
+                    ignore + "{ \"$0\" batch \"$1\" --pdf \"$2\"; echo \"status $?\" >&2; } | true",
                     QUORVEL_CLI, roster, Path("big.pdf")},
                    {{"LC_ALL", "C"}});
-    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Err, GetParam().Err);
     EXPECT_EQ(ReadFile(Path("big.pdf")), "old reports");
     EXPECT_THAT(Listing(scratch_), ElementsAre("big.pdf", "r.csv"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, ClosedPipes,
-                         ::testing::Values(ClosedPipeCase{"PipeSignal", false},
-                                           ClosedPipeCase{"BrokenPipeError", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ClosedPipes,
+    ::testing::Values(ClosedPipeCase{"PipeSignal", false, "status 141\n"},
+                      ClosedPipeCase{"BrokenPipeError", true,
+                                     "quorvel-cli: cannot write standard output: Broken pipe\n"
+                                     "status 1\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
