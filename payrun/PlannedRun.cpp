@@ -97,7 +97,9 @@ class PlannedRun {
   private:
     RunOutcome OpenRoster() {
         if (const auto* file = std::get_if<RosterFile>(&plan_.Source)) {
-            if (const std::error_code error = OpenForReading(file->Path.c_str(), owned_))
+            const char* const path = file->Path.c_str();
+            if (const std::error_code error = file->AwaitWriter ? OpenAwaitingWriter(path, owned_)
+                                                                : OpenForReading(path, owned_))
                 return Unreadable(error);
             rosterFd_ = owned_.Get();
         } else if (const auto* stream = std::get_if<RosterStream>(&plan_.Source)) {

@@ -1,11 +1,13 @@
 // A roster run stopped by a signal, or by the closing of the pipe its
 // results go to: every fresh file of the run is removed, the old outputs
 // stay whole, and the tool dies of the signal. A stop during the commit
-// waits for its end and is said.
+// waits for its end and is said; a roster on a named pipe waits for its
+// writer until a signal stops the wait.
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "CliFixture.h"
+#include "fileio/FileDescriptor.h"
 #include "tests/fixtures/Files.h"
 
 using ::testing::ElementsAre;
@@ -77,6 +80,15 @@ class RunOnAPipe {
         return ::write(roster_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     }
     void Signal(int signal) const { ::kill(pid_, signal); }
+    bool Ended() const {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+               info.si_pid != 0;
+    }
+    // Whether the run waits in the open of a named pipe for its writer.
+    bool AwaitsAWriter() const {
+        return ReadBytes("/proc/" + std::to_string(pid_) + "/wchan") == "wait_for_partner";
+    }
     // How the run ended: 128 + the signal that ended it, or its exit status.
     int Wait() {
         int status = 0;
@@ -155,6 +167,40 @@ TEST_P(StopsDuringTheCommit, FinishItSayItAndEndByTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Cli, StopsDuringTheCommit, ::testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+class RosterOnANamedPipe : public CliTest {
+  protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        ASSERT_EQ(::mkfifo(Path("roster").c_str(), 0600), 0);
+    }
+};
+
+// The writer opens the pipe only once the run waits for it, as cat would.
+TEST_F(RosterOnANamedPipe, IsReadOnceItsWriterComes) {
+    RunOnAPipe run({"batch", Path("roster"), "-o", Path("res.csv")}, Path("errors.txt"));
+    ASSERT_TRUE(Eventually([&] { return run.AwaitsAWriter() || run.Ended(); }));
+    FileDescriptor writer(::open(Path("roster").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(writer.IsOpen()) << "the run ended at once: " << ReadFile(Path("errors.txt"));
+    const std::string rows = KHeader + Rows(2);
+    ASSERT_EQ(::write(writer.Get(), rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+    writer.Close();
+
+    EXPECT_EQ(run.Wait(), 0);
+    EXPECT_EQ(ReadFile(Path("errors.txt")), "");
+    EXPECT_EQ(Lines(ReadFile(Path("res.csv"))).size(), 3U);
+}
+
+// Ctrl+C ends the wait as it ends a run, with nothing written.
+TEST_F(RosterOnANamedPipe, WaitForItsWriterEndsAtAnInterrupt) {
+    RunOnAPipe run({"batch", Path("roster"), "-o", Path("res.csv")}, Path("errors.txt"));
+    ASSERT_TRUE(Eventually([&] { return run.AwaitsAWriter() || run.Ended(); }));
+    run.Signal(SIGINT);
+
+    EXPECT_EQ(run.Wait(), 128 + SIGINT);
+    EXPECT_EQ(ReadFile(Path("errors.txt")), "");
+    EXPECT_THAT(Listing(scratch_), ElementsAre("errors.txt", "roster"));
+}
 
 struct ClosedPipeCase {
     const char* Name;
