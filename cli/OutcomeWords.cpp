@@ -1,6 +1,7 @@
 #include "cli/OutcomeWords.h"
 
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include "cli/ExitStatus.h"
@@ -29,7 +30,9 @@ std::string NamesNoColumn(const char* option, const std::string& name, const std
 // Standard output keeps its failure, which the command's end says
 // (FinishStandardOutput); a file is named here.
 int SayOutputFailed(const RunOutcome& outcome) {
-    if (outcome.Error == std::errc::broken_pipe) StopBySignal(SIGPIPE);
+    // A closed pipe ends the tool as SIGPIPE would have, unless the tool was
+    // started with SIGPIPE ignored, which asks for the failure in words.
+    if (outcome.Error == std::errc::broken_pipe && !SignalIgnored(SIGPIPE)) StopBySignal(SIGPIPE);
     if (outcome.Output == RunOutputKind::Results && outcome.Path == "-") return ExitFailure;
     return Say(CannotSave(outcome.Path, outcome.Error, outcome.Blocker), ExitFailure);
 }
@@ -40,9 +43,8 @@ int SayRowFault(const std::string& atLine, const RunOutcome& outcome) {
     if (outcome.Checkable) SayError(CheckHint);
     return status;
 }
-}  // namespace
 
-int SayOutcome(const RunOutcome& outcome, const std::string& path) {
+int SayEnd(const RunOutcome& outcome, const std::string& path) {
     const std::string atLine = RosterName(path) + ":" + std::to_string(outcome.Line) + ": ";
     switch (outcome.Kind) {
         case RunOutcome::Done:
@@ -73,4 +75,23 @@ int SayOutcome(const RunOutcome& outcome, const std::string& path) {
             return Say(outcome.What, outcome.NamesRefused ? ExitUsage : ExitFailure);
     }
     return ExitFailure;
+}
+
+// A stop that came during the commit ends the tool once the commit is done,
+// so that the caller still sees the stop; said, since files replaced by a
+// run that seems stopped short would otherwise go unnoticed. A failure of
+// the commit has said what stayed as it was.
+[[noreturn]] void StopAfterCommit(const RunOutcome& outcome) {
+    if (outcome.Kind == RunOutcome::Done)
+        Say(std::string("stopped by SIG") + sigabbrev_np(outcome.HeldStop) +
+                " after every output was committed",
+            ExitFailure);
+    StopBySignal(outcome.HeldStop);
+}
+}  // namespace
+
+int SayOutcome(const RunOutcome& outcome, const std::string& path) {
+    const int status = SayEnd(outcome, path);
+    if (outcome.HeldStop != 0) StopAfterCommit(outcome);
+    return status;
 }

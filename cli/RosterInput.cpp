@@ -21,7 +21,10 @@ RunPlan RosterPlanOf(const Invocation& invocation) {
     if (path == "-")
         plan.Source = RosterStream{STDIN_FILENO, path};
     else
-        plan.Source = RosterFile{path};
+        // The run reads its roster once, and Ctrl+C ends a wait for a late
+        // writer as it ends the run: before any output is begun, nothing is
+        // left to remove.
+        plan.Source = RosterFile{path, true};
     plan.Settings = {invocation.Comment,
                      invocation.ColumnMaps,
                      invocation.CarriedColumns,

@@ -69,10 +69,14 @@ void OnStop(int signal) {
 
 }  // namespace
 
+bool SignalIgnored(int signal) {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 void RemoveFreshFilesOnStop() {
     for (const int signal : StopSignalList) {
-        struct sigaction old {};
-        if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+        if (SignalIgnored(signal)) continue;
         struct sigaction action {};
         action.sa_handler = OnStop;
         action.sa_flags = SA_RESTART;
@@ -140,3 +144,5 @@ StopSignalsHeld::~StopSignalsHeld() {
         if (signal != 0) StopBySignal(signal);
     }
 }
+
+int TakeHeldStopSignal() { return PendingSignal.exchange(0); }

@@ -19,6 +19,10 @@
 // kept but no signal consults it.
 void RemoveFreshFilesOnStop();
 
+// Whether `signal` is ignored: for a stop signal, whether the process was
+// started so (a shell's trap '' PIPE), which a caller keeps to itself too.
+bool SignalIgnored(int signal);
+
 // Puts the fresh file `name` of the folder open as `directory` in the table;
 // both must stay valid until Forget. Returns the entry, or -1 when the table
 // is full and the file would be left behind.
@@ -52,3 +56,8 @@ class StopSignalsHeld {
     StopSignalsHeld(const StopSignalsHeld&) = delete;
     StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
 };
+
+// While signals are held: the stop signal that came meanwhile, or 0. It is
+// taken, so the hold's end no longer acts on it: the caller, having finished
+// what it began, says so and then ends by it with StopBySignal.
+int TakeHeldStopSignal();

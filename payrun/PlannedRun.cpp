@@ -97,7 +97,9 @@ class PlannedRun {
   private:
     RunOutcome OpenRoster() {
         if (const auto* file = std::get_if<RosterFile>(&plan_.Source)) {
-            if (const std::error_code error = OpenForReading(file->Path.c_str(), owned_))
+            const char* const path = file->Path.c_str();
+            if (const std::error_code error = file->AwaitWriter ? OpenAwaitingWriter(path, owned_)
+                                                                : OpenForReading(path, owned_))
                 return Unreadable(error);
             rosterFd_ = owned_.Get();
         } else if (const auto* stream = std::get_if<RosterStream>(&plan_.Source)) {
@@ -276,11 +278,20 @@ class PlannedRun {
     }
 
     // The outputs made the files' content, one after the other while a stop
-    // signal waits. The files of one employee each come last: thousands of
-    // renames cannot be one step, and a failure among them leaves those
-    // before.
+    // signal waits. A signal that came meanwhile goes to the front end with
+    // the outcome, so that it can say what was committed before it ends by
+    // the signal: ended at once, the run would seem stopped short of files
+    // it had replaced.
     RunOutcome Commit() {
         const StopSignalsHeld held;
+        RunOutcome outcome = CommitAll();
+        outcome.HeldStop = TakeHeldStopSignal();
+        return outcome;
+    }
+
+    // The files of one employee each come last: thousands of renames cannot
+    // be one step, and a failure among them leaves those before.
+    RunOutcome CommitAll() {
         if (resultsFile_) {
             if (const std::error_code error = resultsFile_->Commit()) return ResultsFailed(error);
         }

@@ -44,6 +44,10 @@ struct RunOutcome {
     // cannot hold is not.
     bool Checkable = true;
     bool NamesRefused = false;
+    // The stop signal that came while the outputs were committed, which the
+    // commit finished before; 0 for none. The run lives on until the front
+    // end, having said what was done, ends by it (fileio/StopSignals.h).
+    int HeldStop = 0;
     // For a check: what it found, and whether that fails it.
     long Problems = 0;
     long Warnings = 0;

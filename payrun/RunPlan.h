@@ -25,9 +25,13 @@
 
 class ReportPages;
 
-// A roster file, opened by its path.
+// A roster file, opened by its path. A named pipe with no writer reads as
+// an empty roster at once, as a window's run must not hang in the open;
+// with AwaitWriter the open waits for the writer, for a tool whose run a
+// signal may stop meanwhile (fileio/OpenForReading.h).
 struct RosterFile {
     std::string Path;
+    bool AwaitWriter = false;
 };
 
 // A roster on a descriptor already open, which stays open: standard input

@@ -1,5 +1,5 @@
 // Opening without waiting for the other end of a pipe, and then reading and
-// writing as usual.
+// writing as usual; or, for a reader that asks, waiting for the writer.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/OpenForReading.h"
 #include "fileio/OpenWithoutBlocking.h"
 #include "fileio/SystemError.h"
 #include "tests/fixtures/Files.h"
@@ -50,6 +53,25 @@ TEST_F(OpenWithoutBlockingTest, WriterOfAPipeWithAReaderBlocksAsUsual) {
     ASSERT_EQ(OpenWithoutBlocking(AT_FDCWD, pipe_.c_str(), O_WRONLY, writer), std::error_code());
     ASSERT_TRUE(writer.IsOpen());
     EXPECT_TRUE(Blocks(writer));
+}
+
+// The writer opens the pipe after the reader has begun to wait, writes and
+// goes: the reader reads what it wrote, not an empty file.
+TEST_F(OpenWithoutBlockingTest, ReaderAwaitingTheWriterReadsWhatALateWriterWrites) {
+    std::thread writer([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const FileDescriptor fd(::open(pipe_.c_str(), O_WRONLY));
+        if (fd.IsOpen()) (void)!::write(fd.Get(), "Id\n", 3);
+    });
+    FileDescriptor fd;
+    const std::error_code error = OpenAwaitingWriter(pipe_.c_str(), fd);
+    char text[4] = {};
+    const ssize_t read = fd.IsOpen() ? ::read(fd.Get(), text, 3) : -1;
+    writer.join();
+    EXPECT_EQ(error, std::error_code());
+    EXPECT_TRUE(Blocks(fd));
+    EXPECT_EQ(read, 3);
+    EXPECT_STREQ(text, "Id\n");
 }
 
 TEST_F(OpenWithoutBlockingTest, OpensRelativeToADirectory) {

@@ -84,6 +84,23 @@ TEST(StopSignalsHeldTest, SignalWaitsForTheCommitToEnd) {
     EXPECT_EQ(ReadBytes(scratch / "b.pdf"), "new b");
 }
 
+// A signal taken from the hold is left to the caller: the hold's end goes
+// on, and the signal is taken once.
+TEST(StopSignalsHeldTest, TakenSignalIsTheCallersToActOn) {
+    const int ended = InChild([] {
+        RemoveFreshFilesOnStop();
+        int taken = 0;
+        {
+            const StopSignalsHeld held;
+            ::raise(SIGINT);
+            taken = TakeHeldStopSignal();
+            if (TakeHeldStopSignal() != 0) ::_exit(1);
+        }
+        ::_exit(taken);
+    });
+    EXPECT_EQ(ended, SIGINT);
+}
+
 // A closed pipe found by EPIPE, with SIGPIPE ignored, ends the process as
 // the signal would have.
 TEST(StopBySignalTest, EndsTheProcessEvenWhenTheSignalIsIgnored) {
