@@ -143,26 +143,34 @@ class StopsDuringTheCommit : public CliTest, public ::testing::WithParamInterfac
 
 // The results are committed first and the employees' thousands of files
 // after them, so that a signal sent once the results are there comes while
-// the commit goes on.
+// the commit goes on. A machine busy elsewhere may let the commit end
+// before the signal is sent: the run then ends as any run does, and is
+// tried again, a few times at most.
 TEST_P(StopsDuringTheCommit, FinishItSayItAndEndByTheSignal) {
     const int signal = GetParam();
     const std::string roster = WriteFile("r.csv", KHeader + Rows(5000));
-    std::filesystem::create_directory(scratch_ / "out");
-    WriteFile("out/Employee 4999.PT7", "old pay file");
-    RunOnAPipe run(
-        {"batch", roster, "-o", Path("out/res.csv"), "--payfile-each", Path("out/{Name}.PT7")},
-        Path("errors.txt"));
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Path("out/res.csv")); }));
-    run.Signal(signal);
+    for (int attempt = 1;; ++attempt) {
+        std::filesystem::remove_all(scratch_ / "out");
+        std::filesystem::create_directory(scratch_ / "out");
+        WriteFile("out/Employee 4999.PT7", "old pay file");
+        RunOnAPipe run(
+            {"batch", roster, "-o", Path("out/res.csv"), "--payfile-each", Path("out/{Name}.PT7")},
+            Path("errors.txt"));
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Path("out/res.csv")); }));
+        run.Signal(signal);
+        const int status = run.Wait();
+        if (status == 0 && attempt < 5) continue;
 
-    EXPECT_EQ(run.Wait(), 128 + signal);
-    EXPECT_EQ(ReadFile(Path("errors.txt")), std::string("quorvel-cli: stopped by SIG") +
-                                                sigabbrev_np(signal) +
-                                                " after every output was committed\n");
-    const std::vector<std::string> written = Listing(scratch_ / "out");
-    EXPECT_EQ(written.size(), 5001U);
-    EXPECT_EQ(written.front(), "Employee 0.PT7");
-    EXPECT_NE(ReadFile(Path("out/Employee 4999.PT7")), "old pay file");
+        EXPECT_EQ(status, 128 + signal);
+        EXPECT_EQ(ReadFile(Path("errors.txt")), std::string("quorvel-cli: stopped by SIG") +
+                                                    sigabbrev_np(signal) +
+                                                    " after every output was committed\n");
+        const std::vector<std::string> written = Listing(scratch_ / "out");
+        EXPECT_EQ(written.size(), 5001U);
+        EXPECT_EQ(written.front(), "Employee 0.PT7");
+        EXPECT_NE(ReadFile(Path("out/Employee 4999.PT7")), "old pay file");
+        return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, StopsDuringTheCommit, ::testing::Values(SIGINT, SIGTERM),
