@@ -17,7 +17,8 @@
 // A symbolic link keeps pointing at the replaced file. In a sticky folder
 // that others may write, a link is followed only when it belongs to the user
 // saving or to the folder's owner, as the kernel's protected_symlinks has it:
-// another user's link there is refused (EACCES), as it could lead anywhere.
+// another user's link there is refused (EACCES), as it could lead anywhere,
+// whether it is the target's name or a folder on the way to it.
 // A new file gets 0666 less the umask. A replaced file keeps its owner, its
 // group and its permission bits, except set-user-ID and set-group-ID, which
 // are always cleared; the new content is never readable by more users than
