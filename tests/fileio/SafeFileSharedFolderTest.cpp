@@ -56,7 +56,8 @@ TEST_P(SafeFileFreshNameTest, IsRandomOnlyWhereTheFolderIsShared) {
     }
     if (GetParam().Shared) {
         EXPECT_THAT(fresh[0],
-                    testing::MatchesRegex("\\.week\\.PT7\\.[-_0-9A-Za-z]{12}\\.quorvel-new"));
+                    testing::MatchesRegex(
+                        "\\.week\\.PT7\\.[-_0-9A-Za-z]{12}\\.[0-9]+-[0-9]+-[0-9]+\\.quorvel-new"));
         EXPECT_NE(fresh[0], fresh[1]);
     } else {
         EXPECT_EQ(fresh, (Names{".week.PT7.quorvel-new", ".week.PT7.quorvel-new"}));
