@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "fileio/FreshName.h"
+#include "fileio/StaleFreshFiles.h"
 #include "fileio/SystemError.h"
 #include "fileio/TargetPath.h"
 #include "fileio/WriteAll.h"
@@ -26,7 +27,7 @@ std::string Joined(const std::string& directory, const std::string& name) {
 }  // namespace
 
 FileBatch::FileBatch(std::size_t capacity)
-    : capacity_(capacity), fresh_(std::make_unique<FreshPath[]>(capacity)) {
+    : capacity_(capacity), fresh_(std::make_unique<FreshPath[]>(capacity)), maker_(MakerTag()) {
     freshPaths_.reserve(capacity);
     targets_.reserve(capacity);
     remembered_ = RememberFreshPaths(fresh_.get(), capacity);
@@ -53,16 +54,18 @@ std::error_code FileBatch::FolderOf(const std::string& directory, Folder& folder
     if (::stat(directory.c_str(), &status) != 0) return LastSystemError();
     if (!S_ISDIR(status.st_mode)) return SystemError(ENOTDIR);
     folder = {IsShared(status), status.st_dev};
-    folders_.emplace(directory, folder);
+    FileDescriptor opened(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::error_code openError = opened.IsOpen() ? std::error_code() : LastSystemError();
+    if (opened.IsOpen()) RemoveStaleFreshFiles(opened.Get());
     // A folder opened before the first write there, so that syncfs reports
     // every failure of the writes since.
     if (std::find(syncDevices_.begin(), syncDevices_.end(), status.st_dev) == syncDevices_.end()) {
-        FileDescriptor opened(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!opened.IsOpen()) return LastSystemError();
+        if (openError) return openError;
         syncDevices_.push_back(status.st_dev);
         syncFiles_.push_back(std::move(opened));
         syncFirstFiles_.push_back(targets_.size());
     }
+    folders_.emplace(directory, folder);
     return {};
 }
 
@@ -118,7 +121,7 @@ std::error_code FileBatch::CreateFresh(const std::string& directory, const std::
     std::error_code error;
     for (int attempt = 0; attempt < FreshAttempts; ++attempt) {
         std::string tag;
-        if (const std::error_code randomError = RandomTag(tag)) return randomError;
+        if (const std::error_code randomError = RandomTag(maker_, tag)) return randomError;
         fresh = Joined(directory, TemporaryName(name, tag));
         const StopSignalsHeld held;
         fd = FileDescriptor(::open(

@@ -11,9 +11,10 @@
 // for all its files, one syncfs(2) per file system, before any is committed
 // and again after the renames, instead of twice per file. Holding no
 // descriptor, a file cannot hold the lock that keeps a fixed fresh name its
-// own, so every fresh name ends in a random part, as in a shared folder: a
-// batch killed outright (SIGKILL, a crash) leaves its fresh files until they
-// are removed by hand. The ways SafeFile has for the rest are refused: a
+// own, so every fresh name ends in a random part and its maker, as in a
+// shared folder: a batch killed outright (SIGKILL, a crash) leaves its fresh
+// files until a later save or batch into each folder removes them
+// (fileio/StaleFreshFiles.h). The ways SafeFile has for the rest are refused: a
 // file whose folder cannot be written, or whose owner cannot be kept
 // (EACCES, EPERM), and a device, a pipe or a descriptor of the process,
 // which would be written before the commit (ENOTSUP); a directory is
@@ -80,6 +81,7 @@ class FileBatch {
 
     std::size_t capacity_;
     std::unique_ptr<FreshPath[]> fresh_;   // what a stop signal removes
+    std::string maker_;                    // this process, in each fresh name
     std::vector<std::string> freshPaths_;  // reserved whole, so that fresh_ may point into it
     std::vector<std::string> targets_;
     std::size_t committed_ = 0;

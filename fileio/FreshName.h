@@ -1,9 +1,11 @@
 #pragma once
 // The name of a save's fresh file, beside its target: hidden, saying whose
 // it is, and, in a folder that others share, with a part no other user can
-// foresee.
+// foresee and the process that made it, so that a later save can tell one
+// that no process holds any more (fileio/StaleFreshFiles.h).
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 // The fresh file's name for the target `name`, with `tag` (empty, or a
@@ -13,5 +15,10 @@
 std::string TemporaryName(const std::string& name, const std::string& tag);
 
 // A part of a name no other user can foresee: "." and letters, digits, '-'
-// and '_'.
-std::error_code RandomTag(std::string& tag);
+// and '_'; then, unless `maker` is empty, "." and `maker`.
+std::error_code RandomTag(const std::string& maker, std::string& tag);
+
+// The maker that the random part of the fresh file's name `fresh` is
+// followed by, "PID-START-NAMESPACE" (fileio/StaleFreshFiles.h); empty for
+// any other name.
+std::string_view MakerOf(std::string_view fresh);

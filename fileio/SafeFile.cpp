@@ -15,6 +15,7 @@
 #include "fileio/FreshName.h"
 #include "fileio/OpenWithoutBlocking.h"
 #include "fileio/Staging.h"
+#include "fileio/StaleFreshFiles.h"
 #include "fileio/StopSignals.h"
 #include "fileio/SystemError.h"
 #include "fileio/TargetPath.h"
@@ -129,6 +130,7 @@ std::error_code SafeFile::BeginInPlace(FileDescriptor inPlace) {
 // when the owner or group cannot be kept, having left nothing behind.
 std::error_code SafeFile::BeginReplace(const struct stat* old) {
     const mode_t mode = old ? keptMode_ : 0666;
+    RemoveStaleFreshFiles(directory_.Get());
     if (const std::error_code error = CreateTemporary(mode)) return error;
     way_ = Way::Replace;
     if (!old) return {};
@@ -154,11 +156,12 @@ std::error_code SafeFile::BeginReplace(const struct stat* old) {
 // end is the obstacle the message names.
 std::error_code SafeFile::CreateTemporary(mode_t mode) {
     std::string temporary = TemporaryName(name_, "");
+    const std::string maker = shared_ ? MakerTag() : std::string();
     std::error_code error = SystemError(EWOULDBLOCK);
     for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
         std::string tag;
         if (shared_) {
-            if (const std::error_code randomError = RandomTag(tag)) return randomError;
+            if (const std::error_code randomError = RandomTag(maker, tag)) return randomError;
             temporary = TemporaryName(name_, tag);
         }
         bool taken = false;

@@ -9,15 +9,19 @@
 // save holds it, another save of the same file fails at once (EWOULDBLOCK)
 // instead of writing into it. In a folder that others share (sticky, or
 // writable by all), where another user could hold that name in the way, the
-// name ends in a random part instead (".week.PT7.k3Xq9aZr0bWc.quorvel-new"),
-// which no later save takes over: a save killed there (SIGKILL, a crash)
-// leaves its file until it is removed by hand. Either is created anew, never
-// through a link, and a stop signal removes it (fileio/StopSignals.h).
+// name ends in a random part and the process that made it instead
+// (".week.PT7.k3Xq9aZr0bWc.4242-981733-4026531836.quorvel-new"), which no
+// later save takes over: a save killed there (SIGKILL, a crash) leaves its
+// file until a later save into the same folder finds that no process holds
+// it any more and removes it (fileio/StaleFreshFiles.h). Either is created
+// anew, never through a link, and a stop signal removes it
+// (fileio/StopSignals.h).
 //
 // A symbolic link keeps pointing at the replaced file. In a sticky folder
 // that others may write, a link is followed only when it belongs to the user
 // saving or to the folder's owner, as the kernel's protected_symlinks has it:
-// another user's link there is refused (EACCES), as it could lead anywhere.
+// another user's link there is refused (EACCES), as it could lead anywhere,
+// whether it is the target's name or a folder on the way to it.
 // A new file gets 0666 less the umask. A replaced file keeps its owner, its
 // group and its permission bits, except set-user-ID and set-group-ID, which
 // are always cleared; the new content is never readable by more users than

@@ -24,6 +24,7 @@ bool IsShared(const struct stat& folder);
 // a link points to is replaced instead of the link. A missing file is fine:
 // it is the one to create. Stops at an entry of the process's descriptor
 // folder and stores its descriptor in `descriptor`, else -1. A link that
-// the kernel's protected_symlinks would refuse is refused (EACCES), and
-// `blocker` names it.
+// the kernel's protected_symlinks would refuse at the last component is
+// refused (EACCES), and `blocker` names it; so is such a link among the
+// folders on the way, which `path` then names without links.
 std::error_code FollowLinks(std::string& path, int& descriptor, SafeFile::Obstacle& blocker);

@@ -140,6 +140,114 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).Name) + CommandName(std::get<1>(info.param));
     });
 
+enum class Option { Results, Pdf, Register, PdfEach, PayFileEach };
+
+struct FolderLinkCase {
+    const char* Name;
+    Option Output;
+    const char* Made;  // the output's name below the scratch folder
+};
+
+// The arguments of a batch run that writes `made` as `output`, and the
+// output's file as the run names it.
+std::vector<std::string> Writing(Option output, const std::string& roster,
+                                 const std::string& made) {
+    switch (output) {
+        case Option::Results:
+            return {"batch", roster, "-o", made};
+        case Option::Pdf:
+            return {"batch", roster, "-o", "-", "--pdf", made};
+        case Option::Register:
+            return {"batch", roster, "-o", "-", "--register", made};
+        case Option::PdfEach:
+            return {"batch", roster, "--pdf-each", made};
+        case Option::PayFileEach:
+            break;
+    }
+    return {"batch", roster, "--payfile-each", made};
+}
+
+class SharedFolderLinks : public SavingTest, public ::testing::WithParamInterface<FolderLinkCase> {
+  protected:
+    // Makes `link` nobody's link to `target`; false when nobody cannot.
+    bool NobodysLink(const fs::path& target, const fs::path& link) {
+        const int verdict = RunUnprivileged({link.parent_path().string()}, [&] {
+            return ::symlink(target.c_str(), link.c_str()) == 0 ? 0 : 1;
+        });
+        return verdict == 0;
+    }
+};
+
+// Nobody's link "shared/Shop" leads into root's own folder, which holds the
+// files the run would name there; root's own link "mine" leads to
+// "shared/Shop" in turn. A folder of either name is refused as the name
+// would be, whichever output names it.
+TEST_P(SharedFolderLinks, OfAnotherUserAreRefusedAtEveryFolderOfAName) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to be the other user's victim";
+    const FolderLinkCase& c = GetParam();
+    fs::permissions(scratch_, fs::perms::others_exec | fs::perms::group_exec,
+                    fs::perm_options::add);
+    const fs::path shared = scratch_ / "shared";
+    const fs::path victim = scratch_ / "victim";
+    fs::create_directory(shared);
+    fs::create_directory(victim);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(victim.c_str(), 0700), 0);
+    for (const char* name : {"7.PT7", "7.pdf", "res.csv", "res.pdf", "reg.csv"})
+        WriteBytes((victim / name).string(), "root's own");
+    if (!NobodysLink(victim, shared / "Shop")) GTEST_SKIP() << "nobody cannot make the link";
+    fs::create_symlink(shared / "Shop", scratch_ / "mine");
+    const std::vector<std::string> before = Listing(victim);
+    const std::string roster =
+        WriteFile("r.csv", "Id,Dept,StraightHours,HourlyRate\n7,Shop,40,10\n");
+    const std::string made = Path(c.Made);
+
+    const ProcessResult result = Cli(Writing(c.Output, roster, made));
+    const std::string link = Path("shared/Shop");
+    EXPECT_EQ(result.ExitStatus, 1) << result.Err;
+    EXPECT_THAT(result.Err,
+                ::testing::EndsWith("\": the link \"" + link +
+                                    "\" belongs to user \"nobody\", and a shared folder's link "
+                                    "is followed only when it is yours or the folder owner's\n"));
+    EXPECT_THAT(Listing(victim), ElementsAreArray(before));
+    for (const std::string& name : before)
+        EXPECT_EQ(ReadFile((victim / name).string()), "root's own");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SharedFolderLinks,
+    ::testing::Values(
+        FolderLinkCase{"PayFileEachInTheLinksFolder", Option::PayFileEach,
+                       "shared/{Dept}/{Id}.PT7"},
+        FolderLinkCase{"PdfEachInTheLinksFolder", Option::PdfEach, "shared/{Dept}/{Id}.pdf"},
+        FolderLinkCase{"PayFileEachThroughOwnLink", Option::PayFileEach, "mine/{Id}.PT7"},
+        FolderLinkCase{"ResultsInTheLinksFolder", Option::Results, "shared/Shop/res.csv"},
+        FolderLinkCase{"ResultsThroughOwnLink", Option::Results, "mine/res.csv"},
+        FolderLinkCase{"PdfInTheLinksFolder", Option::Pdf, "shared/Shop/res.pdf"},
+        FolderLinkCase{"RegisterInTheLinksFolder", Option::Register, "shared/Shop/reg.csv"},
+        FolderLinkCase{"RegisterBelowTheLink", Option::Register, "shared/Shop/../victim/reg.csv"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Root's own link there is followed as a folder too, and so is a chain of
+// own links.
+TEST_F(SavingTest, OwnLinksAsFoldersOfASharedFolderAreFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the folder would be shared with root";
+    const fs::path shared = scratch_ / "shared";
+    const fs::path own = scratch_ / "own";
+    fs::create_directory(shared);
+    fs::create_directory(own);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(shared.c_str(), Nobody, Nobody), 0);
+    fs::create_symlink(own, shared / "Shop");
+    fs::create_symlink(shared / "Shop", scratch_ / "mine");
+    const std::string roster =
+        WriteFile("r.csv", "Id,Dept,StraightHours,HourlyRate\n7,Shop,40,10\n");
+    const ProcessResult result = Cli({"batch", roster, "-o", Path("mine/res.csv"), "--payfile-each",
+                                      Path("shared/{Dept}/{Id}.PT7")});
+    EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_THAT(Listing(own), ElementsAre("7.PT7", "res.csv"));
+}
+
 enum class Blocker { Link, Folder, Pipe, LockedFile };
 
 struct BlockerCase {

@@ -56,7 +56,8 @@ TEST_P(SafeFileFreshNameTest, IsRandomOnlyWhereTheFolderIsShared) {
     }
     if (GetParam().Shared) {
         EXPECT_THAT(fresh[0],
-                    testing::MatchesRegex("\\.week\\.PT7\\.[-_0-9A-Za-z]{12}\\.quorvel-new"));
+                    testing::MatchesRegex(
+                        "\\.week\\.PT7\\.[-_0-9A-Za-z]{12}\\.[0-9]+-[0-9]+-[0-9]+\\.quorvel-new"));
         EXPECT_NE(fresh[0], fresh[1]);
     } else {
         EXPECT_EQ(fresh, (Names{".week.PT7.quorvel-new", ".week.PT7.quorvel-new"}));
@@ -102,5 +103,53 @@ TEST(SafeFileSharedLink, AnotherUsersLinkInAStickyFolderIsRefusedAndNamed) {
     EXPECT_EQ(file.Commit(), SystemError(EACCES));
     EXPECT_EQ(ReadBytes(target), "root's own");
 }
+
+struct FolderLinkCase {
+    const char* Name;
+    uid_t LinkOwner;
+    bool Followed;
+};
+
+class SafeFileFolderLinkTest : public testing::TestWithParam<FolderLinkCase> {
+  protected:
+    ScratchDirectory scratch_;
+};
+
+// A link as a folder of the name, its target relative to the shared folder
+// that holds it: followed to the file there, or refused and named.
+TEST_P(SafeFileFolderLinkTest, IsFollowedAsALinkAtTheNameIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    const FolderLinkCase& c = GetParam();
+    const fs::path shared = scratch_.Path() / "shared";
+    fs::create_directories(scratch_.Path() / "own");
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string target = scratch_ / "own/week.PT7";
+    WriteBytes(target, "root's own");
+    const fs::path link = shared / "Shop";
+    fs::create_symlink("../own", link);
+    ASSERT_EQ(::lchown(link.c_str(), c.LinkOwner, c.LinkOwner), 0);
+
+    SafeFile file((link / "week.PT7").string());
+    file.Append("new");
+    if (c.Followed) {
+        EXPECT_EQ(file.Commit(), std::error_code());
+        EXPECT_EQ(ReadBytes(target), "new");
+    } else {
+        EXPECT_EQ(file.Error(), SystemError(EACCES));
+        EXPECT_EQ(file.Blocker().What, SafeFile::Obstacle::ForeignLink);
+        EXPECT_EQ(file.Blocker().Path, link.string());
+        EXPECT_EQ(file.Commit(), SystemError(EACCES));
+        EXPECT_EQ(ReadBytes(target), "root's own");
+    }
+    EXPECT_EQ(Listing(scratch_.Path() / "own"), Names{"week.PT7"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SafeFileFolderLinkTest,
+                         testing::Values(FolderLinkCase{"Own", 0, true},
+                                         FolderLinkCase{"AnotherUsers", Nobody, false}),
+                         [](const testing::TestParamInfo<FolderLinkCase>& info) {
+                             return info.param.Name;
+                         });
 
 }  // namespace
