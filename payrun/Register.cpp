@@ -70,6 +70,13 @@ std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& 
     return {};
 }
 
+std::string Register::TotalName() const {
+    std::string name = "Total";
+    for (int clash = 1; groups_.Has(name); ++clash)
+        name = clash == 1 ? "Total (run)" : "Total (run " + std::to_string(clash) + ")";
+    return name;
+}
+
 std::string_view GroupCell(const std::optional<std::size_t>& groupColumn,
                            const std::vector<std::string_view>& cells) {
     // A row shorter than the header has an empty cell there, as a missing
@@ -131,7 +138,7 @@ void WriteRegister(const Register& totals, std::string_view groupName,
             text.clear();
         }
     }
-    AppendTotals(text, "Total", totals.Total());
+    AppendTotals(text, totals.TotalName(), totals.Total());
     write(text);
 }
 

@@ -42,6 +42,10 @@ class Register final : public RowSink {
     std::size_t GroupCount() const { return groups_.Count(); }
     RegisterTotals Group(std::size_t index) const { return groups_.Read(index); }
     const RegisterTotals& Total() const { return total_; }
+    // The first cell of the run's line: "Total", unless a group's cell
+    // reads so too; then "Total (run)", or "Total (run 2)" and on where
+    // groups read those too, so that no group's line looks like the run's.
+    std::string TotalName() const;
     // The slot whose amount the register could not add up.
     int FailedSlot() const { return failedSlot_; }
 
@@ -79,7 +83,7 @@ std::string ExactTotalText(std::int64_t millionths);
 // without a group column), then Employees and two columns for each summed
 // slot, its name with the printed total in cents ("NetPay") and its name and
 // " exact" with the exact total in millionths ("NetPay exact"); one line per
-// group, then the line of the run's total, whose first cell is "Total".
+// group, then the line of the run's total, whose first cell is TotalName().
 // It is handed to `write` a piece at a time, so that a register of very
 // many groups never lies whole in memory.
 void WriteRegister(const Register& totals, std::string_view groupName,

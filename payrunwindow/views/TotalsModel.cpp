@@ -36,7 +36,7 @@ RegisterTotals TotalsModel::TotalsAt(int row) const {
     const auto index = static_cast<std::size_t>(row);
     if (index < totals_->GroupCount()) return totals_->Group(index);
     RegisterTotals total = totals_->Total();
-    total.Group = "Total";
+    total.Group = totals_->TotalName();
     return total;
 }
 
