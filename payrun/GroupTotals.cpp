@@ -18,8 +18,8 @@ std::size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}
 GroupTotals::GroupTotals() : blockUsed_(BlockBytes), index_(FirstIndexSlots) {}
 
 RegisterTotals& GroupTotals::Open(std::string_view name) {
-    if (open_ != NoGroup && NameOf(open_) == name) return openTotals_;
-    if (open_ != NoGroup) Pack();
+    if (open_ != NoGroup && NameOf(open_) == name) return Opened();
+    if (open_ != NoGroup && open_ >= UnpackedGroups) Pack();
     const std::size_t slot = SlotOf(name);
     if (index_[slot] == 0) {
         Add(name);
@@ -27,13 +27,15 @@ RegisterTotals& GroupTotals::Open(std::string_view name) {
     } else {
         open_ = index_[slot] - 1;
     }
-    Unpack(open_, openTotals_);
-    return openTotals_;
+    if (open_ >= UnpackedGroups) Unpack(open_, openTotals_);
+    return Opened();
 }
 
 RegisterTotals GroupTotals::Read(std::size_t index) const {
     RegisterTotals totals;
-    if (index == open_)
+    if (index < UnpackedGroups)
+        totals = unpacked_[index];
+    else if (index == open_)
         totals = openTotals_;
     else
         Unpack(index, totals);
@@ -60,6 +62,7 @@ void GroupTotals::Add(std::string_view name) {
     if ((Count() + 1) * 4 > index_.size() * 3) Grow();
     names_.append(name);
     nameEnds_.push_back(names_.size());
+    if (Count() <= UnpackedGroups) unpacked_.emplace_back();
     packed_.push_back(nullptr);
     rooms_.push_back(0);
     index_[SlotOf(name)] = Count();

@@ -1,9 +1,9 @@
 #pragma once
-// The totals of a register's groups, held compactly: the group rows are
-// being added to is open, whole; every other group's totals are packed
-// (payrun/PackedTotals.h) in blocks, its name in one text with all the
-// others, found through an open-addressing index. A million groups take
-// about a hundred bytes each, not a kilobyte.
+// The totals of a register's groups, held compactly: the first groups, all
+// of most registers, stay whole, and so does the group rows are being
+// added to; every other group's totals are packed (payrun/PackedTotals.h)
+// in blocks. The names lie in one text, found through an open-addressing
+// index. A million groups take about a hundred bytes each, not a kilobyte.
 //
 //   Open(name) ─▶ open totals ─▶ packed at the next Open ─▶ Read(index)
 
@@ -32,6 +32,11 @@ class GroupTotals {
 
   private:
     static constexpr std::size_t NoGroup = SIZE_MAX;
+    // Departments, sites, cost centres: a few dozen groups whose rows come
+    // mixed are added to without packing and unpacking at each row.
+    static constexpr std::size_t UnpackedGroups = 64;
+
+    RegisterTotals& Opened() { return open_ < UnpackedGroups ? unpacked_[open_] : openTotals_; }
 
     std::string_view NameOf(std::size_t group) const;
     std::size_t SlotOf(std::string_view name) const;
@@ -47,7 +52,8 @@ class GroupTotals {
     std::vector<std::uint16_t> rooms_;    // by group: the bytes at packed_
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     std::size_t blockUsed_;
-    std::vector<std::size_t> index_;  // a group's number + 1, 0 for none; a power of two long
+    std::vector<std::size_t> index_;        // a group's number + 1, 0 for none; a power of two long
+    std::vector<RegisterTotals> unpacked_;  // the first UnpackedGroups groups
     std::size_t open_ = NoGroup;
-    RegisterTotals openTotals_;
+    RegisterTotals openTotals_;  // the open group's past the first ones
 };
