@@ -1,7 +1,5 @@
 #include "engine/ValueTable.h"
 
-#include <cstring>
-
 namespace {
 constexpr const char* KNames[ValueCount] = {
     "StraightHours",
@@ -39,8 +37,8 @@ const char* ValueIndexName(int slot) {
     return slot >= 0 && slot < ValueCount ? KNames[slot] : nullptr;
 }
 
-int ValueIndexFromName(const char* name) {
+int ValueIndexFromName(std::string_view name) {
     for (int slot = 0; slot < ValueCount; ++slot)
-        if (std::strcmp(KNames[slot], name) == 0) return slot;
+        if (name == KNames[slot]) return slot;
     return -1;
 }

@@ -6,6 +6,7 @@
 // report work on the table they are given, so weeks can be paid side by side.
 
 #include <array>
+#include <string_view>
 
 enum ValueIndex {
     StraightHours,       // 0
@@ -49,5 +50,5 @@ using TValueTable = std::array<double, ValueCount>;
 
 // The enumerator's name of a slot ("StraightHours"), or nullptr outside 0-27.
 const char* ValueIndexName(int slot);
-// The slot whose enumerator is called `name`, or -1.
-int ValueIndexFromName(const char* name);
+// The slot whose enumerator is called `name`, every byte of it, or -1.
+int ValueIndexFromName(std::string_view name);

@@ -57,7 +57,7 @@ Problem FileNameTemplate::Fill(const std::vector<std::string_view>& names,
                 problem = "the name " + Quoted(out) + " has " + Quoted(component) +
                           " as a folder, which no cell may make";
         }
-        if (problem) return std::string(names[cell.Column]) + ": " + *problem;
+        if (problem) return Escaped(names[cell.Column]) + ": " + *problem;
     }
     return std::nullopt;
 }

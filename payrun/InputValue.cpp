@@ -36,7 +36,7 @@ Problem ReadInputValue(std::string_view name, std::string_view text, double& val
         return std::nullopt;
     }
     if (ReadNumber(number, value)) return std::nullopt;
-    return std::string(name) + ": " + ShownCell(text) + " is not a number";
+    return Escaped(name) + ": " + ShownCell(text) + " is not a number";
 }
 
 Problem ReadRosterInput(const RosterColumn& column, std::string_view cell, NumberCells numbers,

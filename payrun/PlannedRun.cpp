@@ -262,8 +262,8 @@ class PlannedRun {
                 return FilesFailed(*refused);
         }
         if (registerFile_) {
-            registerFile_->Append(
-                RegisterText(totals_->Totals(), plan_.GroupColumn.value_or("Run")));
+            WriteRegister(totals_->Totals(), plan_.GroupColumn.value_or("Run"),
+                          [this](std::string_view piece) { registerFile_->Append(piece); });
             if (const std::error_code error = registerFile_->Prepare())
                 return RegisterFailed(error);
         }

@@ -7,6 +7,9 @@
 #include "payrun/ValueViews.h"
 
 namespace {
+// What WriteRegister gathers before each write: a hundred lines or so.
+constexpr std::size_t WrittenPiece = std::size_t{1} << 16;
+
 // Adds the amounts of the summed slot at `index`; false when a sum overflows.
 bool Add(RegisterTotals& totals, std::size_t index, std::int64_t cents, std::int64_t millionths) {
     return !__builtin_add_overflow(totals.PrintedCents[index], cents,
@@ -45,25 +48,13 @@ void AppendTotals(std::string& line, std::string_view first, const RegisterTotal
 
 Register::Register(std::optional<std::size_t> groupColumn) : groupColumn_(groupColumn) {}
 
-RegisterTotals& Register::GroupOf(std::string_view cell) {
-    if (!groups_.empty() && groups_[lastGroup_].Group == cell) return groups_[lastGroup_];
-    key_.assign(cell);
-    const auto [found, added] = groupIndex_.try_emplace(key_, groups_.size());
-    if (added) {
-        groups_.emplace_back();
-        groups_.back().Group = key_;
-    }
-    lastGroup_ = found->second;
-    return groups_[lastGroup_];
-}
-
 std::error_code Register::Paid(long /*line*/, const std::vector<std::string_view>& cells,
                                const RosterRow& row) {
     return AddRow(GroupCell(groupColumn_, cells), row.Values());
 }
 
 std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& values) {
-    RegisterTotals* const group = groupColumn_ ? &GroupOf(groupCell) : nullptr;
+    RegisterTotals* const group = groupColumn_ ? &groups_.Open(groupCell) : nullptr;
     for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
         const double value = values[static_cast<std::size_t>(RegisterSlots[i])];
         std::int64_t cents = 0;
@@ -77,6 +68,13 @@ std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& 
     ++total_.Employees;
     if (group) ++group->Employees;
     return {};
+}
+
+std::string Register::TotalName() const {
+    std::string name = "Total";
+    for (int clash = 1; groups_.Has(name); ++clash)
+        name = clash == 1 ? "Total (run)" : "Total (run " + std::to_string(clash) + ")";
+    return name;
 }
 
 std::string_view GroupCell(const std::optional<std::size_t>& groupColumn,
@@ -119,7 +117,8 @@ std::string ExactTotalText(std::int64_t millionths) {
     return text;
 }
 
-std::string RegisterText(const Register& totals, std::string_view groupName) {
+void WriteRegister(const Register& totals, std::string_view groupName,
+                   const std::function<void(std::string_view)>& write) {
     std::string text;
     AppendCsvCell(text, groupName);
     text += ",Employees";
@@ -131,7 +130,20 @@ std::string RegisterText(const Register& totals, std::string_view groupName) {
         text += " exact";
     }
     text += '\n';
-    for (const RegisterTotals& group : totals.Groups()) AppendTotals(text, group.Group, group);
-    AppendTotals(text, "Total", totals.Total());
+    for (std::size_t i = 0; i < totals.GroupCount(); ++i) {
+        const RegisterTotals group = totals.Group(i);
+        AppendTotals(text, group.Group, group);
+        if (text.size() >= WrittenPiece) {
+            write(text);
+            text.clear();
+        }
+    }
+    AppendTotals(text, totals.TotalName(), totals.Total());
+    write(text);
+}
+
+std::string RegisterText(const Register& totals, std::string_view groupName) {
+    std::string text;
+    WriteRegister(totals, groupName, [&text](std::string_view piece) { text += piece; });
     return text;
 }

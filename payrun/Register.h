@@ -5,40 +5,21 @@
 // amounts as the pay report prints them in whole cents, and the results
 // file's six-decimal values in whole millionths.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ValueTable.h"
+#include "payrun/GroupTotals.h"
 #include "payrun/Problem.h"
+#include "payrun/RegisterTotals.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RowSink.h"
-
-// The slots a register adds up, in slot order: the hours, the deductions in
-// dollars, the taxes, the pay components, gross and net pay, the answers of
-// the pay calculation's questions in hours, and the withholding wages; not
-// the rates, percentages, filing status or allowances.
-constexpr std::array<int, 21> RegisterSlots{
-    StraightHours,     OvertimeHours, HolidayHours, VacationSickHours, NonTaxableDollars,
-    TaxableDeductions, StateTax,      LocalTax,     FicaTax,           IncomeTax,
-    StraightPay,       OvertimePay,   HolidayPay,   SickVacationPay,   ShiftPay,
-    OtherPay,          GrossPay,      NetPay,       DoubleTimeHours,   HolidayHoursWorked,
-    WithholdingWages};
-
-// The totals of one group of rows, or of the whole run.
-struct RegisterTotals {
-    std::string Group;  // the group column's cell as it stands; empty for the run
-    long Employees = 0;
-    // By the index of the slot in RegisterSlots.
-    std::array<std::int64_t, RegisterSlots.size()> PrintedCents{};
-    std::array<std::int64_t, RegisterSlots.size()> ExactMillionths{};
-};
 
 class Register final : public RowSink {
   public:
@@ -58,19 +39,19 @@ class Register final : public RowSink {
 
     // The groups in the order their values were first seen; none without a
     // group column.
-    const std::vector<RegisterTotals>& Groups() const { return groups_; }
+    std::size_t GroupCount() const { return groups_.Count(); }
+    RegisterTotals Group(std::size_t index) const { return groups_.Read(index); }
     const RegisterTotals& Total() const { return total_; }
+    // The first cell of the run's line: "Total", unless a group's cell
+    // reads so too; then "Total (run)", or "Total (run 2)" and on where
+    // groups read those too, so that no group's line looks like the run's.
+    std::string TotalName() const;
     // The slot whose amount the register could not add up.
     int FailedSlot() const { return failedSlot_; }
 
   private:
-    RegisterTotals& GroupOf(std::string_view cell);
-
     std::optional<std::size_t> groupColumn_;
-    std::vector<RegisterTotals> groups_;
-    std::unordered_map<std::string, std::size_t> groupIndex_;
-    std::size_t lastGroup_ = 0;  // rows of one group often come together
-    std::string key_;            // the lookup's key, kept for its room
+    GroupTotals groups_;
     RegisterTotals total_;
     int failedSlot_ = -1;
 };
@@ -102,5 +83,10 @@ std::string ExactTotalText(std::int64_t millionths);
 // without a group column), then Employees and two columns for each summed
 // slot, its name with the printed total in cents ("NetPay") and its name and
 // " exact" with the exact total in millionths ("NetPay exact"); one line per
-// group, then the line of the run's total, whose first cell is "Total".
+// group, then the line of the run's total, whose first cell is TotalName().
+// It is handed to `write` a piece at a time, so that a register of very
+// many groups never lies whole in memory.
+void WriteRegister(const Register& totals, std::string_view groupName,
+                   const std::function<void(std::string_view)>& write);
+// The same, whole.
 std::string RegisterText(const Register& totals, std::string_view groupName);

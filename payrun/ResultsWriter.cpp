@@ -52,7 +52,7 @@ Problem ResultsWriter::Choose(const std::vector<std::string_view>& names,
     }
     for (const std::string& name : layout_.Columns) {
         const int cell = ColumnNamed(names, columns, name, RosterColumn::Carried);
-        const int slot = ValueIndexFromName(name.c_str());
+        const int slot = ValueIndexFromName(name);
         if (cell >= 0 && slot >= 0)
             return "--columns names " + Quoted(name) +
                    ", which is both a carried column and a value's name";

@@ -45,7 +45,7 @@ std::string_view MeantName(std::string_view name) {
 // The slot an input's name is, CommentSlot for "Comment", or -1.
 int TargetNamed(const std::string& name) {
     if (name == CommentColumn) return CommentSlot;
-    const int slot = ValueIndexFromName(name.c_str());
+    const int slot = ValueIndexFromName(name);
     return IsRosterInput(slot) ? slot : -1;
 }
 
@@ -84,6 +84,16 @@ Problem OneColumnCause(std::string_view name, char delimiter) {
     return std::nullopt;
 }
 
+// Text holds no NUL byte; a header after blank lines escapes the reader's
+// look at the first line, so each name is looked at here.
+Problem NulInName(const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names)
+        if (name.find('\0') != std::string_view::npos)
+            return "the column name " + ShownCell(name) +
+                   " holds a NUL byte, which no text holds; save the roster as CSV UTF-8";
+    return std::nullopt;
+}
+
 std::string NoInputProblem(const std::vector<std::string_view>& names, std::size_t named) {
     constexpr std::size_t Shown = 3;
     std::string list;
@@ -104,6 +114,7 @@ class HeaderReader {
     Problem Read(const RunSettings& settings) {
         const std::vector<ColumnMap>& maps = settings.ColumnMaps;
         const std::vector<std::string>& carried = settings.CarriedColumns;
+        if (Problem problem = NulInName(names_)) return problem;
         if (Problem problem = TakeChoices(maps, carried)) return problem;
         std::size_t named = names_.size();
         while (named > 0 && IsBlankCell(names_[named - 1])) --named;
@@ -161,8 +172,7 @@ class HeaderReader {
         if (!seen_.insert(name).second) return "the column " + Quoted(name) + " is named twice";
         if (carried_.count(name) != 0) return Carry(name);
         if (const auto map = mapped_.find(name); map != mapped_.end()) return Feed(i, map->second);
-        const std::string text(name);
-        const int slot = ValueIndexFromName(text.c_str());
+        const int slot = ValueIndexFromName(name);
         if (slot >= 0 && !IsRosterInput(slot))
             return "the column " + Quoted(name) +
                    " is a calculated result, not an input (a results file is not a roster)";
@@ -176,8 +186,8 @@ class HeaderReader {
             fault_ = {FindingKind::LookalikeColumn, static_cast<int>(i)};
             return "the column " + Quoted(name) + " would be carried unpaid, but looks like " +
                    input + std::string(CommandWayOut(FindingKind::LookalikeColumn)) +
-                   Quoted(text + "=" + input) + " to pay it, or --carry " + Quoted(name) +
-                   " to carry it";
+                   Quoted(std::string(name) + "=" + input) + " to pay it, or --carry " +
+                   Quoted(name) + " to carry it";
         }
         return Carry(name);
     }

@@ -28,13 +28,14 @@ bool IsBlankCell(std::string_view cell);
 
 // Reads the header's column names into `columns`, with the columns the
 // settings' maps feed to an input and those they carry through. Returns why
-// the header cannot start a run, if it cannot: a column named twice, one
-// named like a result (a results file is not a roster), one so close to an
-// input's name or "Comment" that it is surely a typo, one carried whose
-// words say it holds pay, a choice naming no column of the header, no
-// column feeding an input (with the likely cause: a roster separated by
-// another character than the settings' delimiter, a pay file), or hours without a rate and a rate
-// without hours. Empty names after the last named column are Unnamed.
+// the header cannot start a run, if it cannot: a name holding a NUL byte, a
+// column named twice, one named like a result (a results file is not a
+// roster), one so close to an input's name or "Comment" that it is surely
+// a typo, one carried whose words say it holds pay, a choice naming no
+// column of the header, no column feeding an input (with the likely cause:
+// a roster separated by another character than the settings' delimiter, a
+// pay file), or hours without a rate and a rate without hours. Names are
+// compared whole, every byte. Empty names after the last named column are Unnamed.
 // `fault`, when given, is told which finding a refused header is, and the
 // column it names.
 struct HeaderFault {

@@ -32,7 +32,7 @@ bool IsAssignment(const std::string& argument, std::size_t* equals) {
 
 Problem Assign(Invocation& invocation, const std::string& argument, std::size_t equals) {
     const std::string name = argument.substr(0, equals);
-    const int slot = ValueIndexFromName(name.c_str());
+    const int slot = ValueIndexFromName(name);
     if (slot < 0)
         return "unknown value name " + Quoted(name) +
                " (\"quorvel-cli calc --help\" lists the names)";

@@ -19,15 +19,15 @@ std::vector<ColumnMap> LookalikeMaps(std::string_view column,
     std::set<int> fed;
     std::set<std::string> mapped;
     for (const std::string& name : header)
-        if (const int slot = ValueIndexFromName(name.c_str()); slot >= 0) fed.insert(slot);
+        if (const int slot = ValueIndexFromName(name); slot >= 0) fed.insert(slot);
     for (const ColumnMap& map : chosen) {
-        fed.insert(ValueIndexFromName(map.Input.c_str()));
+        fed.insert(ValueIndexFromName(map.Input));
         mapped.insert(map.Column);
     }
     std::vector<ColumnMap> maps;
     for (const std::string& name : names) {
         const int input = LookalikeInput(name);
-        if (input < 0 || ValueIndexFromName(name.c_str()) >= 0 || mapped.count(name) != 0 ||
+        if (input < 0 || ValueIndexFromName(name) >= 0 || mapped.count(name) != 0 ||
             !fed.insert(input).second)
             continue;
         mapped.insert(name);

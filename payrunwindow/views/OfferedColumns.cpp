@@ -23,7 +23,7 @@ QStringList LookalikeNames(const QStringList& header) {
     QStringList names;
     for (const QString& name : header) {
         const std::string text = name.toStdString();
-        if (ValueIndexFromName(text.c_str()) < 0 && LookalikeInput(text) >= 0) names << name;
+        if (ValueIndexFromName(text) < 0 && LookalikeInput(text) >= 0) names << name;
     }
     return names;
 }
@@ -31,7 +31,7 @@ QStringList LookalikeNames(const QStringList& header) {
 QStringList UnknownNames(const QStringList& header) {
     QStringList names;
     for (const QString& name : header)
-        if (name != QLatin1String("Comment") && ValueIndexFromName(name.toStdString().c_str()) < 0)
+        if (name != QLatin1String("Comment") && ValueIndexFromName(name.toStdString()) < 0)
             names << name;
     return names;
 }

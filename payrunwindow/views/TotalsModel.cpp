@@ -23,22 +23,25 @@ void TotalsModel::SetTotals(std::shared_ptr<const Register> totals, const QStrin
 
 int TotalsModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !totals_) return 0;
-    return static_cast<int>(totals_->Groups().size()) + 1;
+    return static_cast<int>(totals_->GroupCount()) + 1;
 }
 
 int TotalsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-const RegisterTotals& TotalsModel::TotalsAt(int row) const {
-    const auto& groups = totals_->Groups();
+// A group's totals are unpacked for each cell shown, as only the rows in
+// view are asked for.
+RegisterTotals TotalsModel::TotalsAt(int row) const {
     const auto index = static_cast<std::size_t>(row);
-    return index < groups.size() ? groups[index] : totals_->Total();
+    if (index < totals_->GroupCount()) return totals_->Group(index);
+    RegisterTotals total = totals_->Total();
+    total.Group = totals_->TotalName();
+    return total;
 }
 
-QString TotalsModel::CellText(const RegisterTotals& totals, int column) const {
-    if (column == 0)
-        return &totals == &totals_->Total() ? tr("Total") : QString::fromStdString(totals.Group);
+QString TotalsModel::CellText(const RegisterTotals& totals, int column) {
+    if (column == 0) return QString::fromStdString(totals.Group);
     if (column == 1) return QString::number(totals.Employees);
     const std::size_t slot = SlotOf(column);
     return QString::fromStdString(IsExact(column) ? ExactTotalText(totals.ExactMillionths[slot])

@@ -25,8 +25,8 @@ class TotalsModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
   private:
-    const RegisterTotals& TotalsAt(int row) const;
-    QString CellText(const RegisterTotals& totals, int column) const;
+    RegisterTotals TotalsAt(int row) const;
+    static QString CellText(const RegisterTotals& totals, int column);
 
     std::shared_ptr<const Register> totals_;
     QString groupName_;

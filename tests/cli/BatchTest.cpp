@@ -356,6 +356,17 @@ INSTANTIATE_TEST_SUITE_P(
             "Utf16WithoutByteOrderMark", Utf16("HourlyRate,StraightHours\n").substr(2),
             std::nullopt,
             ":1: the header holds NUL bytes, as UTF-16 text does; save the roster as CSV UTF-8"},
+        // Blank lines first, so that the header is not the first record read.
+        BadRosterCase{
+            "NulInAHeaderAfterBlankLines",
+            std::string(",,\nName,StraightHours\0\x1b[2J,HourlyRate\nx,ten,1\n", 46), std::nullopt,
+            ":2: the column name \"StraightHours\\x00\\x1b[2J\" holds a NUL byte, which no "
+            "text holds; save the roster as CSV UTF-8"},
+        BadRosterCase{"AColumnNameIsEscapedBeforeItsCell",
+                      "Name,Straight\x1b[2JHours,HourlyRate\nx,ten,1\n",
+                      std::vector<Row>{},
+                      ":2: Straight\\x1b[2JHours: \"ten\" is not a number",
+                      {"--map", "Straight\x1b[2JHours=StraightHours"}},
         BadRosterCase{"PayFileAsRoster", KWorkedExampleFile, std::nullopt,
                       ":1: this is a Quorvel pay file, not a roster; a roster's first line names "
                       "its columns"},

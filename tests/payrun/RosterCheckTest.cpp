@@ -34,7 +34,7 @@ std::vector<std::string> Findings(const std::string& roster, std::optional<std::
 
 struct CheckCase {
     const char* Name;
-    const char* Roster;
+    std::string Roster;
     std::optional<std::string> Key;
     std::vector<std::string> Findings;
 };
@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rosters, RosterChecks,
     ::testing::Values(
         CheckCase{"Clean", "Id,StraightHours,HourlyRate\n1,40,20\n2,38,22\n", std::nullopt, {}},
+        CheckCase{"NulInAHeaderAfterABlankLine",
+                  std::string(",,\nId,StraightHours\0\x1b[2J,HourlyRate\n1,ten,20\n", 45),
+                  std::nullopt,
+                  {"2: the column name \"StraightHours\\x00\\x1b[2J\" holds a NUL byte, which no "
+                   "text holds; save the roster as CSV UTF-8"}},
         CheckCase{
             "EveryBadCellOfARow",
             "Id,StraightHours,HourlyRate\n1,4O,ten\n",

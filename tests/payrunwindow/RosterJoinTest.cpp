@@ -155,12 +155,13 @@ TEST_F(RosterJoinTest, TheStatusBarCountsProblemsAndWarningsApart) {
 struct TotalsCase {
     const char* Name;
     const char* GroupColumn;
+    QByteArray Roster = CleanRoster;
 };
 
 class TotalsTest : public RosterJoinTest, public ::testing::WithParamInterface<TotalsCase> {};
 
 TEST_P(TotalsTest, AreTheBytesOfBatchRegister) {
-    const QString roster = WriteFile("week.csv", CleanRoster);
+    const QString roster = WriteFile("week.csv", GetParam().Roster);
     RunChoices choices;
     choices.PayDate = TDate{18, 12, 2026};
     choices.GroupColumn = GetParam().GroupColumn;
@@ -178,7 +179,10 @@ TEST_P(TotalsTest, AreTheBytesOfBatchRegister) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, TotalsTest,
                          ::testing::Values(TotalsCase{"ForTheWholeRun", ""},
-                                           TotalsCase{"ByAQuotedGroup", "Dept"}),
+                                           TotalsCase{"ByAQuotedGroup", "Dept"},
+                                           TotalsCase{"ByAGroupReadingTotal", "Dept",
+                                                      "Name,Id,Dept,StraightHours,HourlyRate\n"
+                                                      "Lee,1,Total,40,20\nKim,2,Shop,38,10\n"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A file that is no roster, and a roster whose amounts the register's
