@@ -20,12 +20,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/Heartbeat.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
-
-constexpr int HeartbeatMs = 10;
 
 // The inputs first, then carried columns of short notes.
 std::size_t WriteWideRoster(const std::string& path, long columns, long rows) {
@@ -39,34 +38,6 @@ std::size_t WriteWideRoster(const std::string& path, long columns, long rows) {
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     return text.size();
-}
-
-class Heartbeat {
-  public:
-    Heartbeat() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Beat(); });
-        timer_.start(HeartbeatMs);
-        Reset();
-    }
-    void Reset() {
-        worst_ = 0;
-        since_.start();
-    }
-    qint64 WorstMs() {
-        Beat();
-        return worst_;
-    }
-
-  private:
-    void Beat() { worst_ = std::max(worst_, since_.restart()); }
-    QTimer timer_;
-    QElapsedTimer since_;
-    qint64 worst_ = 0;
-};
-
-void Report(const char* what, qint64 ms, qint64 worstGap) {
-    std::printf("%-34s %7lld ms   worst heartbeat gap %5lld ms\n", what, static_cast<long long>(ms),
-                static_cast<long long>(worstGap));
 }
 
 }  // namespace
@@ -95,13 +66,13 @@ int main(int argc, char** argv) {
     window.Open(QString::fromStdString(path));
     loop.exec();
     application.processEvents();
-    Report("open to the roster shown", clock.elapsed(), heartbeat.WorstMs());
+    ReportBeats("open to the roster shown", clock.elapsed(), heartbeat.WorstMs());
 
     auto* table = window.findChild<QTableView*>(QStringLiteral("rosterTable"));
     clock.start();
     heartbeat.Reset();
     table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
     application.processEvents();
-    Report("scroll to the last column", clock.elapsed(), heartbeat.WorstMs());
+    ReportBeats("scroll to the last column", clock.elapsed(), heartbeat.WorstMs());
     return 0;
 }

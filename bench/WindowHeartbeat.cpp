@@ -20,46 +20,16 @@
 #include <string>
 
 #include "bench/GeneratedRoster.h"
+#include "bench/Heartbeat.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/commands/Exports.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
 
-constexpr int HeartbeatMs = 10;
 // The stubs of a long roster take minutes; this long shows how the window
 // answers meanwhile, and the Cancel how soon it stops them.
 constexpr int StubsExportMs = 3000;
-
-// The longest time between two beats since the last Reset.
-class Heartbeat {
-  public:
-    Heartbeat() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Beat(); });
-        timer_.start(HeartbeatMs);
-        Reset();
-    }
-    void Reset() {
-        worst_ = 0;
-        since_.start();
-    }
-    // Counts the gap up to now too, for work that ends between two beats.
-    qint64 WorstMs() {
-        Beat();
-        return worst_;
-    }
-
-  private:
-    void Beat() { worst_ = std::max(worst_, since_.restart()); }
-    QTimer timer_;
-    QElapsedTimer since_;
-    qint64 worst_ = 0;
-};
-
-void Report(const char* what, qint64 ms, qint64 worstGap) {
-    std::printf("%-38s %7lld ms   worst heartbeat gap %5lld ms\n", what, static_cast<long long>(ms),
-                static_cast<long long>(worstGap));
-}
 
 int NetPayColumn(const QAbstractItemModel& model) {
     for (int column = 0; column < model.columnCount(); ++column)
@@ -92,7 +62,7 @@ int main(int argc, char** argv) {
     heartbeat.Reset();
     window.Open(QString::fromStdString(path));
     loop.exec();
-    Report("open to the totals shown", clock.elapsed(), heartbeat.WorstMs());
+    ReportBeats("open to the totals shown", clock.elapsed(), heartbeat.WorstMs());
 
     auto* table = window.findChild<QTableView*>(QStringLiteral("rosterTable"));
     const int netPay = NetPayColumn(*table->model());
@@ -102,14 +72,14 @@ int main(int argc, char** argv) {
     QObject::connect(table->model(), &QAbstractItemModel::layoutChanged, &loop, &QEventLoop::quit);
     table->horizontalHeader()->setSortIndicator(netPay, Qt::DescendingOrder);
     loop.exec();
-    Report("sort by net pay", clock.elapsed(), heartbeat.WorstMs());
+    ReportBeats("sort by net pay", clock.elapsed(), heartbeat.WorstMs());
 
     clock.start();
     heartbeat.Reset();
     window.findChild<QLineEdit*>(QStringLiteral("filterBox"))->setText(QStringLiteral("Sales"));
     while (table->model()->rowCount() == static_cast<int>(rows))
         application.processEvents(QEventLoop::WaitForMoreEvents);
-    Report("filter (after the typing pause)", clock.elapsed(), heartbeat.WorstMs());
+    ReportBeats("filter (after the typing pause)", clock.elapsed(), heartbeat.WorstMs());
 
     Exports& exports = *window.findChild<Exports*>(QStringLiteral("exports"));
     QEventLoop exported;
@@ -118,7 +88,7 @@ int main(int argc, char** argv) {
     heartbeat.Reset();
     exports.Start(ExportKind::Results, QString::fromStdString(directory / "results.csv"));
     exported.exec();
-    Report("export the results", clock.elapsed(), heartbeat.WorstMs());
+    ReportBeats("export the results", clock.elapsed(), heartbeat.WorstMs());
 
     heartbeat.Reset();
     exports.Start(ExportKind::PayStubs, QString::fromStdString(directory / "stubs.pdf"));
@@ -127,6 +97,6 @@ int main(int argc, char** argv) {
         exports.Cancel();
     });
     exported.exec();
-    Report("export the stubs, from Cancel to end", clock.elapsed(), heartbeat.WorstMs());
+    ReportBeats("export the stubs, from Cancel to end", clock.elapsed(), heartbeat.WorstMs());
     return 0;
 }
