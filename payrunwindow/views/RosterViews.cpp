@@ -192,7 +192,11 @@ void RosterViews::FitProblemsToContent() {
     }
 }
 
-int RosterViews::ProblemsAtLeast() const { return window_->fontMetrics().height() * 8; }
+int RosterViews::ProblemsAtLeast() const {
+    // Room for a few findings, until a roster shows it has none.
+    const bool none = roster_ && roster_->Findings().empty();
+    return window_->fontMetrics().height() * (none ? 3 : 8);
+}
 
 void RosterViews::Load(const QString& path) {
     loadingPath_ = path;
