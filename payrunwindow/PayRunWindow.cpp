@@ -48,6 +48,11 @@ QString CountText(qint64 count, const QString& one, const QString& many) {
     return count == 1 ? one : many.arg(count);
 }
 
+// The pay date as the window shows it, 2026-12-18, whatever the locale.
+QString PayDayText(const RunChoices& choices) {
+    const TDate& date = choices.PayDate;
+    return QDate(date.Year, date.Month, date.Day).toString(Qt::ISODate);
+}
 }  // namespace
 
 QString PayRunWindow::ProgramTitle() { return tr("Quorvel 95 Pay Run"); }
@@ -70,7 +75,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
       exports_(new Exports(
           this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
                  [this] { return problemCount_; }, [this] { return carriedColumns_; },
-                 [this] { return warnings_.Agreed(this, shownRoster_); }})),
+                 [this] { return PayDateConfirmed() && warnings_.Agreed(this, shownRoster_); }})),
       written_(new WrittenStatus(statusBar())) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
@@ -82,6 +87,7 @@ PayRunWindow::PayRunWindow(QWidget* parent)
     UpdateTitle();
     UpdateActions();
     employee_->SetWarningsAgreed([this] { return warnings_.Agreed(this, shownRoster_); });
+    employee_->SetPayDateConfirmed([this] { return PayDateConfirmed(); });
     fileField_->setText(tr("No roster open"));
 }
 
@@ -272,9 +278,35 @@ void PayRunWindow::KeepChoices(const QString& path, const RunChoices& choices) {
     if (path == shownPath_) ShowPayDate(choices);
 }
 
+bool PayRunWindow::PayDateConfirmed() {
+    if (!ChoicesFor(shownPath_).PayDateProposed) return true;
+    const QString day = PayDayText(ChoicesFor(shownPath_));
+    // Not waited for: the clerk confirms or changes it, then pays again.
+    auto* box = new QMessageBox(
+        QMessageBox::Question, ProgramTitle(),
+        tr("The pay date %1 is only proposed. Confirm it, or change it in Run › Settings, "
+           "then pay again.")
+            .arg(day),
+        QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("payDateProposed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* confirm = box->addButton(tr("Confirm %1").arg(day), QMessageBox::AcceptRole);
+    QPushButton* change = box->addButton(tr("Change It…"), QMessageBox::ActionRole);
+    box->addButton(QMessageBox::Cancel);
+    connect(box, &QMessageBox::buttonClicked, this,
+            [this, path = shownPath_, confirm, change](QAbstractButton* clicked) {
+                if (clicked == change) EditRunSettings();
+                if (clicked != confirm) return;
+                RunChoices choices = ChoicesFor(path);
+                choices.PayDateProposed = false;
+                KeepChoices(path, choices);
+            });
+    box->open();
+    return false;
+}
+
 void PayRunWindow::ShowPayDate(const RunChoices& choices) {
-    const TDate& date = choices.PayDate;
-    const QString day = QDate(date.Year, date.Month, date.Day).toString(Qt::ISODate);
+    const QString day = PayDayText(choices);
     payDateField_->setText(choices.PayDateProposed ? tr("Pay date %1 (proposed)").arg(day)
                                                    : tr("Pay date %1").arg(day));
     payDateField_->show();

@@ -130,6 +130,9 @@ class PayRunWindow : public QMainWindow {
 
     void ChooseRoster();
     void EditRunSettings();
+    // Whether the pay date is the clerk's: one only proposed is not, and a
+    // question offers to confirm or change it before the clerk pays again.
+    bool PayDateConfirmed();
     // Run › Settings for the roster at `path`, which is read again with the
     // choices confirmed; it need not be the roster shown.
     void EditRunSettingsOf(const QString& path, const QStringList& carried,

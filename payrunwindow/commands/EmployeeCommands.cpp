@@ -107,6 +107,7 @@ void EmployeeCommands::PrintStubs() {
         return;
     }
     // Problems refuse the stubs first; warnings are then agreed to.
+    if (roster_->ProblemCount() == 0 && payDateConfirmed_ && !payDateConfirmed_()) return;
     if (roster_->ProblemCount() == 0 && warningsAgreed_ && !warningsAgreed_()) return;
     const PrintedStubs printed = printStubs_(parent_, *roster_, employees_(), choices_().PayDate);
     if (!printed.Failure.isEmpty())

@@ -49,6 +49,11 @@ class EmployeeCommands : public QObject {
     // Whether the clerk pays over the roster's warnings, asked before the
     // stubs are printed or a week handed to the calculator.
     void SetWarningsAgreed(std::function<bool()> agreed) { warningsAgreed_ = std::move(agreed); }
+    // Whether the stubs' pay date is the clerk's, asked before they print:
+    // a date only proposed is confirmed first.
+    void SetPayDateConfirmed(std::function<bool()> confirmed) {
+        payDateConfirmed_ = std::move(confirmed);
+    }
     void SetStubPrinter(StubPrinter print) { printStubs_ = std::move(print); }
 
   signals:
@@ -75,4 +80,5 @@ class EmployeeCommands : public QObject {
     bool stale_ = false;
     std::optional<RowIndex> row_;
     std::function<bool()> warningsAgreed_;
+    std::function<bool()> payDateConfirmed_;
 };

@@ -181,7 +181,7 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
 
 bool Exports::RefusedBeforePaying() {
     const qint64 problems = shown_.ProblemCount();
-    if (problems == 0 && (!shown_.WarningsAgreed || shown_.WarningsAgreed())) return false;
+    if (problems == 0 && (!shown_.PayAgreed || shown_.PayAgreed())) return false;
     if (problems > 0)
         emit Warning(
             ProblemsLeftText(tr("The roster cannot be exported while it has problems"), problems));

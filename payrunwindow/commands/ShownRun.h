@@ -1,9 +1,9 @@
 #pragma once
 // What a command on the roster shown asks of the window that shows it, at
 // the moment it runs: which roster, the choices kept for it, how many
-// problems it has, which hold the exports back, whether the clerk pays over
-// its warnings (ProblemsLeft.h), and the columns it carries, which name the
-// files of one employee each.
+// problems it has, which hold the exports back, whether the clerk pays now
+// (the pay date confirmed, the warnings agreed to: ProblemsLeft.h), and the
+// columns it carries, which name the files of one employee each.
 
 #include <QString>
 #include <QStringList>
@@ -17,5 +17,7 @@ struct ShownRun {
     std::function<RunChoices()> KeptChoices;  // the choices kept for the roster shown
     std::function<qint64()> ProblemCount;
     std::function<QStringList()> CarriedColumns;
-    std::function<bool()> WarningsAgreed = {};  // none: no warning is asked about
+    // Whether the clerk pays now: the pay date confirmed, the warnings agreed
+    // to; none: nothing is asked.
+    std::function<bool()> PayAgreed = {};
 };

@@ -145,7 +145,7 @@ TEST_F(PayRunWindowTest, KeysReachTheFilterTheCopyAndTheHelp) {
 // away, while the box keeps the editing keys it needs.
 TEST_F(PayRunWindowTest, TheCommandsKeysWorkFromTheFilterBoxWhichKeepsItsEditingKeys) {
     PayRunWindow& window = Shown();
-    OpenLoaded(WriteFile("roster.csv", Roster));
+    OpenConfirmed(WriteFile("roster.csv", Roster));
     struct Case {
         const char* Command;
         Qt::Key Key;

@@ -429,7 +429,7 @@ TEST(ExportWords, NameNoOptionOfTheCommand) {
 TEST_F(ProblemGroupsWindow, WarningsAreAgreedToOncePerLoad) {
     const QString roster = WriteFile("long.csv", "Name,StraightHours,HourlyRate\nLee,200,20\n");
     PayRunWindow& window = Shown();
-    OpenLoaded(roster);
+    OpenConfirmed(roster);
     auto* exports = window.findChild<Exports*>(QStringLiteral("exports"));
     ASSERT_NE(exports, nullptr);
     const auto exportTo = [&](const QString& name, const QString& answer) {

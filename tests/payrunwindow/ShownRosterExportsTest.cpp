@@ -3,11 +3,15 @@
 // the file holds by then; a file changed while it loads is offered for
 // reload at once and nothing is exported from what was read of it.
 
+#include <QAbstractButton>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
@@ -84,12 +88,42 @@ class ShownRosterExportsTest : public ShownWindowFixture {
     }
 };
 
+// A pay date only proposed is not paid on: the export asks to confirm it
+// and writes nothing; once confirmed, the same export writes.
+TEST_F(ShownRosterExportsTest, APayDateOnlyProposedIsConfirmedBeforeAnyExport) {
+    const QString roster = WriteFile("week51.csv", Week51);
+    Shown();
+    OpenLoaded(roster);
+    const QString target = PathOf("results.csv");
+    EXPECT_EQ(ExportResults(target), QString());
+    EXPECT_FALSE(QFile::exists(target));
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        question = window_->findChild<QMessageBox*>(QStringLiteral("payDateProposed"));
+        return question && question->isVisible();
+    }));
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(question->text(), "The pay date " + day +
+                                    " is only proposed. Confirm it, or change it in Run › "
+                                    "Settings, then pay again.");
+    QAbstractButton* confirm = nullptr;
+    for (QAbstractButton* button : question->buttons())
+        if (button->text() == "Confirm " + day) confirm = button;
+    ASSERT_NE(confirm, nullptr);
+    confirm->click();
+
+    QSettings settings;
+    EXPECT_FALSE(LoadRunChoices(settings, roster, TDate{1, 1, 2027}).PayDateProposed);
+    EXPECT_EQ(ExportResults(target), QString());
+    EXPECT_TRUE(QFile::exists(target));
+}
+
 TEST_F(ShownRosterExportsTest, AnEditInPlaceAfterTheLoadBringsTheBarAndTheExportIsOfTheTableShown) {
     const QString roster = WriteFile("week51.csv", Week51);
     const QString wanted = PathOf("batch-results.csv");
     Batch(roster, {QStringLiteral("-o"), wanted});
     Shown();
-    OpenLoaded(roster);
+    OpenConfirmed(roster);
     ASSERT_FALSE(Bar()->isVisible());
 
     WriteInPlace(roster, Edited(Week51));
@@ -274,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Rosters, HeldExportTest, ::testing::ValuesIn(HeldCases)
 TEST_F(ShownRosterExportsTest, AnExportOverTheRosterIsRefused) {
     const QString roster = WriteFile("week51.csv", Week51);
     Shown();
-    OpenLoaded(roster);
+    OpenConfirmed(roster);
     EXPECT_NE(ExportResults(roster), QString());
     EXPECT_EQ(ReadAll(roster), Week51);
 }

@@ -4,12 +4,14 @@
 // their object names.
 
 #include <QLineEdit>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <memory>
 
 #include "PayRunFixture.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/StoredRunChoices.h"
 #include "payrunwindow/views/ProblemsDock.h"
 #include "payrunwindow/views/StubDock.h"
 
@@ -27,6 +29,16 @@ class ShownWindowFixture : public PayRunFixture {
     void OpenLoaded(const QString& path) {
         window_->Open(path);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window_->LoadingPath().isEmpty(); }));
+    }
+    // Opens `path` with the choices the window proposes for it kept, their
+    // pay date confirmed, as a clerk's OK in Run › Settings keeps them: a
+    // roster that can be paid at once.
+    void OpenConfirmed(const QString& path) {
+        QSettings settings;
+        RunChoices choices = LoadRunChoices(settings, path, TDate{18, 12, 2026});
+        choices.PayDateProposed = false;
+        SaveRunChoices(settings, path, choices);
+        OpenLoaded(path);
     }
 
     QTableView* Table() const { return Part<QTableView>("rosterTable"); }

@@ -48,7 +48,7 @@ class StubPrintOrderTest : public ShownWindowFixture {
     // Bo, of whom Ann and Bo are selected.
     void ShowSortedFilteredAndSelected() {
         Shown();
-        OpenLoaded(WriteFile(QStringLiteral("week.csv"), Roster));
+        OpenConfirmed(WriteFile(QStringLiteral("week.csv"), Roster));
         QTableView* table = Table();
         table->horizontalHeader()->setSortIndicator(ColumnNamed(*table->model(), "HourlyRate"),
                                                     Qt::DescendingOrder);
