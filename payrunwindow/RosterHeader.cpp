@@ -7,6 +7,7 @@
 #include "fileio/OpenForReading.h"
 #include "payrun/CsvReader.h"
 #include "payrun/DelimiterGuess.h"
+#include "payrun/RosterRow.h"
 
 namespace {
 // Room for the longest header a clerk's roster has, and more.
@@ -25,6 +26,9 @@ std::vector<std::string> HeaderNamesOf(const QString& path, char delimiter) {
     if (!QFileInfo(path).isFile() || OpenForReading(QFile::encodeName(path).constData(), fd))
         return {};
     CsvReader reader(fd.Get(), {}, delimiter);
-    if (reader.Next() != CsvReader::Record) return {};
+    // Blank rows above the header are skipped, as a run skips them.
+    CsvReader::Result result = reader.Next();
+    while (result == CsvReader::Record && IsBlankRow(reader.Cells())) result = reader.Next();
+    if (result != CsvReader::Record) return {};
     return {reader.Cells().begin(), reader.Cells().end()};
 }

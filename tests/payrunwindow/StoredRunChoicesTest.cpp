@@ -81,6 +81,8 @@ TEST_P(ProposalTest, ANewFileStartsFromTheChoicesOfItsHeader) {
 
 const ProposalCase ProposalCases[] = {
     {"SameHeader", Week51, WeekOn()},
+    // A spreadsheet's blank rows above its header, as a run skips them.
+    {"SameHeaderUnderBlankRows", ";;;;;\n" + Week51, WeekOn()},
     {"SameNamesSplitByCommas",
      "\"Employee ID\",Name,Overtime,\"State Tax %\",Pay Rate,Department\n",
      Fresh(',', "Employee ID")},
