@@ -57,8 +57,12 @@ BookOpening Failed(sqlite3* db, BookError error) {
 
 BookOpening Connect(const std::string& path, BookLock lock, bool create) {
     sqlite3* db = nullptr;
+    // A reader may still have to roll back the journal a killed writer left,
+    // so it opens for writing where it may; only Change writes, and only
+    // with the lock.
+    const bool mayWrite = lock.Held() || ::access(path.c_str(), W_OK) == 0;
     const int flags =
-        (lock.Held() ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW;
+        (mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW;
     const int opened = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (opened != SQLITE_OK) {
         BookError error = Error(BookError::CannotOpen, db ? sqlite3_errmsg(db) : "out of memory");
@@ -79,10 +83,8 @@ BookError SqlError(sqlite3* db, int code) {
     const int primary = code & 0xff;
     const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     if (primary == SQLITE_FULL) return Error(BookError::DiskFull, message);
-    if (primary == SQLITE_IOERR && db && sqlite3_system_errno(db) == ENOSPC)
-        return Error(BookError::DiskFull, message);
-    if (primary == SQLITE_IOERR && db && sqlite3_system_errno(db) == EFBIG)
-        return Error(BookError::DiskFull, message);
+    // A file grown past the size the system allows (EFBIG) fails as a full disk does.
+    if (code == SQLITE_IOERR_WRITE) return Error(BookError::DiskFull, message);
     if (primary == SQLITE_CORRUPT) return Error(BookError::Corrupt, message);
     if (primary == SQLITE_NOTADB) return Error(BookError::NotABook, message);
     if (primary == SQLITE_READONLY) return Error(BookError::ReadOnly, message);
