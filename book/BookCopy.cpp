@@ -22,7 +22,7 @@ BookError Copy(const Book& book, const std::string& fresh) {
         else if (result == SQLITE_OK)
             result = sqlite3_errcode(target);
     }
-    const BookError error = result == SQLITE_OK ? BookError{} : SqlError(target, result);
+    BookError error = result == SQLITE_OK ? BookError{} : SqlError(target, result);
     sqlite3_close(target);
     return error;
 }

@@ -1,5 +1,6 @@
 #include "book/BookVerify.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "book/WeekContent.h"
@@ -7,7 +8,14 @@
 #include "book/WeekSeal.h"
 
 namespace {
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Bit for bit, so that -0 and 0 differ and a NaN kept agrees with itself.
+bool SameBits(double a, double b) {
+    std::uint64_t bitsA = 0;
+    std::uint64_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
+}
 
 // The row and value of `week` whose kept value differs from `values`; false when all agree.
 bool FirstDifference(const WeekContent& week, const std::vector<TValueTable>& values,
