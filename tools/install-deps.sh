@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config clang-tidy clang-format clang libclang-rt-14-dev
-    qt6-base-dev qt6-qpa-plugins libgl-dev libssl-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libssl-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core poppler-utils locales-all desktop-file-utils xdg-utils dpkg-dev scdoc
 )

@@ -1,0 +1,36 @@
+#pragma once
+// A week set against the last closed week before it: each employee new to
+// it or missing from it, and each gross pay, net pay and hours that moved
+// by more than a threshold, largest change first.
+//
+//   week, previous closed week ─▶ their values by key ─▶ VarianceLine...
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "book/Book.h"
+
+struct VarianceLine {
+    enum Status { Added, Missing, Changed };
+    std::string Key;
+    std::string Name;
+    Status Status = Changed;
+    std::string Value;  // GrossPay, NetPay or Hours
+    std::optional<double> Old, New;
+    double Percent = 0;  // of Old, for Changed
+};
+
+struct WeekVariance {
+    BookError Error;
+    std::optional<std::int64_t> Previous;  // none: no closed week before it
+    std::vector<VarianceLine> Lines;
+};
+
+// Week `id` against the last closed week before it; `thresholdPercent` is
+// how far a value may move unlisted.
+WeekVariance VarianceOf(const Book& book, std::int64_t id, double thresholdPercent);
+
+// The lines as CSV: Key,Name,Status,Value,Old,New,Delta,Percent.
+std::string VarianceCsv(const std::vector<VarianceLine>& lines);
