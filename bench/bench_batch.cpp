@@ -118,6 +118,13 @@ void BM_PayRosterAsPrintedJsonLines(benchmark::State& state) {
 }
 BENCHMARK(BM_PayRosterAsPrintedJsonLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// And as CSV: both at least three quarters of the rate without the disk.
+void BM_PayRosterAsPrintedCsv(benchmark::State& state) {
+    PayRosterInto(state, "/dev/null", std::nullopt, false,
+                  {ResultsFormat::Csv, AmountStyle::Printed, {}});
+}
+BENCHMARK(BM_PayRosterAsPrintedCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PayRosterColumnsChosen(benchmark::State& state) {
     PayRosterInto(state, "/dev/null", std::nullopt, false,
                   {ResultsFormat::Csv, AmountStyle::Exact, {"Number", "GrossPay", "NetPay"}});
