@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -273,6 +274,20 @@ TEST_F(PayRunWindowTest, TheFirstWindowFitsTheScreen) {
     EXPECT_TRUE(available.contains(window.frameGeometry())) << window.frameGeometry().x();
     EXPECT_GE(window.width(), available.width() * 3 / 4);
     EXPECT_GE(window.height(), available.height() * 3 / 4);
+}
+
+// The empty window's totals size no columns, yet their header has the
+// height it takes once totals fill it, so that they show as many rows.
+TEST_F(PayRunWindowTest, TheTotalsKeepTheirHeightFromTheEmptyWindowOn) {
+    Shown();
+    QHeaderView* header = Totals()->horizontalHeader();
+    EXPECT_EQ(Totals()->model()->columnCount(), 0);
+    const int empty = header->height();
+    EXPECT_GT(empty, 0);
+    OpenLoaded(WriteFile("week51.csv", Roster));
+    ASSERT_GT(Totals()->model()->columnCount(), 0);
+    EXPECT_EQ(header->height(), empty);
+    EXPECT_EQ(header->sizeHint().height(), empty);
 }
 
 TEST_F(PayRunWindowTest, TheWindowsPlaceAndSizeAreKeptForTheNextStart) {
