@@ -277,7 +277,6 @@ void PayRunWindow::ShowPayDate(const RunChoices& choices) {
     payDateField_->show();
 }
 
-
 void PayRunWindow::UpdateTitle() {
     if (!LoadingPath().isEmpty())
         setWindowTitle(tr("Loading %1… — %2").arg(FileName(LoadingPath()), ProgramTitle()));
