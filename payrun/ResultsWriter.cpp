@@ -1,6 +1,7 @@
 #include "payrun/ResultsWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "payfile/LfNumber.h"
 #include "payrun/JsonText.h"
@@ -78,11 +79,16 @@ Problem ResultsWriter::Bind(const std::vector<std::string_view>& names,
         header_ += '\n';
     } else {
         for (Field& field : fields_) {
+            field.Key = &field == &fields_.front() ? "{" : ",";
             if (!AppendJsonString(field.Key, field.Name)) return NotUtf8Name(field.Name);
             field.Key += ':';
+            field.KeyLength = field.Key.size();
+            if (field.Key.size() < KeyCopy) field.Key.resize(KeyCopy);
         }
     }
-    valuesRoom_ = 3;  // JSON's braces and the line's end
+    // The line's end, JSON's closing brace, and the bytes a key's copy
+    // writes beyond it.
+    valuesRoom_ = 2 + KeyCopy;
     for (const Field& field : fields_)
         valuesRoom_ += field.Key.size() + 1 + (field.Cell >= 0 ? 0 : ValueRoom());
     return std::nullopt;
@@ -162,11 +168,14 @@ char* ResultsWriter::WriteCsv(char* place, const std::vector<std::string_view>& 
 Problem ResultsWriter::WriteJson(char*& place, const std::vector<std::string_view>& cells,
                                  const TValueTable& values) {
     const bool printed = layout_.Amounts == AmountStyle::Printed;
-    *place++ = '{';
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const Field& field = fields_[i];
-        if (i > 0) *place++ = ',';
-        place = std::copy(field.Key.begin(), field.Key.end(), place);
+    for (const Field& field : fields_) {
+        // Most keys are copied in one move of KeyCopy bytes, the padding
+        // after them written over by what follows.
+        if (field.Key.size() == KeyCopy)
+            std::memcpy(place, field.Key.data(), KeyCopy);
+        else
+            std::copy(field.Key.begin(), field.Key.end(), place);
+        place += field.KeyLength;
         if (field.Cell >= 0) {
             const std::string_view cell = cells[static_cast<std::size_t>(field.Cell)];
             cellText_.clear();

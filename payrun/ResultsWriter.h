@@ -41,11 +41,16 @@ class ResultsWriter {
     int FailedColumn() const { return failedColumn_; }
 
   private:
+    static constexpr std::size_t KeyCopy = 32;
+
     struct Field {
         int Cell;          // the roster's cell of a carried column, or -1
         int Slot;          // the value of a value's column, or -1
         std::string Name;  // as the header has it
-        std::string Key;   // under JSON Lines: the name as a JSON string, and ':'
+        // Under JSON Lines: '{' or ',', the name as a JSON string and ':',
+        // `KeyLength` bytes padded with zeros to at least KeyCopy.
+        std::string Key;
+        std::size_t KeyLength = 0;
     };
 
     Problem Choose(const std::vector<std::string_view>& names,
