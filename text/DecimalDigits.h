@@ -20,6 +20,12 @@ inline std::uint32_t FourDigits(std::uint32_t number) {
     return (tens | (pairs - tens * 10) << 8) | 0x30303030;
 }
 
+// The two decimal digits of `number`, below 100, the same way.
+inline std::uint16_t TwoDigits(std::uint32_t number) {
+    const std::uint32_t tens = number * 103 >> 10;
+    return static_cast<std::uint16_t>((tens | (number - tens * 10) << 8) | 0x3030);
+}
+
 // The eight decimal digits of `number`, below 10^8, the same way.
 inline std::uint64_t EightDigits(std::uint32_t number) {
     return FourDigits(number / 10000) | std::uint64_t{FourDigits(number % 10000)} << 32;
