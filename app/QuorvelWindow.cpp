@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 
 #include "app/FieldNames.h"
 #include "app/ScreenClass.h"
@@ -44,8 +45,10 @@ TQuorvelWindow::TQuorvelWindow(TWindow* pwParent, const char* lpszTitle, TWindow
     Printer = std::make_unique<TPrinter>();
 
     // Every window of the program shows its icon, the welcome dialog among
-    // them, which has no owner to take it from.
-    QApplication::setWindowIcon(LoadIcon("ICON_2"));
+    // them, which has no owner to take it from. Handing the window system
+    // every size of it takes a tenth of the start: the dialog shows first
+    // and takes it a moment later.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(LoadIcon("ICON_2")); });
     PIntro = new TDialog(this, "DIALOG_4");
     PExit = new TDialog(this, "DIALOG_5");
     ExecDialog(PIntro);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <optional>
@@ -65,6 +66,26 @@ void RemoveOldResults(benchmark::State& state, const std::string& results) {
     state.ResumeTiming();
 }
 
+// Holds the calling thread, and the threads it starts, to the processor it
+// runs on, as a machine of one core would: the register's thread and the
+// flush then take their time from the run's.
+class OneCore {
+  public:
+    OneCore() {
+        sched_getaffinity(0, sizeof all_, &all_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { sched_setaffinity(0, sizeof all_, &all_); }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+  private:
+    cpu_set_t all_{};
+};
+
 void PayRosterInto(benchmark::State& state, const std::string& results,
                    std::optional<std::string> groupBy = std::nullopt, bool withRegister = false,
                    const ResultsLayout& layout = {}) {
@@ -105,6 +126,19 @@ void BM_PayRosterWithRegisterByGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_PayRosterWithRegisterByGroup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The plain run and the register by department on one core.
+void BM_PayRosterOnOneCore(benchmark::State& state) {
+    const OneCore core;
+    PayRosterInto(state, TheRoster().ResultsPath());
+}
+BENCHMARK(BM_PayRosterOnOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PayRosterWithRegisterByGroupOnOneCore(benchmark::State& state) {
+    const OneCore core;
+    PayRosterInto(state, TheRoster().ResultsPath(), "Department", true);
+}
+BENCHMARK(BM_PayRosterWithRegisterByGroupOnOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same work on one core without the disk: the results are written to
 // /dev/null.
 void BM_PayRosterWithoutDisk(benchmark::State& state) { PayRosterInto(state, "/dev/null"); }
@@ -117,6 +151,13 @@ void BM_PayRosterAsPrintedJsonLines(benchmark::State& state) {
                   {ResultsFormat::Jsonl, AmountStyle::Printed, {}});
 }
 BENCHMARK(BM_PayRosterAsPrintedJsonLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// And as CSV: both at least three quarters of the rate without the disk.
+void BM_PayRosterAsPrintedCsv(benchmark::State& state) {
+    PayRosterInto(state, "/dev/null", std::nullopt, false,
+                  {ResultsFormat::Csv, AmountStyle::Printed, {}});
+}
+BENCHMARK(BM_PayRosterAsPrintedCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PayRosterColumnsChosen(benchmark::State& state) {
     PayRosterInto(state, "/dev/null", std::nullopt, false,

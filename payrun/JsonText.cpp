@@ -1,5 +1,6 @@
 #include "payrun/JsonText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -59,15 +60,17 @@ bool AppendJsonString(std::string& json, std::string_view text) {
     return true;
 }
 
-void AppendJsonNumber(std::string& json, double value) {
+char* WriteJsonNumber(char* out, double value) {
     if (!std::isfinite(value)) {
-        json += "null";
-        return;
+        constexpr std::string_view Null = "null";
+        return std::copy(Null.begin(), Null.end(), out);
     }
-    // The shortest round trip never needs more than 24 characters.
-    std::array<char, 32> number;
-    json.append(number.data(),
-                std::to_chars(number.data(), number.data() + number.size(), value).ptr);
+    return std::to_chars(out, out + JsonNumberMaxLength, value).ptr;
+}
+
+void AppendJsonNumber(std::string& json, double value) {
+    std::array<char, JsonNumberMaxLength> number;
+    json.append(number.data(), WriteJsonNumber(number.data(), value));
 }
 
 void AppendJsonPrinted(std::string& json, std::string_view printed) {

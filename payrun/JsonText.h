@@ -1,6 +1,7 @@
 #pragma once
 // Strings and numbers as JSON (RFC 8259) writes them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,18 @@
 // having appended a part, when `text` is not well-formed UTF-8, which JSON
 // text must be.
 bool AppendJsonString(std::string& json, std::string_view text);
+
+// The most bytes AppendJsonString appends for `text`: every byte an escape
+// of six, and the two quotes.
+constexpr std::size_t JsonStringMaxLength(std::string_view text) { return 6 * text.size() + 2; }
+
+// The most bytes WriteJsonNumber writes: the shortest round trip never
+// needs more than 24.
+constexpr std::size_t JsonNumberMaxLength = 24;
+
+// Writes `value` as AppendJsonNumber appends it at `out`, which has room
+// for JsonNumberMaxLength bytes; returns the end.
+char* WriteJsonNumber(char* out, double value);
 
 // Appends `value` in the shortest form that reads back to the same double,
 // null for NaN and infinity.

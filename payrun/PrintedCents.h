@@ -16,9 +16,9 @@ std::optional<std::int64_t> CentsOfPrintedText(std::string_view text);
 // PrintedCents by the report's text itself.
 bool PrintedCentsByText(double value, std::int64_t& cents);
 
-// The cents of `value` as the report prints an amount, in `cents`; false
-// when the text is not a number ("nan", "inf") or its cents do not fit in
-// 64 bits. Inline, as a register adds up a score of amounts a row.
+// The cents of `value` as the report prints an amount, in `cents`, by
+// arithmetic alone; false for a value it leaves to the text: from 999999
+// on, near a cent's edge, and whatever is not a number.
 //
 // Below a million, every cent's edge lies on the grid of the eighth
 // significant digit, so the cut cents are those below the value, or the
@@ -26,25 +26,29 @@ bool PrintedCentsByText(double value, std::int64_t& cents);
 // half is between m * 5e-7 and m * 5e-6 cents for a magnitude m; a value
 // whose distance to the next edge falls between the two, or within the
 // product's rounding error of them, is settled by the text.
-inline bool PrintedCents(double value, std::int64_t& cents) {
+inline bool PrintedCentsByArithmetic(double value, std::int64_t& cents) {
     const double magnitude = std::fabs(value);
     // Zero, and every magnitude below a cent, takes the same way, so that
     // the zeros among a row's amounts cost no mispredicted branch.
-    if (magnitude < 999999) {
-        const double scaled = magnitude * 100;
-        const auto below = static_cast<std::int64_t>(scaled);
-        const double gap = static_cast<double>(below + 1) - scaled;
-        // More than the product's and the gap's rounding errors together.
-        const double slack = (scaled + 1) * 0x1p-50;
-        const bool down = gap > magnitude * 5e-6 + slack;
-        const bool up = gap < magnitude * 5e-7 - slack;
-        // Amounts of whole cents go up, the others down, mixed in every
-        // row: one branch on either, and the cents by arithmetic.
-        if (down | up) {
-            const std::int64_t settled = below + static_cast<std::int64_t>(up);
-            cents = value < 0 ? -settled : settled;
-            return true;
-        }
-    }
-    return PrintedCentsByText(value, cents);
+    if (!(magnitude < 999999)) return false;
+    const double scaled = magnitude * 100;
+    const auto below = static_cast<std::int64_t>(scaled);
+    const double gap = static_cast<double>(below + 1) - scaled;
+    // More than the product's and the gap's rounding errors together.
+    const double slack = (scaled + 1) * 0x1p-50;
+    const bool down = gap > magnitude * 5e-6 + slack;
+    const bool up = gap < magnitude * 5e-7 - slack;
+    // Amounts of whole cents go up, the others down, mixed in every row:
+    // one branch on either, and the cents by arithmetic.
+    if (!(down | up)) return false;
+    const std::int64_t settled = below + static_cast<std::int64_t>(up);
+    cents = value < 0 ? -settled : settled;
+    return true;
+}
+
+// The cents of `value` as the report prints an amount, in `cents`; false
+// when the text is not a number ("nan", "inf") or its cents do not fit in
+// 64 bits. Inline, as a register adds up a score of amounts a row.
+inline bool PrintedCents(double value, std::int64_t& cents) {
+    return PrintedCentsByArithmetic(value, cents) || PrintedCentsByText(value, cents);
 }

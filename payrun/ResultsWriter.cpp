@@ -1,12 +1,12 @@
 #include "payrun/ResultsWriter.h"
 
 #include <algorithm>
-#include <array>
+#include <cstring>
 
-#include "engine/TextRules.h"
 #include "payfile/LfNumber.h"
 #include "payrun/JsonText.h"
 #include "payrun/MessageText.h"
+#include "payrun/PrintedText.h"
 #include "payrun/TextCells.h"
 #include "payrun/ValueViews.h"
 
@@ -77,13 +77,27 @@ Problem ResultsWriter::Bind(const std::vector<std::string_view>& names,
     }
     if (layout_.Format == ResultsFormat::Csv) {
         header_ += '\n';
-        return std::nullopt;
+    } else {
+        for (Field& field : fields_) {
+            field.Key = &field == &fields_.front() ? "{" : ",";
+            if (!AppendJsonString(field.Key, field.Name)) return NotUtf8Name(field.Name);
+            field.Key += ':';
+            field.KeyLength = field.Key.size();
+            if (field.Key.size() < KeyCopy) field.Key.resize(KeyCopy);
+        }
     }
-    for (Field& field : fields_) {
-        if (!AppendJsonString(field.Key, field.Name)) return NotUtf8Name(field.Name);
-        field.Key += ':';
-    }
+    // The line's end, JSON's closing brace, and the bytes a key's copy
+    // writes beyond it.
+    valuesRoom_ = 2 + KeyCopy;
+    for (const Field& field : fields_)
+        valuesRoom_ += field.Key.size() + 1 + (field.Cell >= 0 ? 0 : ValueRoom());
     return std::nullopt;
+}
+
+// The most bytes a value's text takes.
+std::size_t ResultsWriter::ValueRoom() const {
+    if (layout_.Amounts == AmountStyle::Printed) return PrintedTextMaxLength;
+    return layout_.Format == ResultsFormat::Csv ? LfMaxLength : JsonNumberMaxLength;
 }
 
 Problem ResultsWriter::Write(OutputBuffer& out, const std::vector<std::string_view>& cells,
@@ -92,16 +106,21 @@ Problem ResultsWriter::Write(OutputBuffer& out, const std::vector<std::string_vi
         WritePlain(out, cells, values);
         return std::nullopt;
     }
-    line_.clear();
-    if (layout_.Format == ResultsFormat::Csv) {
-        AppendCsv(cells, values);
-    } else if (Problem problem = AppendJson(cells, values)) {
+    const bool csv = layout_.Format == ResultsFormat::Csv;
+    std::size_t room = valuesRoom_;
+    for (const std::size_t cell : carriedCells_)
+        room += csv ? CsvCellMaxLength(cells[cell]) : JsonStringMaxLength(cells[cell]);
+    // The line only grows, so that a row is written without filling it first.
+    if (line_.size() < room) line_.resize(room);
+    char* end = line_.data();
+    if (csv) {
+        end = WriteCsv(end, cells, values);
+    } else if (Problem problem = WriteJson(end, cells, values)) {
         return problem;
     }
-    out.Append(line_);
+    out.Append(std::string_view(line_.data(), static_cast<std::size_t>(end - line_.data())));
     return std::nullopt;
 }
-
 // The whole row straight into the buffer, in one place when it fits there;
 // else cell by cell, a carried cell longer than the buffer through a string.
 void ResultsWriter::WritePlain(OutputBuffer& out, const std::vector<std::string_view>& cells,
@@ -129,41 +148,49 @@ void ResultsWriter::WritePlain(OutputBuffer& out, const std::vector<std::string_
     out.Advance(place);
 }
 
-void ResultsWriter::AppendCsv(const std::vector<std::string_view>& cells,
-                              const TValueTable& values) {
-    std::array<char, LfMaxLength> number;
+char* ResultsWriter::WriteCsv(char* place, const std::vector<std::string_view>& cells,
+                              const TValueTable& values) const {
+    const bool printed = layout_.Amounts == AmountStyle::Printed;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const Field& field = fields_[i];
-        if (i > 0) line_ += ',';
+        if (i > 0) *place++ = ',';
         if (field.Cell >= 0)
-            AppendCsvCell(line_, cells[static_cast<std::size_t>(field.Cell)]);
-        else if (layout_.Amounts == AmountStyle::Printed)
-            line_ += ReportValueText(field.Slot, values[field.Slot]);
+            place = WriteCsvCell(place, cells[static_cast<std::size_t>(field.Cell)]);
+        else if (printed)
+            place = WritePrintedText(place, field.Slot, values[field.Slot]);
         else
-            line_.append(number.data(), FormatLfTo(number.data(), values[field.Slot]));
+            place = FormatLfTo(place, values[field.Slot]);
     }
-    line_ += '\n';
+    *place++ = '\n';
+    return place;
 }
 
-Problem ResultsWriter::AppendJson(const std::vector<std::string_view>& cells,
-                                  const TValueTable& values) {
-    line_ += '{';
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const Field& field = fields_[i];
-        if (i > 0) line_ += ',';
-        line_ += field.Key;
+Problem ResultsWriter::WriteJson(char*& place, const std::vector<std::string_view>& cells,
+                                 const TValueTable& values) {
+    const bool printed = layout_.Amounts == AmountStyle::Printed;
+    for (const Field& field : fields_) {
+        // Most keys are copied in one move of KeyCopy bytes, the padding
+        // after them written over by what follows.
+        if (field.Key.size() == KeyCopy)
+            std::memcpy(place, field.Key.data(), KeyCopy);
+        else
+            std::copy(field.Key.begin(), field.Key.end(), place);
+        place += field.KeyLength;
         if (field.Cell >= 0) {
             const std::string_view cell = cells[static_cast<std::size_t>(field.Cell)];
-            if (!AppendJsonString(line_, cell)) {
+            cellText_.clear();
+            if (!AppendJsonString(cellText_, cell)) {
                 failedColumn_ = field.Cell;
                 return NotUtf8Cell(field.Name, cell);
             }
-        } else if (layout_.Amounts == AmountStyle::Printed) {
-            AppendJsonPrinted(line_, ReportValueText(field.Slot, values[field.Slot]));
+            place = std::copy(cellText_.begin(), cellText_.end(), place);
+        } else if (printed) {
+            place = WritePrintedJson(place, field.Slot, values[field.Slot]);
         } else {
-            AppendJsonNumber(line_, values[field.Slot]);
+            place = WriteJsonNumber(place, values[field.Slot]);
         }
     }
-    line_ += "}\n";
+    *place++ = '}';
+    *place++ = '\n';
     return std::nullopt;
 }

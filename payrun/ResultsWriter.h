@@ -2,7 +2,8 @@
 // The results of a roster run, row by row: as CSV or JSON Lines, with the
 // columns chosen, and the amounts exact or as the pay report prints them.
 // The plain results (CSV, exact, every column) take a path of their own,
-// written in place in the output buffer, so that a plain run keeps its rate.
+// written in place in the output buffer, so that a plain run keeps its rate;
+// the others are written in place in a line of room enough, then handed on.
 
 #include <cstddef>
 #include <string>
@@ -40,25 +41,37 @@ class ResultsWriter {
     int FailedColumn() const { return failedColumn_; }
 
   private:
+    static constexpr std::size_t KeyCopy = 32;
+
     struct Field {
         int Cell;          // the roster's cell of a carried column, or -1
         int Slot;          // the value of a value's column, or -1
         std::string Name;  // as the header has it
-        std::string Key;   // under JSON Lines: the name as a JSON string, and ':'
+        // Under JSON Lines: '{' or ',', the name as a JSON string and ':',
+        // `KeyLength` bytes padded with zeros to at least KeyCopy.
+        std::string Key;
+        std::size_t KeyLength = 0;
     };
 
     Problem Choose(const std::vector<std::string_view>& names,
                    const std::vector<RosterColumn>& columns);
+    std::size_t ValueRoom() const;
     void WritePlain(OutputBuffer& out, const std::vector<std::string_view>& cells,
                     const TValueTable& values);
-    void AppendCsv(const std::vector<std::string_view>& cells, const TValueTable& values);
-    Problem AppendJson(const std::vector<std::string_view>& cells, const TValueTable& values);
+    // Each writes the row at `place`, which has room for it, and returns or
+    // leaves `place` at its end.
+    char* WriteCsv(char* place, const std::vector<std::string_view>& cells,
+                   const TValueTable& values) const;
+    Problem WriteJson(char*& place, const std::vector<std::string_view>& cells,
+                      const TValueTable& values);
 
     const ResultsLayout& layout_;
     bool plain_;
     std::vector<Field> fields_;
     std::vector<std::size_t> carriedCells_;  // for the plain path
     std::string header_;
-    std::string line_;  // kept so that rows reuse its room
+    std::size_t valuesRoom_ = 0;  // the most bytes a row takes, its carried cells aside
+    std::string line_;            // kept so that rows reuse its room
+    std::string cellText_;        // a carried cell as a JSON string, the same way
     int failedColumn_ = -1;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstring>
 
+#include "platform/PngIconEngine.h"
 #include "resources/PixelRatios.h"
 
 namespace {
@@ -54,16 +55,17 @@ QSize IconSize(const char* name) {
     return reader.size();
 }
 
-// Files, not pixmaps: each size is decoded only once it is drawn, so that a
-// dialog's small icon and the window's icon cost one picture each.
+// Each size is decoded only once it is drawn, so that a dialog's icon costs
+// one picture, not five.
 QIcon LoadIcon(const char* name) {
     const QSize size = IconSize(name);
     if (!size.isValid()) return {};
-    QIcon icon;
-    icon.addFile(PngPath("icons", name), size);
-    if (std::strcmp(name, "ICON_2") != 0) return icon;
-    for (const int pixels : LargeIconSizes)
-        icon.addFile(PngPath("icons", LargeIconName(pixels).toLatin1().constData()),
-                     QSize(pixels, pixels));
-    return icon;
+    auto* engine = new PngIconEngine;
+    engine->AddPng(PngPath("icons", name), size);
+    if (std::strcmp(name, "ICON_2") == 0) {
+        for (const int pixels : LargeIconSizes)
+            engine->AddPng(PngPath("icons", LargeIconName(pixels).toLatin1().constData()),
+                           QSize(pixels, pixels));
+    }
+    return QIcon(engine);
 }

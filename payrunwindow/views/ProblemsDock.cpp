@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "payrunwindow/views/FindingsModel.h"
+#include "payrunwindow/views/PlainHeader.h"
 
 namespace {
 // Groups open at once while their findings are this few, so that they are
@@ -23,10 +24,12 @@ ProblemsDock::ProblemsDock(QWidget* parent)
     setObjectName(QStringLiteral("problemsDock"));
     setAccessibleName(tr("Problems"));
     list_->setAccessibleName(tr("Problems list"));
-    // A problem is picked by its row, so its header need not light up; a
-    // header that may is sized in bold, and that face would be loaded at
-    // the window's start for this list alone, as it gets its columns.
-    list_->header()->setHighlightSections(false);
+    // A problem is picked by its row, so its header need not light up,
+    // nor load the bold face at the window's start to be sized.
+    auto* header = new PlainHeader(Qt::Horizontal, list_);
+    header->setSectionsMovable(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list_->setHeader(header);
     list_->setModel(findings_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -23,6 +23,7 @@
 #include "payrunwindow/views/CommandKeysFirst.h"
 #include "payrunwindow/views/FindingDelegate.h"
 #include "payrunwindow/views/OfferedColumns.h"
+#include "payrunwindow/views/PlainHeader.h"
 #include "payrunwindow/views/ProblemsDock.h"
 #include "payrunwindow/views/RosterLoader.h"
 #include "payrunwindow/views/RosterTableModel.h"
@@ -131,14 +132,19 @@ void RosterViews::SetUpTotals() {
     totals_->setWordWrap(false);
     totals_->setTabKeyNavigation(false);
     totals_->verticalHeader()->hide();
+    // The header has no sections before the first totals, and takes the
+    // height it will have with them from the start.
+    auto* header = new PlainHeader(Qt::Horizontal, totals_);
+    header->setSectionsClickable(true);
+    header->setMinimumHeight(header->LineHeight());
+    totals_->setHorizontalHeader(header);
     // A total's header ("StraightHours exact") is wider than its number.
-    totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     totals_->verticalHeader()->setDefaultSectionSize(
         table_->verticalHeader()->defaultSectionSize());
-    totals_->setMaximumHeight(totals_->horizontalHeader()->sizeHint().height() +
-                              TotalsRowsShown * totals_->verticalHeader()->defaultSectionSize() +
-                              2 * totals_->frameWidth() +
-                              totals_->horizontalScrollBar()->sizeHint().height());
+    totals_->setMaximumHeight(
+        header->LineHeight() + TotalsRowsShown * totals_->verticalHeader()->defaultSectionSize() +
+        2 * totals_->frameWidth() + totals_->horizontalScrollBar()->sizeHint().height());
 }
 
 void RosterViews::AddDocks() {

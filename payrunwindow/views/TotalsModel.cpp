@@ -26,8 +26,11 @@ int TotalsModel::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(totals_->GroupCount()) + 1;
 }
 
+// No columns before the first totals: sizing 44 headers to their text is a
+// good part of the empty window's start. The view keeps its header's
+// height without them.
 int TotalsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() || !totals_ ? 0 : ColumnCount;
 }
 
 // A group's totals are unpacked for each cell shown, as only the rows in
@@ -58,7 +61,7 @@ QVariant TotalsModel::data(const QModelIndex& index, int role) const {
 
 QVariant TotalsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= ColumnCount)
+        section >= columnCount())
         return {};
     if (section == 0) return groupName_;
     if (section == 1) return tr("Employees");

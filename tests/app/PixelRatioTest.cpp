@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <cmath>
 #include <string>
 
@@ -96,5 +97,49 @@ TEST(ProgramIconSizes, EverySizeIsDrawnNoneScaled) {
     EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
               QImage(QStringLiteral(":/icons/ICON_2.png")).convertToFormat(QImage::Format_ARGB32))
         << "at 32 pixels the 16-colour icon of the design";
+}
+
+struct IconSizeCase {
+    const char* Name;
+    int Asked;
+    int Drawn;         // the size of the picture given
+    const char* File;  // the picture it is, or is scaled down from
+};
+
+class ProgramIconBetweenSizes : public ::testing::TestWithParam<IconSizeCase> {};
+
+// A size between those drawn takes the next larger picture scaled down; a
+// larger one the largest as it is; a high-density screen the picture of its
+// own pixels.
+TEST_P(ProgramIconBetweenSizes, TakesTheNextLargerPicture) {
+    QtTestApplication<QApplication>();
+    const IconSizeCase& c = GetParam();
+    const QImage drawn = LoadIcon("ICON_2").pixmap(c.Asked, c.Asked).toImage();
+    const QImage file(QString::fromLatin1(c.File));
+    ASSERT_FALSE(file.isNull()) << c.File;
+    EXPECT_EQ(drawn.size(), QSize(c.Drawn, c.Drawn));
+    EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32),
+              QPixmap::fromImage(file)
+                  .scaled(c.Drawn, c.Drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ProgramIconBetweenSizes,
+    ::testing::Values(IconSizeCase{"BelowTheSmallest", 20, 20, ":/icons/ICON_2.png"},
+                      IconSizeCase{"BetweenTwo", 40, 40, ":/icons/quorvel95-48.png"},
+                      IconSizeCase{"AboveTheLargest", 300, 256, ":/icons/quorvel95-256.png"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// At twice the density the 64-pixel picture is drawn for a 32-pixel icon.
+TEST(ProgramIconDensity, TakesThePictureOfTheScreensPixels) {
+    QtTestApplication<QApplication>();
+    const QPixmap drawn = LoadIcon("ICON_2").pixmap(QSize(32, 32), 2);
+    EXPECT_EQ(drawn.size(), QSize(64, 64));
+    EXPECT_EQ(drawn.devicePixelRatio(), 2);
+    EXPECT_EQ(
+        drawn.toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(":/icons/quorvel95-64.png")).convertToFormat(QImage::Format_ARGB32));
 }
 }  // namespace

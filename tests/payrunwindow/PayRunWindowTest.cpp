@@ -310,6 +310,20 @@ TEST_F(PayRunWindowTest, TheFirstWindowFitsTheScreen) {
     EXPECT_GE(window.height(), available.height() * 3 / 4);
 }
 
+// The empty window's totals size no columns, yet their header has the
+// height it takes once totals fill it, so that they show as many rows.
+TEST_F(PayRunWindowTest, TheTotalsKeepTheirHeightFromTheEmptyWindowOn) {
+    Shown();
+    QHeaderView* header = Totals()->horizontalHeader();
+    EXPECT_EQ(Totals()->model()->columnCount(), 0);
+    const int empty = header->height();
+    EXPECT_GT(empty, 0);
+    OpenLoaded(WriteFile("week51.csv", Roster));
+    ASSERT_GT(Totals()->model()->columnCount(), 0);
+    EXPECT_EQ(header->height(), empty);
+    EXPECT_EQ(header->sizeHint().height(), empty);
+}
+
 TEST_F(PayRunWindowTest, TheWindowsPlaceAndSizeAreKeptForTheNextStart) {
     PayRunWindow& window = Shown();
     window.resize(700, 450);
