@@ -57,6 +57,8 @@ std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& 
     RegisterTotals* const group = groupColumn_ ? &groups_.Open(groupCell) : nullptr;
     for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
         const double value = values[static_cast<std::size_t>(RegisterSlots[i])];
+        // Most rows leave many amounts at zero, which add nothing to a sum.
+        if (value == 0) continue;
         std::int64_t cents = 0;
         std::int64_t millionths = 0;
         if (!PrintedCents(value, cents) || !LfMillionths(value, millionths) ||
