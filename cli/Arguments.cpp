@@ -73,12 +73,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         return parsed;
     }
     const std::string& name = arguments[line.Rest];
-    const CommandTable* command = CommandNamed(name);
+    std::size_t words = 0;
+    const CommandTable* command = CommandAt(arguments, line.Rest, words);
     if (!command) {
         parsed.Error = "unknown command " + Quoted(name);
         return parsed;
     }
     invocation.Subcommand = command->Id;
-    parsed.Error = ReadCommand(*command, arguments, line.Rest + 1, invocation);
+    parsed.Error = ReadCommand(*command, arguments, line.Rest + words, invocation);
     return parsed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks the tool to do.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,27 @@
 #include "payrun/RunSettings.h"
 #include "report/Report.h"
 
-enum class Command { None, Calc, Show, Diff, Batch, Report };
+// Book is the book's commands as a group, for its help; each of its
+// commands has its own table.
+enum class Command {
+    None,
+    Calc,
+    Show,
+    Diff,
+    Batch,
+    Report,
+    Book,
+    BookNew,
+    BookImport,
+    BookEmployees,
+    BookWeeks,
+    BookVerify,
+    BookWeekNew,
+    BookWeekRoster,
+    BookWeekPay,
+    BookWeekClose,
+    BookWeekVariance,
+};
 
 // How calc and show print the values.
 enum class OutputFormat { Text, Json, Csv };
@@ -48,6 +69,17 @@ struct Invocation {
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
     TotalsRows Totals = TotalsRows::Refused;   // batch --skip-totals, --no-totals-check
     RosterText Text = RosterText::Utf8;        // batch --encoding: the roster's text
+
+    // The book's commands: File is the BOOK, OtherFile the ROSTER imported.
+    std::optional<std::string> Company;    // book new --company NAME
+    std::optional<std::string> PayDate;    // book week --date YYYY-MM-DD, as given
+    std::optional<std::int64_t> WeekId;    // book week --week ID
+    std::optional<std::int64_t> Corrects;  // book week new --corrects ID: an off-cycle week
+    std::optional<std::string> TimeSheet;  // book week new --hours FILE
+    bool CopyHours = false;                // book week new --copy-hours
+    bool AcceptWarnings = false;           // book week close --accept-warnings
+    bool DeactivateMissing = false;        // book import --deactivate-missing
+    double Threshold = 10;                 // book week variance --threshold PERCENT
 };
 
 struct ParsedArguments {

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/Messages.h"
 #include "cli/OutcomeWords.h"
+#include "cli/PlanOutputs.h"
 #include "cli/RosterInput.h"
 #include "cli/StandardOutput.h"
 #include "payrun/PlannedRun.h"
@@ -12,7 +13,11 @@
 // The command line's outputs added to the roster's plan; the run does the
 // rest, and the outcome is put into words.
 int RunBatch(const Invocation& invocation, ReportPages* pages) {
-    RunPlan plan = RosterPlanOf(invocation);
+    return RunWithOutputs(RosterPlanOf(invocation), invocation, *invocation.File, pages);
+}
+
+int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string& rosterPath,
+                   ReportPages* pages) {
     RunOutputs& outputs = plan.Outputs;
     // Without -o, or with -o -, the results go to standard output as the
     // rows come in, flushed before each read that may wait.
@@ -29,7 +34,7 @@ int RunBatch(const Invocation& invocation, ReportPages* pages) {
     outputs.Drawing = pages;
     BatchProgress progress(toStandardOutput ? nullptr : outputs.Results->c_str());
     plan.Progress.RowPaid = [&progress](long rows) { progress.Row(rows); };
-    const std::string rosterName = RosterName(*invocation.File);
+    const std::string rosterName = RosterName(rosterPath);
     // Each warning paid past, and each row left out, stands after the rows
     // before it on a terminal both go to.
     plan.Progress.Found = [&progress, &rosterName](const Finding& warning) {
@@ -44,5 +49,5 @@ int RunBatch(const Invocation& invocation, ReportPages* pages) {
     };
     const RunOutcome outcome = RunPlanned(plan);
     progress.Clear();
-    return SayOutcome(outcome, *invocation.File);
+    return SayOutcome(outcome, rosterPath);
 }

@@ -27,6 +27,30 @@ void PrintValues(OutputFormat format, const TValueTable& values) {
     }
 }
 
+// The book's commands that draw nothing and exit as the others do.
+int RunBookCommand(const Invocation& invocation) {
+    switch (invocation.Subcommand) {
+        case Command::BookNew:
+            return FinishStandardOutput(RunBookNew(invocation));
+        case Command::BookImport:
+            return FinishStandardOutput(RunBookImport(invocation));
+        case Command::BookEmployees:
+            return FinishStandardOutput(RunBookEmployees(invocation));
+        case Command::BookWeeks:
+            return FinishStandardOutput(RunBookWeeks(invocation));
+        case Command::BookWeekNew:
+            return FinishStandardOutput(RunBookWeekNew(invocation));
+        case Command::BookWeekRoster:
+            return FinishStandardOutput(RunBookWeekRoster(invocation));
+        case Command::BookWeekClose:
+            return FinishStandardOutput(RunBookWeekClose(invocation));
+        case Command::BookWeekVariance:
+            return FinishStandardOutput(RunBookWeekVariance(invocation));
+        default:
+            return ExitUsage;
+    }
+}
+
 // diff's own statuses, as diff(1) and cmp(1) have them.
 enum DiffStatus { Same = 0, Different = 1, Trouble = 2 };
 }  // namespace
@@ -45,10 +69,14 @@ int RunCommand(const Invocation& invocation, char** argv, DrawingCommands drawin
             return FinishStandardOutput(RunBatch(invocation));
         case Command::Report:
             return drawing(invocation, argv);
-        case Command::None:
-            break;
+        case Command::BookWeekPay:
+            if (invocation.Pdf || invocation.PdfEach) return drawing(invocation, argv);
+            return FinishStandardOutput(RunBookWeekPay(invocation));
+        case Command::BookVerify:
+            return FinishStandardOutput(RunBookVerify(invocation), Trouble);
+        default:
+            return RunBookCommand(invocation);
     }
-    return ExitUsage;
 }
 
 int RunCalc(const Invocation& invocation) {

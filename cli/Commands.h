@@ -22,3 +22,17 @@ int RunDiff(const Invocation& invocation);
 int RunBatch(const Invocation& invocation, ReportPages* pages = nullptr);
 // batch --check: lists the roster's problems and warnings, writes nothing.
 int RunCheck(const Invocation& invocation);
+
+// The book's commands (cli/BookCommands.cpp, cli/BookWeekCommands.cpp).
+int RunBookNew(const Invocation& invocation);
+int RunBookImport(const Invocation& invocation);
+int RunBookEmployees(const Invocation& invocation);
+int RunBookWeeks(const Invocation& invocation);
+// Exits as diff does: 0 every closed week agrees, 1 one differs, 2 trouble.
+int RunBookVerify(const Invocation& invocation);
+int RunBookWeekNew(const Invocation& invocation);
+int RunBookWeekRoster(const Invocation& invocation);
+// With `pages`, each row's report is drawn there too (--pdf, --pdf-each).
+int RunBookWeekPay(const Invocation& invocation, ReportPages* pages = nullptr);
+int RunBookWeekClose(const Invocation& invocation);
+int RunBookWeekVariance(const Invocation& invocation);

@@ -10,5 +10,7 @@
 std::string HelpText(Command command);
 // "quorvel-cli VERSION", the package's version, and a line end.
 std::string VersionText();
+// The package's version alone, as a closed week keeps it.
+std::string ProgramVersion();
 // The one usage line of `command`, ending with a line end.
 std::string UsageLine(Command command);

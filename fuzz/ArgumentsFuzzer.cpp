@@ -82,6 +82,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             break;
         case Command::Calc:
             break;
+        case Command::Book:
+            Fail("the book's commands without one of them");
+        case Command::BookImport:
+            if (!request.OtherFile || !request.Key) Fail("an import without a roster or a key");
+            [[fallthrough]];
+        case Command::BookNew:
+        case Command::BookEmployees:
+        case Command::BookWeeks:
+        case Command::BookVerify:
+        case Command::BookWeekNew:
+            if (!request.File) Fail("no BOOK");
+            break;
+        case Command::BookWeekRoster:
+        case Command::BookWeekPay:
+        case Command::BookWeekClose:
+        case Command::BookWeekVariance:
+            if (!request.File || request.WeekId.has_value() == request.PayDate.has_value())
+                Fail("a week's command without BOOK or one week named");
+            break;
     }
     // A batch comment is a template, whose rows fill it and check it.
     std::string comment = request.Comment;

@@ -6,7 +6,7 @@
 #include "cli/options/CommonRules.h"
 #include "cli/options/FieldSetters.h"
 #include "cli/options/NamedChoice.h"
-#include "payrun/ColumnList.h"
+#include "cli/options/OutputRules.h"
 #include "payrun/CommentRule.h"
 #include "payrun/Delimiter.h"
 
@@ -15,20 +15,6 @@ constexpr const char* KUsage =
     "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] [OPTION...]\n";
 constexpr const char* KCheckUsage =
     "usage: quorvel-cli batch --check ROSTER [--strict] [--key COLUMN]\n";
-
-Problem SetResultsFormat(ArgumentReading& reading, const std::string& name) {
-    static constexpr NamedChoice<ResultsFormat> Formats[] = {{"csv", ResultsFormat::Csv},
-                                                             {"jsonl", ResultsFormat::Jsonl}};
-    if (Choose(name, Formats, reading.Request.Results.Format)) return std::nullopt;
-    return "unknown results format " + Quoted(name) + " (csv or jsonl)";
-}
-
-Problem SetAmounts(ArgumentReading& reading, const std::string& name) {
-    static constexpr NamedChoice<AmountStyle> Styles[] = {{"exact", AmountStyle::Exact},
-                                                          {"printed", AmountStyle::Printed}};
-    if (Choose(name, Styles, reading.Request.Results.Amounts)) return std::nullopt;
-    return "unknown --amounts " + Quoted(name) + " (exact or printed)";
-}
 
 // cp1252 is what other tools call it.
 Problem SetEncoding(ArgumentReading& reading, const std::string& name) {
@@ -40,22 +26,8 @@ Problem SetEncoding(ArgumentReading& reading, const std::string& name) {
     return "unknown --encoding " + Quoted(name) + " (utf-8 or windows-1252)";
 }
 
-Problem SetColumns(ArgumentReading& reading, const std::string& list) {
-    return ReadColumnList(list, reading.Request.Results.Columns);
-}
-
 Problem SetDelimiter(ArgumentReading& reading, const std::string& text) {
     return ReadDelimiter(text, reading.Request.Delimiter);
-}
-
-// COLUMN=INPUT, split at the last '=': an input's name holds none, a
-// column's name may.
-Problem AddColumnMap(ArgumentReading& reading, const std::string& value) {
-    const std::size_t equals = value.rfind('=');
-    if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())
-        return "--map needs COLUMN=INPUT, not " + Quoted(value);
-    reading.Request.ColumnMaps.push_back({value.substr(0, equals), value.substr(equals + 1)});
-    return std::nullopt;
 }
 
 template <TotalsRows Rule>
@@ -66,13 +38,6 @@ Problem TakeTotalsRows(ArgumentReading& reading, const std::string&) {
 
 Problem TakeRoster(ArgumentReading& reading, const std::string& operand) {
     return KeepOnlyFile(reading.Request.File, operand, "ROSTER");
-}
-
-bool IsStandardStream(const std::optional<std::string>& path) { return path && *path == "-"; }
-
-// Without -o the results go to standard output.
-bool ResultsToStandardOutput(const Invocation& invocation) {
-    return !invocation.Output || IsStandardStream(invocation.Output);
 }
 
 // --check writes nothing.
@@ -95,20 +60,6 @@ Problem TotalsChoices(const ArgumentReading& reading) {
     return std::nullopt;
 }
 
-// The register may go to standard output only when nothing else does.
-Problem RegisterChoices(const Invocation& invocation) {
-    if (invocation.GroupBy && !invocation.Register) return "--group-by needs --register";
-    if (!invocation.Register) return std::nullopt;
-    if (invocation.Check) return "--check writes nothing: --register cannot go with it";
-    if (IsStandardStream(invocation.Register) && ResultsToStandardOutput(invocation))
-        return "the results (-o) and the register (--register) cannot both go to "
-               "standard output";
-    if (IsStandardStream(invocation.Register) && IsStandardStream(invocation.Pdf))
-        return "the reports (--pdf) and the register (--register) cannot both go to "
-               "standard output";
-    return std::nullopt;
-}
-
 // The comment is kept as its template, which each row fills; one without
 // placeholders is checked now.
 Problem CheckComment(const ArgumentReading& reading) {
@@ -122,11 +73,12 @@ Problem CheckComment(const ArgumentReading& reading) {
 Problem Complete(ArgumentReading& reading) {
     const Invocation& invocation = reading.Request;
     if (!invocation.File) return "batch needs a ROSTER (\"-\" for standard input)";
+    // The reports' clash with the results comes before --check's own.
     if (IsStandardStream(invocation.Pdf) && ResultsToStandardOutput(invocation))
-        return "the results (-o) and the reports (--pdf) cannot both go to standard output";
+        return OutputChoices(invocation);
     if (Problem problem = CheckChoices(reading)) return problem;
     if (Problem problem = TotalsChoices(reading)) return problem;
-    if (Problem problem = RegisterChoices(invocation)) return problem;
+    if (Problem problem = OutputChoices(invocation)) return problem;
     return CheckComment(reading);
 }
 

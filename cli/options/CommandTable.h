@@ -60,8 +60,22 @@ const CommandTable& ShowOptions();
 const CommandTable& DiffOptions();
 const CommandTable& BatchOptions();
 const CommandTable& ReportOptions();
+const CommandTable& BookOptions();
+const CommandTable& BookNewOptions();
+const CommandTable& BookImportOptions();
+const CommandTable& BookEmployeesOptions();
+const CommandTable& BookWeeksOptions();
+const CommandTable& BookVerifyOptions();
+const CommandTable& BookWeekNewOptions();
+const CommandTable& BookWeekRosterOptions();
+const CommandTable& BookWeekPayOptions();
+const CommandTable& BookWeekCloseOptions();
+const CommandTable& BookWeekVarianceOptions();
 
 // The table of `command`; Command::None: the tool's own.
 const CommandTable& OptionsOf(Command command);
-// The table of the command the command line names `name`; nullptr for none.
-const CommandTable* CommandNamed(const std::string& name);
+// The table of the command whose name the words of `arguments` from
+// `first` on spell ("batch", "book week pay"), the longest that does, and
+// how many words its name has; nullptr for none.
+const CommandTable* CommandAt(const std::vector<std::string>& arguments, std::size_t first,
+                              std::size_t& words);

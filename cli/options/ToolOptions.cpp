@@ -21,6 +21,9 @@ std::string ToolHelp() {
            "              their reports; with --check list every problem of the roster\n"
            "  report FILE [--comment TEXT] [--pdf OUT]\n"
            "              list the texts of the pay report, or write it as a PDF\n"
+           "  book COMMAND BOOK [OPTION...]\n"
+           "              keep the payroll in a book: its employees, and each week\n"
+           "              made, paid, closed and verified\n"
            "\n"
            "Options:\n"
            "  -h, --help    shows this help\n"
@@ -35,7 +38,7 @@ std::string ToolHelp() {
            "on standard error that names the file and the reason.\n"
            "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments\n"
            "or a bad roster; diff exits 0 when the files agree, 1 when they differ, 2 on\n"
-           "trouble.\n";
+           "trouble, and so does book verify.\n";
 }
 }  // namespace
 
@@ -47,7 +50,7 @@ const CommandTable& ToolOptions() {
          {0, "version", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Version>}},
         nullptr,
         nullptr,
-        "usage: quorvel-cli calc|show|diff|batch|report ... (or --help)\n",
+        "usage: quorvel-cli calc|show|diff|batch|report|book ... (or --help)\n",
         ToolHelp};
     return Table;
 }

@@ -17,5 +17,7 @@ int DrawWithQt(const Invocation& invocation, char**) {
     PdfPages pages([&application] {
         if (!application) application.emplace();
     });
+    if (invocation.Subcommand == Command::BookWeekPay)
+        return FinishStandardOutput(RunBookWeekPay(invocation, &pages));
     return FinishStandardOutput(RunBatch(invocation, &pages));
 }

@@ -106,7 +106,8 @@ TEST_P(UsageErrors, ExplainAndShowTheUsageLine) {
               std::string("quorvel-cli: ") + GetParam().Message + "\n" + GetParam().Usage + "\n");
 }
 
-const char* const KToolUsage = "usage: quorvel-cli calc|show|diff|batch|report ... (or --help)";
+const char* const KToolUsage =
+    "usage: quorvel-cli calc|show|diff|batch|report|book ... (or --help)";
 const char* const KCalcUsage =
     "usage: quorvel-cli calc [FILE] [NAME=VALUE ...] [--format FORMAT] [-o OUT]";
 const char* const KShowUsage = "usage: quorvel-cli show FILE [--format FORMAT]";

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "usage: quorvel-cli batch ROSTER [-o RESULTS] [--pdf REPORTS] [--comment TEXT] "
                  "[OPTION...]",
                  "usage: quorvel-cli batch --check ROSTER [--strict] [--key COLUMN]\n"},
+        HelpCase{"BookTellsEveryCommand",
+                 {"book", "--help"},
+                 "usage: quorvel-cli book COMMAND BOOK [OPTION...]",
+                 "usage: quorvel-cli book week variance BOOK (--week ID | --date DATE) "
+                 "[--threshold PERCENT] [-o FILE]\n"},
+        HelpCase{"BookWeekClose",
+                 {"book", "week", "close", "x.qbook", "-h"},
+                 "usage: quorvel-cli book week close BOOK (--week ID | --date DATE) "
+                 "[--accept-warnings]",
+                 "closing is final"},
         HelpCase{"Report",
                  {"report", "--help"},
                  "usage: quorvel-cli report FILE [--comment TEXT] [--pdf OUT]",

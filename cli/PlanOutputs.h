@@ -1,0 +1,16 @@
+#pragma once
+// A run's plan given the command line's outputs (batch's -o, --pdf,
+// --register, --pdf-each, --payfile-each), run, and its outcome said:
+// what batch and book week pay share.
+//
+//   plan + outputs ─▶ RunPlanned ─▶ SayOutcome ─▶ exit status
+
+#include <string>
+
+#include "cli/Arguments.h"
+#include "payrun/RunPlan.h"
+
+// Runs `plan` with `invocation`'s outputs, drawing the reports on `pages`;
+// the roster's name in messages is `rosterPath`'s.
+int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string& rosterPath,
+                   ReportPages* pages);
