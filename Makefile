@@ -66,14 +66,16 @@ format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # The benchmarks, the pay run's peak memory with a million rows open, the
-# register's for each group, then the program's start against a bare Qt
-# program's (bench/startup.sh, where Xvfb or a display is present).
+# register's for each group, the payroll book's speed, then the program's
+# start against a bare Qt program's (bench/startup.sh, where Xvfb or a display
+# is present).
 bench: deps
 	@cmake -S . -B build-bench -G Ninja $(WERROR) -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=ON > /dev/null
 	@cmake --build build-bench
 	build-bench/bench/quorvel-bench
 	build-bench/bench/roster-store-memory
 	build-bench/bench/register-memory
+	build-bench/bench/book-speed
 	build-bench/bench/payrun-heartbeat 100000
 	build-bench/bench/payrun-heartbeat
 	build-bench/bench/wide-roster-open
