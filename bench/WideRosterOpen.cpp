@@ -9,9 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "bench/Heartbeat.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "tests/fixtures/ScratchDirectory.h"
@@ -43,28 +42,23 @@ std::size_t WriteWideRoster(const std::string& path, long columns, long rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const long columns = argc > 1 ? std::atol(argv[1]) : 100003;
     const long rows = argc > 2 ? std::atol(argv[2]) : 5;
     const ScratchDirectory directory;
     const std::string path = directory / "roster.csv";
     const std::size_t bytes = WriteWideRoster(path, columns, rows);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(directory / "settings"));
+    PrepareBenchWindow(directory);
 
     QApplication application(argc, argv);
     PayRunWindow window;
     window.show();
-    QEventLoop loop;
-    QObject::connect(&window, &PayRunWindow::RosterShown, &loop, &QEventLoop::quit);
     Heartbeat heartbeat;
     QElapsedTimer clock;
 
     std::printf("%ld columns by %ld rows, %zu bytes\n", columns, rows, bytes);
     clock.start();
     heartbeat.Reset();
-    window.Open(QString::fromStdString(path));
-    loop.exec();
+    OpenShown(window, path);
     application.processEvents();
     ReportBeats("open to the roster shown", clock.elapsed(), heartbeat.WorstMs());
 

@@ -12,13 +12,13 @@
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTableView>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "bench/GeneratedRoster.h"
 #include "bench/Heartbeat.h"
 #include "payrunwindow/PayRunWindow.h"
@@ -41,27 +41,23 @@ int NetPayColumn(const QAbstractItemModel& model) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
     const ScratchDirectory directory;
     const std::string path = directory / "roster.csv";
     const std::size_t bytes = WriteGeneratedRoster(path, rows);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(directory / "settings"));
+    PrepareBenchWindow(directory);
 
     QApplication application(argc, argv);
     PayRunWindow window;
     window.show();
     QEventLoop loop;
-    QObject::connect(&window, &PayRunWindow::RosterShown, &loop, &QEventLoop::quit);
     Heartbeat heartbeat;
     QElapsedTimer clock;
 
     std::printf("%ld rows, %zu bytes\n", rows, bytes);
     clock.start();
     heartbeat.Reset();
-    window.Open(QString::fromStdString(path));
-    loop.exec();
+    OpenShown(window, path);
     ReportBeats("open to the totals shown", clock.elapsed(), heartbeat.WorstMs());
 
     auto* table = window.findChild<QTableView*>(QStringLiteral("rosterTable"));
