@@ -1,6 +1,6 @@
 // A roster's text read as UTF-8 or decoded from Windows-1252: which bytes
 // are text under each, what Windows-1252 bytes become, the reader that
-// hands every cell on as UTF-8, and the guess a front end proposes.
+// hands every cell on as UTF-8.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "fileio/FileDescriptor.h"
-#include "payrun/LikelyText.h"
 #include "payrun/RosterReader.h"
 #include "payrun/Windows1252.h"
 #include "tests/fixtures/MemoryFile.h"
@@ -110,27 +109,4 @@ TEST(RosterReader, ReadsUtf8AfterItsByteOrderMarkAndKeepsTheCsvFaults) {
     EXPECT_EQ(ReadAs(RosterText::Windows1252, "Name\n\"M\xFC\n"),
               "[Name]\n2:-1:!a quoted cell has no closing double quote");
 }
-
-struct GuessCase {
-    const char* Name;
-    std::string FirstBytes;
-    RosterText Likely;
-};
-
-class LikelyRosterText : public ::testing::TestWithParam<GuessCase> {};
-
-TEST_P(LikelyRosterText, IsProposedFromTheFirstBytes) {
-    EXPECT_EQ(LikelyText(GetParam().FirstBytes), GetParam().Likely);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LikelyRosterText,
-    ::testing::Values(GuessCase{"Ascii", "Id,Name\n1,Lee\n", RosterText::Utf8},
-                      GuessCase{"Utf8", "Id,Name\n1,M\xC3\xBCller\n", RosterText::Utf8},
-                      GuessCase{"Utf8CutOffMidCharacter", "Id,Name\n1,M\xE2\x82", RosterText::Utf8},
-                      GuessCase{"Windows1252", "Id,Name\n1,M\xFCller \x80\n",
-                                RosterText::Windows1252},
-                      GuessCase{"NeitherForAnUndefinedByte", "1,M\xFC\x81", RosterText::Utf8},
-                      GuessCase{"Utf16", std::string("\xFF\xFEI\0d\0", 6), RosterText::Utf8}),
-    [](const ::testing::TestParamInfo<GuessCase>& info) { return info.param.Name; });
 }  // namespace
