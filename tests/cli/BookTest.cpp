@@ -6,11 +6,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CliFixture.h"
 #include "book/BookLock.h"
+#include "tests/fixtures/Files.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -114,17 +116,49 @@ TEST_F(BookCliTest, ClosedWeekPaysAsBatchPaysItsRoster) {
     ASSERT_EQ(
         Cli({"book", "week", "roster", Book(), "--week", "1", "-o", Path("week.csv")}).ExitStatus,
         0);
-    const ProcessResult paid =
-        Cli({"book", "week", "pay", Book(), "--date", "2026-12-18", "-o", Path("book.csv"),
-             "--register", Path("book-reg.csv"), "--group-by", "Dept"});
+    // Every output of a run, into the folder named by `side`.
+    const auto outputs = [this](const std::string& side) {
+        return std::vector<std::string>{"-o",
+                                        Path(side + "/res.csv"),
+                                        "--register",
+                                        Path(side + "/reg.csv"),
+                                        "--group-by",
+                                        "Dept",
+                                        "--pdf",
+                                        Path(side + "/stubs.pdf"),
+                                        "--pdf-each",
+                                        Path(side + "/each/{Id}.pdf"),
+                                        "--payfile-each",
+                                        Path(side + "/each/{Id}.PT7")};
+    };
+    std::vector<std::string> book{"book", "week", "pay", Book(), "--date", "2026-12-18"};
+    std::vector<std::string> batch{"batch", Path("week.csv"), "--key",
+                                   "Id",    "--date",         "2026-12-18"};
+    for (const char* side : {"book", "batch"})
+        std::filesystem::create_directories(Path(std::string(side) + "/each"));
+    const std::vector<std::string> bookOutputs = outputs("book");
+    const std::vector<std::string> batchOutputs = outputs("batch");
+    book.insert(book.end(), bookOutputs.begin(), bookOutputs.end());
+    batch.insert(batch.end(), batchOutputs.begin(), batchOutputs.end());
+    const ProcessResult paid = Cli(book);
     ASSERT_EQ(paid.ExitStatus, 0) << paid.Err;
-    const ProcessResult batch =
-        Cli({"batch", Path("week.csv"), "--key", "Id", "--date", "2026-12-18", "-o",
-             Path("batch.csv"), "--register", Path("batch-reg.csv"), "--group-by", "Dept"});
-    ASSERT_EQ(batch.ExitStatus, 0) << batch.Err;
-    EXPECT_EQ(ReadFile(Path("book.csv")), ReadFile(Path("batch.csv")));
-    EXPECT_EQ(ReadFile(Path("book-reg.csv")), ReadFile(Path("batch-reg.csv")));
-    EXPECT_EQ(Lines(ReadFile(Path("book.csv"))).size(), 21u);
+    const ProcessResult batched = Cli(batch);
+    ASSERT_EQ(batched.ExitStatus, 0) << batched.Err;
+
+    for (const char* file : {"res.csv", "reg.csv", "each/1001.PT7", "each/1020.PT7"})
+        EXPECT_EQ(ReadFile(Path(std::string("book/") + file)),
+                  ReadFile(Path(std::string("batch/") + file)))
+            << file;
+    EXPECT_EQ(Lines(ReadFile(Path("book/res.csv"))).size(), 21u);
+    EXPECT_EQ(Listing(Path("book/each")), Listing(Path("batch/each")));
+    EXPECT_EQ(Listing(Path("book/each")).size(), 40u);
+    // A PDF holds the time it was made; its pages' text must agree.
+    EXPECT_THAT(PdfPageText(Path("book/stubs.pdf"), 1), HasSubstr("5. Hourly Rate - 24.03"));
+    for (int page : {1, 20})
+        EXPECT_EQ(PdfPageText(Path("book/stubs.pdf"), page),
+                  PdfPageText(Path("batch/stubs.pdf"), page))
+            << "page " << page;
+    EXPECT_EQ(PdfPageText(Path("book/each/1007.pdf"), 1), PdfPageText(Path("batch/stubs.pdf"), 7));
 }
 
 struct BookErrorCase {
