@@ -1,6 +1,6 @@
 // quorvel-cli book: a clerk's four weeks from the example roster, a closed
-// week paid to batch's bytes, and the book's errors, a second writer's and
-// a book changed behind the tool among them.
+// week paid to batch's bytes, its journal's too, and the book's errors, a
+// second writer's and a book changed behind the tool among them.
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -114,16 +114,24 @@ TEST_F(BookCliTest, ClosedWeekPaysAsBatchPaysItsRoster) {
     ASSERT_EQ(
         Cli({"book", "week", "roster", Book(), "--week", "1", "-o", Path("week.csv")}).ExitStatus,
         0);
+    const std::string accounts = WriteFile(
+        "accounts.csv",
+        "Line,Account\nWages,5100\nFicaTax,2310\nIncomeTax,2320\nStateTax,2330\nLocalTax,2340\n"
+        "NonTaxableDeductions,2350\nTaxableDeductions,2360\nNetPay,2100\nRounding,5190\n");
     const ProcessResult paid =
         Cli({"book", "week", "pay", Book(), "--date", "2026-12-18", "-o", Path("book.csv"),
-             "--register", Path("book-reg.csv"), "--group-by", "Dept"});
+             "--register", Path("book-reg.csv"), "--group-by", "Dept", "--journal",
+             Path("book-journal.csv"), "--accounts", accounts, "--journal-format", "gnucash"});
     ASSERT_EQ(paid.ExitStatus, 0) << paid.Err;
-    const ProcessResult batch =
-        Cli({"batch", Path("week.csv"), "--key", "Id", "--date", "2026-12-18", "-o",
-             Path("batch.csv"), "--register", Path("batch-reg.csv"), "--group-by", "Dept"});
+    const ProcessResult batch = Cli(
+        {"batch", Path("week.csv"), "--key", "Id", "--date", "2026-12-18", "-o", Path("batch.csv"),
+         "--register", Path("batch-reg.csv"), "--group-by", "Dept", "--journal",
+         Path("batch-journal.csv"), "--accounts", accounts, "--journal-format", "gnucash"});
     ASSERT_EQ(batch.ExitStatus, 0) << batch.Err;
     EXPECT_EQ(ReadFile(Path("book.csv")), ReadFile(Path("batch.csv")));
     EXPECT_EQ(ReadFile(Path("book-reg.csv")), ReadFile(Path("batch-reg.csv")));
+    EXPECT_EQ(ReadFile(Path("book-journal.csv")), ReadFile(Path("batch-journal.csv")));
+    EXPECT_THAT(ReadFile(Path("book-journal.csv")), HasSubstr("\n2026-12-18,payroll-2026-12-18,"));
     EXPECT_EQ(Lines(ReadFile(Path("book.csv"))).size(), 21u);
 }
 
