@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/JournalWriters.h"
 #include "payrun/Problem.h"
 #include "payrun/RunSettings.h"
 #include "report/Report.h"
@@ -67,8 +68,11 @@ struct Invocation {
     ResultsLayout Results;                     // batch --format, --amounts, --columns
     std::optional<std::string> Register;       // batch --register FILE: the run's totals
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
-    TotalsRows Totals = TotalsRows::Refused;   // batch --skip-totals, --no-totals-check
-    RosterText Text = RosterText::Utf8;        // batch --encoding: the roster's text
+    std::optional<std::string> Journal;        // batch --journal FILE: the run's journal entry
+    std::optional<std::string> Accounts;       // batch --accounts FILE: the entry's accounts
+    JournalFormat JournalLayout = JournalFormat::Csv;  // batch --journal-format
+    TotalsRows Totals = TotalsRows::Refused;           // batch --skip-totals, --no-totals-check
+    RosterText Text = RosterText::Utf8;                // batch --encoding: the roster's text
 
     // The book's commands: File is the BOOK, OtherFile the ROSTER imported.
     std::optional<std::string> Company;    // book new --company NAME

@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/AccountsInput.h"
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
 #include "cli/Messages.h"
@@ -29,6 +30,13 @@ int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string
     }
     outputs.Pages = invocation.Pdf;
     outputs.Register = invocation.Register;
+    if (invocation.Journal) {
+        JournalOutput& journal = outputs.Journal.emplace();
+        journal.Path = *invocation.Journal;
+        journal.Format = invocation.JournalLayout;
+        if (const int status = ReadAccountsFile(*invocation.Accounts, journal.Accounts))
+            return status;
+    }
     outputs.ReportEach = invocation.PdfEach;
     outputs.PayFileEach = invocation.PayFileEach;
     outputs.Drawing = pages;

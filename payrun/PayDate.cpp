@@ -40,3 +40,17 @@ Problem ReadPayDate(std::string_view text, TDate& date) {
     if (ReadDate(text, date)) return std::nullopt;
     return "--date: " + Quoted(text) + " is not a date (YYYY-MM-DD)";
 }
+
+std::string PayDateText(const TDate& date) {
+    char text[16];
+    auto put = [&text](std::size_t at, std::size_t width, int number) {
+        for (std::size_t i = width; i-- > 0; number /= 10)
+            text[at + i] = static_cast<char>('0' + number % 10);
+    };
+    put(0, 4, date.Year);
+    text[4] = '-';
+    put(5, 2, date.Month);
+    text[7] = '-';
+    put(8, 2, date.Day);
+    return std::string(text, 10);
+}

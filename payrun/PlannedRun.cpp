@@ -19,6 +19,7 @@
 #include "payrun/RosterReader.h"
 #include "payrun/RosterRun.h"
 #include "payrun/RowSink.h"
+#include "payrun/RunJournal.h"
 #include "payrun/RunRules.h"
 #include "payrun/SeparateFiles.h"
 
@@ -130,6 +131,7 @@ class PlannedRun {
         if (outputs_.Results) outputs.push_back({"the results", *outputs_.Results});
         if (outputs_.Pages) outputs.push_back({"the reports", *outputs_.Pages});
         if (outputs_.Register) outputs.push_back({"the register", *outputs_.Register});
+        if (outputs_.Journal) outputs.push_back({"the journal", outputs_.Journal->Path});
         return outputs;
     }
 
@@ -139,13 +141,14 @@ class PlannedRun {
         if (RunOutcome header = HeaderOutcome(roster.ReadHeader()); Failed(header)) return header;
         if (!rules_.Bind(roster.HeaderCells()))
             return Outcome(RunOutcome::KeyUnknown, 0, *plan_.Key);
-        if (outputs_.Register) {
+        if (outputs_.Register || outputs_.Journal) {
             std::optional<std::size_t> groupColumn;
             if (RunOutcome group = FindGroupColumn(roster, groupColumn); Failed(group))
                 return group;
             if (groupColumn) rules_.RequireText(*groupColumn, roster.ColumnNames()[*groupColumn]);
             totals_.emplace(groupColumn);
         }
+        if (outputs_.Journal) deductions_.emplace();
         if (const Problem problem = files_.ReadTemplates(roster.HeaderCells(), roster.Columns()))
             return Outcome(RunOutcome::HeaderFault, roster.HeaderLine(), *problem);
         if (RunOutcome opened = BeginFiles(); Failed(opened)) return opened;
@@ -193,6 +196,11 @@ class PlannedRun {
                 *outputs_.Register == "-" ? "/dev/stdout" : *outputs_.Register);
             if (file.Error()) return RegisterFailed(file.Error());
         }
+        if (outputs_.Journal) {
+            const std::string& path = outputs_.Journal->Path;
+            const SafeFile& file = journalFile_.emplace(path == "-" ? "/dev/stdout" : path);
+            if (file.Error()) return JournalFailed(file.Error());
+        }
         if (resultsFile_) {
             results_ = &ownResults_.emplace(*resultsFile_);
         } else if (outputs_.Results) {
@@ -214,6 +222,7 @@ class PlannedRun {
         std::vector<RowSink*> sinks;
         if (plan_.Cancel) sinks.push_back(&cancel.emplace(*plan_.Cancel));
         if (totals_) sinks.push_back(&*totals_);
+        if (deductions_) sinks.push_back(&*deductions_);
         if (RowSink* const sink = files_.Sink()) sinks.push_back(sink);
         const RosterOutcome paid = roster.PayRows(*results_, pages_, plan_.Date, &rules_, sinks,
                                                   {plan_.Progress.RowPaid, plan_.Progress.LeftOut});
@@ -229,6 +238,7 @@ class PlannedRun {
             case RosterOutcome::SinkFailed:
                 if (cancel && sinks[paid.Sink] == &*cancel) return Outcome(RunOutcome::Cancelled);
                 if (totals_ && sinks[paid.Sink] == &*totals_) return TooLarge();
+                if (deductions_ && sinks[paid.Sink] == &*deductions_) return DeductionsTooLarge();
                 return Outcome(RunOutcome::EmployeeFileRefused, paid.Line, files_.SinkFailure());
             default: {
                 RunOutcome outcome = Outcome(RunOutcome::RowFault, paid.Line, paid.What);
@@ -243,6 +253,12 @@ class PlannedRun {
         totals_->Finish();
         RunOutcome outcome = Outcome(RunOutcome::TooLargeForTotals, totals_->FailedLine());
         outcome.Slot = totals_->Totals().FailedSlot();
+        return outcome;
+    }
+
+    RunOutcome DeductionsTooLarge() const {
+        RunOutcome outcome = Outcome(RunOutcome::TooLargeForTotals, deductions_->FailedLine());
+        outcome.Slot = deductions_->FailedSlot();
         return outcome;
     }
 
@@ -267,6 +283,17 @@ class PlannedRun {
             if (const std::error_code error = registerFile_->Prepare())
                 return RegisterFailed(error);
         }
+        return FinishJournal();
+    }
+
+    RunOutcome FinishJournal() {
+        if (!journalFile_) return {};
+        std::string text;
+        if (!RunJournalText(SumsOfRun(totals_->Totals(), *deductions_, plan_.GroupColumn),
+                            *outputs_.Journal, plan_.Date, text))
+            return JournalFailed(std::make_error_code(std::errc::value_too_large));
+        journalFile_->Append(text);
+        if (const std::error_code error = journalFile_->Prepare()) return JournalFailed(error);
         return {};
     }
 
@@ -301,6 +328,9 @@ class PlannedRun {
         if (registerFile_) {
             if (const std::error_code error = registerFile_->Commit()) return RegisterFailed(error);
         }
+        if (journalFile_) {
+            if (const std::error_code error = journalFile_->Commit()) return JournalFailed(error);
+        }
         if (const auto refused = files_.Commit()) return FilesFailed(*refused);
         return {};
     }
@@ -312,6 +342,11 @@ class PlannedRun {
     RunOutcome RegisterFailed(const std::error_code& error) const {
         return OutputFailed(RunOutputKind::Register, *outputs_.Register, error,
                             registerFile_->Blocker());
+    }
+
+    RunOutcome JournalFailed(const std::error_code& error) const {
+        return OutputFailed(RunOutputKind::Journal, outputs_.Journal->Path, error,
+                            journalFile_->Blocker());
     }
 
     RunOutcome ResultsFailed(const std::error_code& error) const {
@@ -338,6 +373,8 @@ class PlannedRun {
     OutputBuffer* results_ = nullptr;
     ReportPages* pages_ = nullptr;  // the drawing, when every report goes to one PDF
     std::optional<SafeFile> registerFile_;
+    std::optional<DeductionsTaken> deductions_;
+    std::optional<SafeFile> journalFile_;
 };
 
 }  // namespace

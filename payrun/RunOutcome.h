@@ -10,7 +10,7 @@
 #include "fileio/SafeFile.h"
 
 // The files of a run, to name the one that failed.
-enum class RunOutputKind { Results, Pages, Register };
+enum class RunOutputKind { Results, Pages, Register, Journal };
 
 struct RunOutcome {
     enum Kind {

@@ -17,6 +17,8 @@
 #include <variant>
 
 #include "fileio/OutputBuffer.h"
+#include "journal/JournalLines.h"
+#include "journal/JournalWriters.h"
 #include "payrun/EmployeeFileOutputs.h"
 #include "payrun/Finding.h"
 #include "payrun/HeldRoster.h"
@@ -45,6 +47,14 @@ struct RosterStream {
 // as it is no file that an output could overwrite (but see HeldFrom).
 using RosterSource = std::variant<RosterFile, RosterStream, const HeldRoster*>;
 
+// The bookkeeper's journal entry of the run, each line posted to its
+// account of `Accounts`.
+struct JournalOutput {
+    std::string Path;  // "-": standard output
+    JournalAccounts Accounts;
+    JournalFormat Format = JournalFormat::Csv;
+};
+
 // The files a run writes; each is written whole, or not at all, and all of
 // them together.
 struct RunOutputs {
@@ -54,13 +64,16 @@ struct RunOutputs {
     OutputBuffer* ResultsStream = nullptr;
     std::optional<std::string> Pages;     // every report in one PDF; "-": standard output
     std::optional<std::string> Register;  // the totals; "-": standard output
+    std::optional<JournalOutput> Journal;
     // The name templates of the files of one employee each.
     std::optional<std::string> ReportEach;
     std::optional<std::string> PayFileEach;
     // Draws the reports, for Pages and ReportEach.
     ReportPages* Drawing = nullptr;
 
-    bool Any() const { return Results || Pages || Register || ReportEach || PayFileEach; }
+    bool Any() const {
+        return Results || Pages || Register || Journal || ReportEach || PayFileEach;
+    }
 };
 
 // What a run tells while it goes; each is optional.
@@ -87,7 +100,7 @@ struct RunPlan {
     std::optional<std::string> HeldFrom;
     RunSettings Settings;  // the delimiter, map, carry, comment, results' layout, totals rows
     TDate Date{};          // on every report
-    std::optional<std::string> GroupColumn;  // the register's groups
+    std::optional<std::string> GroupColumn;  // the groups of the register and the journal's wages
     // The column whose cells each employee has once: a repeat is a
     // problem, which stops a run at the later row. Strict: a warning is a
     // problem too, which fails the check and stops a run at its row.

@@ -37,6 +37,7 @@ Problem CompleteRoster(ArgumentReading& reading) {
 
 Problem CompletePay(ArgumentReading& reading) {
     if (Problem problem = NeedsBookAndWeek(reading, "book week pay")) return problem;
+    if (Problem problem = JournalChoices(reading)) return problem;
     return OutputChoices(reading.Request);
 }
 
@@ -82,9 +83,10 @@ std::string PayHelp() {
            "\n"
            "Pays the week as batch pays its roster, dated its pay date, with batch's\n"
            "outputs: -o, --pdf, --pdf-each, --payfile-each, --register, --group-by,\n"
-           "--format, --amounts and --columns, as \"batch --help\" tells them. No\n"
-           "output may be the book. Paying changes nothing in the book, an open\n"
-           "week's neither.\n"
+           "--journal, --accounts, --journal-format, --format, --amounts and\n"
+           "--columns, as \"batch --help\" tells them; the journal is dated the pay\n"
+           "date. No output may be the book. Paying changes nothing in the book, an\n"
+           "open week's neither.\n"
            "\n" +
            std::string(KWeekOptionsHelp) + "  -h, --help      shows this help\n";
 }
@@ -170,6 +172,9 @@ const CommandTable& BookWeekPayOptions() {
          {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&Invocation::Pdf>},
          {0, "register", Takes::Value, Repeat::Never, KeepValue<&Invocation::Register>},
          {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&Invocation::GroupBy>},
+         {0, "journal", Takes::Value, Repeat::Never, KeepValue<&Invocation::Journal>},
+         {0, "accounts", Takes::Value, Repeat::Never, KeepValue<&Invocation::Accounts>},
+         {0, "journal-format", Takes::Value, Repeat::Never, SetJournalFormat},
          {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PdfEach>},
          {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PayFileEach>},
          {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},

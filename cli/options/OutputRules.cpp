@@ -22,6 +22,13 @@ Problem SetColumns(ArgumentReading& reading, const std::string& list) {
     return ReadColumnList(list, reading.Request.Results.Columns);
 }
 
+Problem SetJournalFormat(ArgumentReading& reading, const std::string& name) {
+    static constexpr NamedChoice<JournalFormat> Formats[] = {{"csv", JournalFormat::Csv},
+                                                             {"gnucash", JournalFormat::GnuCash}};
+    if (Choose(name, Formats, reading.Request.JournalLayout)) return std::nullopt;
+    return "unknown --journal-format " + Quoted(name) + " (csv or gnucash)";
+}
+
 // COLUMN=INPUT, split at the last '=': an input's name holds none, a
 // column's name may.
 Problem AddColumnMap(ArgumentReading& reading, const std::string& value) {
@@ -29,6 +36,33 @@ Problem AddColumnMap(ArgumentReading& reading, const std::string& value) {
     if (equals == std::string::npos || equals == 0 || equals + 1 == value.size())
         return "--map needs COLUMN=INPUT, not " + Quoted(value);
     reading.Request.ColumnMaps.push_back({value.substr(0, equals), value.substr(equals + 1)});
+    return std::nullopt;
+}
+
+namespace {
+Problem JournalOutputChoices(const Invocation& invocation) {
+    if (!IsStandardStream(invocation.Journal)) return std::nullopt;
+    if (ResultsToStandardOutput(invocation))
+        return "the results (-o) and the journal (--journal) cannot both go to standard output";
+    if (IsStandardStream(invocation.Pdf))
+        return "the reports (--pdf) and the journal (--journal) cannot both go to standard "
+               "output";
+    if (IsStandardStream(invocation.Register))
+        return "the register (--register) and the journal (--journal) cannot both go to "
+               "standard output";
+    return std::nullopt;
+}
+}  // namespace
+
+Problem JournalChoices(const ArgumentReading& reading) {
+    const Invocation& invocation = reading.Request;
+    if (invocation.Check && invocation.Journal)
+        return "--check writes nothing: --journal cannot go with it";
+    if (invocation.Journal && !invocation.Accounts)
+        return "--journal needs --accounts, the file naming each line's account";
+    if (invocation.Accounts && !invocation.Journal) return "--accounts needs --journal";
+    if (reading.Given("--journal-format") && !invocation.Journal)
+        return "--journal-format needs --journal";
     return std::nullopt;
 }
 
@@ -41,7 +75,9 @@ bool ResultsToStandardOutput(const Invocation& invocation) {
 Problem OutputChoices(const Invocation& invocation) {
     if (IsStandardStream(invocation.Pdf) && ResultsToStandardOutput(invocation))
         return "the results (-o) and the reports (--pdf) cannot both go to standard output";
-    if (invocation.GroupBy && !invocation.Register) return "--group-by needs --register";
+    if (invocation.GroupBy && !invocation.Register && !invocation.Journal)
+        return "--group-by needs --register or --journal";
+    if (Problem problem = JournalOutputChoices(invocation)) return problem;
     if (!invocation.Register) return std::nullopt;
     if (invocation.Check) return "--check writes nothing: --register cannot go with it";
     if (IsStandardStream(invocation.Register) && ResultsToStandardOutput(invocation))

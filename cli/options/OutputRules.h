@@ -17,6 +17,11 @@ Problem AddColumnMap(ArgumentReading& reading, const std::string& value);
 bool IsStandardStream(const std::optional<std::string>& path);
 // Without -o the results go to standard output.
 bool ResultsToStandardOutput(const Invocation& invocation);
-// The reports and the register may go to standard output only when
-// nothing else does; --group-by needs the register.
+// --journal-format csv|gnucash.
+Problem SetJournalFormat(ArgumentReading& reading, const std::string& name);
+
+// The reports, the register and the journal may go to standard output only
+// when nothing else does; --group-by needs the register or the journal.
 Problem OutputChoices(const Invocation& invocation);
+// --journal and --accounts go together, and --journal-format with them.
+Problem JournalChoices(const ArgumentReading& reading);

@@ -1,6 +1,6 @@
 // quorvel-cli book: a clerk's four weeks from the example roster, a closed
-// week paid to batch's bytes, and the book's errors, a second writer's and
-// a book changed behind the tool among them.
+// week paid to batch's bytes, its journal's too, and the book's errors, a
+// second writer's and a book changed behind the tool among them.
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -116,8 +116,12 @@ TEST_F(BookCliTest, ClosedWeekPaysAsBatchPaysItsRoster) {
     ASSERT_EQ(
         Cli({"book", "week", "roster", Book(), "--week", "1", "-o", Path("week.csv")}).ExitStatus,
         0);
+    const std::string accounts = WriteFile(
+        "accounts.csv",
+        "Line,Account\nWages,5100\nFicaTax,2310\nIncomeTax,2320\nStateTax,2330\nLocalTax,2340\n"
+        "NonTaxableDeductions,2350\nTaxableDeductions,2360\nNetPay,2100\nRounding,5190\n");
     // Every output of a run, into the folder named by `side`.
-    const auto outputs = [this](const std::string& side) {
+    const auto outputs = [this, &accounts](const std::string& side) {
         return std::vector<std::string>{"-o",
                                         Path(side + "/res.csv"),
                                         "--register",
@@ -129,7 +133,13 @@ TEST_F(BookCliTest, ClosedWeekPaysAsBatchPaysItsRoster) {
                                         "--pdf-each",
                                         Path(side + "/each/{Id}.pdf"),
                                         "--payfile-each",
-                                        Path(side + "/each/{Id}.PT7")};
+                                        Path(side + "/each/{Id}.PT7"),
+                                        "--journal",
+                                        Path(side + "/journal.csv"),
+                                        "--accounts",
+                                        accounts,
+                                        "--journal-format",
+                                        "gnucash"};
     };
     std::vector<std::string> book{"book", "week", "pay", Book(), "--date", "2026-12-18"};
     std::vector<std::string> batch{"batch", Path("week.csv"), "--key",
@@ -145,11 +155,12 @@ TEST_F(BookCliTest, ClosedWeekPaysAsBatchPaysItsRoster) {
     const ProcessResult batched = Cli(batch);
     ASSERT_EQ(batched.ExitStatus, 0) << batched.Err;
 
-    for (const char* file : {"res.csv", "reg.csv", "each/1001.PT7", "each/1020.PT7"})
+    for (const char* file : {"res.csv", "reg.csv", "journal.csv", "each/1001.PT7", "each/1020.PT7"})
         EXPECT_EQ(ReadFile(Path(std::string("book/") + file)),
                   ReadFile(Path(std::string("batch/") + file)))
             << file;
     EXPECT_EQ(Lines(ReadFile(Path("book/res.csv"))).size(), 21u);
+    EXPECT_THAT(ReadFile(Path("book/journal.csv")), HasSubstr("\n2026-12-18,payroll-2026-12-18,"));
     EXPECT_EQ(Listing(Path("book/each")), Listing(Path("batch/each")));
     EXPECT_EQ(Listing(Path("book/each")).size(), 40u);
     // A PDF holds the time it was made; its pages' text must agree.

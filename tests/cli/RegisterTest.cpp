@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"GroupByWithoutRegister",
                     {"batch", "ROSTER", "--group-by", "Dept"},
-                    "--group-by needs --register"},
+                    "--group-by needs --register or --journal"},
         RefusedCase{"RegisterWithCheck",
                     {"batch", "--check", "ROSTER", "--register", "OLD"},
                     "--check writes nothing: --register cannot go with it"},
