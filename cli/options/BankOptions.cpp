@@ -24,8 +24,8 @@ bool ReadTwoDigits(const std::string& text, std::size_t at, int most, int& value
 }
 
 Problem SetCreated(ArgumentReading& reading, const std::string& value) {
-    const Problem bad = "--ach-created " + Quoted(value) +
-                        " is not a time written YYYY-MM-DDTHH:MM (2026-12-16T09:30)";
+    Problem bad = "--ach-created " + Quoted(value) +
+                  " is not a time written YYYY-MM-DDTHH:MM (2026-12-16T09:30)";
     const std::size_t at = value.find('T');
     TDate date{};
     BankTime created;

@@ -40,8 +40,8 @@ std::vector<std::string> Records(const std::string& text, const char* end = "\n"
 // Employee i's routing number: a bank of its own every 7 employees, each
 // with a valid check digit, some with leading zeros.
 std::string Routing(int i) {
-    const char* const Banks[] = {"091000019", "021000021", "011000015", "026009593",
-                                 "121000358", "071000013", "111000025"};
+    constexpr const char* Banks[] = {"091000019", "021000021", "011000015", "026009593",
+                                     "121000358", "071000013", "111000025"};
     return Banks[i % 7];
 }
 

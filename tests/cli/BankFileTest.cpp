@@ -278,25 +278,25 @@ TEST_F(BankFile, CheckListsEveryBankProblem) {
                                     "E4,Di,40,20,1,0,,,\n"
                                     "E567890123456789,Ed,40,20,1,0,021000021,123456789,savings\n");
     const ProcessResult result = Cli({"batch", "--check", roster, "--key", "Id"});
-    const auto listedOf = [&roster](const std::vector<std::string>& findings) {
+    // Each line of `findings` as the check lists it.
+    const auto listedOf = [&roster](const std::string& findings) {
         std::string listed;
-        for (const std::string& finding : findings) listed += roster + finding + "\n";
+        for (const std::string& finding : Lines(findings)) listed += roster + finding + "\n";
         return listed;
     };
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Out,
-              listedOf({":2: RoutingNumber: a routing number is 9 digits, not 8 characters",
-                        ":3: AccountNumber: the account number ****2.34 holds a character "
-                        "other than a digit, a letter, a blank or a hyphen",
-                        ":3: AccountType: \"current\" is no account type: checking or "
-                        "savings, in any case",
-                        ":3: Name: \"\xE6\x9D\x8E\" holds no ASCII letter, which the bank "
-                        "file's name needs",
-                        ":4: RoutingNumber: empty, while the row's other bank details are "
-                        "given",
-                        ":4: AccountType: empty, while the row's other bank details are given",
-                        ":6: Id: the key \"E567890123456789\" has 16 characters; the bank "
-                        "file names an employee in at most 15"}));
+              listedOf(":2: RoutingNumber: a routing number is 9 digits, not 8 characters\n"
+                       ":3: AccountNumber: the account number ****2.34 holds a character other "
+                       "than a digit, a letter, a blank or a hyphen\n"
+                       ":3: AccountType: \"current\" is no account type: checking or savings, in "
+                       "any case\n"
+                       ":3: Name: \"\xE6\x9D\x8E\" holds no ASCII letter, which the bank file's "
+                       "name needs\n"
+                       ":4: RoutingNumber: empty, while the row's other bank details are given\n"
+                       ":4: AccountType: empty, while the row's other bank details are given\n"
+                       ":6: Id: the key \"E567890123456789\" has 16 characters; the bank file "
+                       "names an employee in at most 15\n"));
 }
 
 struct ConfigCase {
