@@ -185,6 +185,35 @@ TEST_F(BankFile, ABadBankDetailLeavesEveryOutputAsItWas) {
         EXPECT_EQ(ReadFile(Path(name)), "old\n") << name;
 }
 
+// A bank file that cannot be written, or that is another output, leaves
+// the results unwritten too.
+TEST_F(BankFile, ABankFileNotWrittenLeavesNoResults) {
+    WriteFile("results.csv", "old\n");
+    const std::string row = "E1,Ada,40,20,1,0,021000021,123456789,checking\n";
+    std::vector<std::string> arguments{"batch",
+                                       WriteFile("roster.csv", KHeader + row),
+                                       "--key",
+                                       "Id",
+                                       "--date",
+                                       KPayDate,
+                                       "--ach-created",
+                                       KCreated,
+                                       "-o",
+                                       Path("results.csv"),
+                                       "--ach-config",
+                                       WriteFile("bank.conf", KConfig),
+                                       "--ach"};
+    arguments.push_back(Path("gone/pay.ach"));
+    const ProcessResult unwritable = Cli(arguments);
+    EXPECT_EQ(unwritable.ExitStatus, 1);
+    EXPECT_THAT(unwritable.Err, HasSubstr("gone/pay.ach"));
+    arguments.back() = Path("results.csv");
+    const ProcessResult clash = Cli(arguments);
+    EXPECT_EQ(clash.ExitStatus, 2);
+    EXPECT_THAT(clash.Err, HasSubstr("the bank file"));
+    EXPECT_EQ(ReadFile(Path("results.csv")), "old\n");
+}
+
 TEST_F(BankFile, IsTheOwnersAloneOverAFileAnyoneCouldRead) {
     WriteFile("pay.ach", "old\n");
     ASSERT_EQ(::chmod(Path("pay.ach").c_str(), 0644), 0);
