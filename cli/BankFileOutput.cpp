@@ -24,7 +24,9 @@ BankFileOutput BankFileOf(const Invocation& invocation) {
 }
 
 std::string BankConfigFaultText(const RunOutcome& outcome) {
-    if (outcome.Error) return CannotRead(outcome.Path, outcome.Error);
+    if (outcome.Error)
+        return "cannot read the bank file's config " + Quoted(outcome.Path) + ": " +
+               outcome.Error.message();
     const std::string at = outcome.Line > 0 ? ":" + std::to_string(outcome.Line) : "";
     return Escaped(outcome.Path) + at + ": " + outcome.What;
 }
