@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bankfile/BankDate.h"
 #include "journal/JournalWriters.h"
 #include "payrun/Problem.h"
 #include "payrun/RunSettings.h"
@@ -73,6 +74,14 @@ struct Invocation {
     JournalFormat JournalLayout = JournalFormat::Csv;  // batch --journal-format
     TotalsRows Totals = TotalsRows::Refused;           // batch --skip-totals, --no-totals-check
     RosterText Text = RosterText::Utf8;                // batch --encoding: the roster's text
+    // batch and book week pay --ach FILE: the bank file, from --ach-config
+    // CONFIG, told apart by --ach-file-id and dated --ach-created (none:
+    // now); --ach-prenote: prenotes instead of credits.
+    std::optional<std::string> Ach;
+    std::optional<std::string> AchConfig;
+    char AchFileId = 'A';
+    std::optional<BankTime> AchCreated;
+    bool AchPrenote = false;
 
     // The book's commands: File is the BOOK, OtherFile the ROSTER imported.
     std::optional<std::string> Company;    // book new --company NAME

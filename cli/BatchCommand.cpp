@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/AccountsInput.h"
+#include "cli/BankFileOutput.h"
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
 #include "cli/Messages.h"
@@ -40,6 +41,7 @@ int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string
     outputs.ReportEach = invocation.PdfEach;
     outputs.PayFileEach = invocation.PayFileEach;
     outputs.Drawing = pages;
+    if (invocation.Ach) outputs.BankFile = BankFileOf(invocation);
     BatchProgress progress(toStandardOutput ? nullptr : outputs.Results->c_str());
     plan.Progress.RowPaid = [&progress](long rows) { progress.Row(rows); };
     const std::string rosterName = RosterName(rosterPath);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bankfile/BankDetails.h"
 #include "book/BookVerify.h"
 #include "book/EmployeeImport.h"
 #include "book/EmployeeList.h"
@@ -17,6 +18,7 @@
 #include "cli/RosterInput.h"
 #include "cli/StandardOutput.h"
 #include "engine/ValueTable.h"
+#include "payrun/BankColumns.h"
 #include "payrun/JsonText.h"
 #include "payrun/ValueViews.h"
 
@@ -49,11 +51,17 @@ int Import(Book& book, const Invocation& invocation) {
     return ExitSuccess;
 }
 
-std::vector<std::string> EmployeeCells(const StandingEmployee& employee) {
+// The cells under the header's `names`; a listing shows an account only
+// masked, as a message does.
+std::vector<std::string> EmployeeCells(const StandingEmployee& employee,
+                                       const std::vector<std::string>& names) {
     std::vector<std::string> cells{employee.Key};
     cells.insert(cells.end(), employee.Cells.begin(), employee.Cells.end());
     for (const double input : employee.Inputs) cells.push_back(NumberText(input));
     cells.emplace_back(employee.Active ? "1" : "0");
+    for (std::size_t i = 0; i < cells.size() && i < names.size(); ++i)
+        if (names[i] == AccountNumberColumn && !cells[i].empty())
+            cells[i] = MaskedAccount(cells[i]);
     return cells;
 }
 
@@ -76,7 +84,7 @@ void AppendCsvLine(std::string& csv, const std::vector<std::string>& cells) {
 // One object per employee: the cells as strings, the inputs as numbers.
 void AppendJsonObject(std::string& json, const std::vector<std::string>& names,
                       const StandingEmployee& employee) {
-    const std::vector<std::string> cells = EmployeeCells(employee);
+    const std::vector<std::string> cells = EmployeeCells(employee, names);
     json += '{';
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i) json += ',';
@@ -149,8 +157,10 @@ int RunBookEmployees(const Invocation& invocation) {
         return ExitSuccess;
     }
     std::string csv;
-    AppendCsvLine(csv, EmployeeHeader(*book));
-    for (const StandingEmployee& employee : employees) AppendCsvLine(csv, EmployeeCells(employee));
+    const std::vector<std::string> names = EmployeeHeader(*book);
+    AppendCsvLine(csv, names);
+    for (const StandingEmployee& employee : employees)
+        AppendCsvLine(csv, EmployeeCells(employee, names));
     WriteStandardOutput(csv);
     return ExitSuccess;
 }

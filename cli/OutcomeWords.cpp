@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/BankFileOutput.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/RosterInput.h"
@@ -73,6 +74,10 @@ int SayEnd(const RunOutcome& outcome, const std::string& path) {
             return Say(atLine + TooLargeForRegister(outcome.Slot), ExitUsage);
         case RunOutcome::EmployeeFilesFailed:
             return Say(outcome.What, outcome.NamesRefused ? ExitUsage : ExitFailure);
+        case RunOutcome::BankConfigFault:
+            return Say(BankConfigFaultText(outcome), outcome.Error ? ExitFailure : ExitUsage);
+        case RunOutcome::BankDateRefused:
+            return Say(outcome.What, ExitUsage);
     }
     return ExitFailure;
 }

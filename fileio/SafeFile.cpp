@@ -62,7 +62,8 @@ std::error_code Lock(int fd) {
 
 }  // namespace
 
-SafeFile::SafeFile(std::string path) : error_(Begin(std::move(path))) {}
+SafeFile::SafeFile(std::string path, std::optional<mode_t> mode)
+    : fixedMode_(mode), error_(Begin(std::move(path))) {}
 
 SafeFile::~SafeFile() { Abandon(); }
 
@@ -107,7 +108,7 @@ std::error_code SafeFile::Begin(std::string target) {
     if (const std::error_code error =
             OpenWithoutBlocking(directory_.Get(), name_.c_str(), WriteFlags, inPlace))
         return error;
-    keptMode_ = old.st_mode & 07777 & ~SetIdBits;
+    keptMode_ = fixedMode_ ? *fixedMode_ : old.st_mode & 07777 & ~SetIdBits;
     const std::error_code error = BeginReplace(&old);
     if (error != SystemError(EACCES) && error != SystemError(EPERM)) return error;
     inPlaceReason_ = error;
@@ -129,7 +130,7 @@ std::error_code SafeFile::BeginInPlace(FileDescriptor inPlace) {
 // one (`old`). Fails with EACCES when the folder cannot be written and EPERM
 // when the owner or group cannot be kept, having left nothing behind.
 std::error_code SafeFile::BeginReplace(const struct stat* old) {
-    const mode_t mode = old ? keptMode_ : 0666;
+    const mode_t mode = old ? keptMode_ : fixedMode_.value_or(0666);
     RemoveStaleFreshFiles(directory_.Get());
     if (const std::error_code error = CreateTemporary(mode)) return error;
     way_ = Way::Replace;
@@ -315,7 +316,8 @@ std::error_code SafeFile::Overwrite() {
     const StopSignalsHeld held;
     const int fd = file_.Get();
     struct stat status;
-    if (::fstat(fd, &status) == 0 && (status.st_mode & SetIdBits) != 0)
+    if (::fstat(fd, &status) == 0 && ((status.st_mode & SetIdBits) != 0 ||
+                                      (fixedMode_ && (status.st_mode & 07777) != keptMode_)))
         (void)::fchmod(fd, keptMode_);
     const auto length = static_cast<off_t>(written_);
     if (const std::error_code error = CopyStaged(staged_.Get(), fd, length)) return error;
@@ -346,8 +348,9 @@ void SafeFile::Abandon() {
     if (!error_) error_ = SystemError(EBADF);
 }
 
-std::error_code WriteFileSafely(std::string path, std::string_view bytes) {
-    SafeFile file(std::move(path));
+std::error_code WriteFileSafely(std::string path, std::string_view bytes,
+                                std::optional<mode_t> mode) {
+    SafeFile file(std::move(path), mode);
     file.Append(bytes);
     return file.Commit();
 }

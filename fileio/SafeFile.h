@@ -44,6 +44,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -70,8 +71,10 @@ class SafeFile {
   public:
     // Prepares the new content of the file at `path`, creating the file if
     // needed. A path that cannot be written (a directory, a read-only file,
-    // a missing folder, ...) fails here, before any byte is appended.
-    explicit SafeFile(std::string path);
+    // a missing folder, ...) fails here, before any byte is appended. With a
+    // `mode`, the file has those permission bits whatever it had before
+    // (less the umask when new), for a content only its owner may read.
+    explicit SafeFile(std::string path, std::optional<mode_t> mode = std::nullopt);
     // Abandons a content that was not committed.
     ~SafeFile();
     SafeFile(const SafeFile&) = delete;
@@ -142,12 +145,14 @@ class SafeFile {
     Obstacle blocker_;
     // Why the target is not replaced: the answer where it cannot be reserved.
     std::error_code inPlaceReason_;
-    mode_t keptMode_ = 0;  // the target's permission bits, set-ID bits cleared
-    size_t written_ = 0;   // bytes appended
+    mode_t keptMode_ = 0;              // the target's permission bits, set-ID bits cleared
+    std::optional<mode_t> fixedMode_;  // the bits the file gets whatever it had
+    size_t written_ = 0;               // bytes appended
     std::unique_ptr<BackgroundFlush> flushAhead_;  // a long fresh file's
     std::error_code error_;
 };
 
 // Writes `bytes` as the whole content of the file at `path` through a
 // SafeFile. Returns the failure that says why the old content stays, if any.
-std::error_code WriteFileSafely(std::string path, std::string_view bytes);
+std::error_code WriteFileSafely(std::string path, std::string_view bytes,
+                                std::optional<mode_t> mode = std::nullopt);

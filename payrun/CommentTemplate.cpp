@@ -1,5 +1,6 @@
 #include "payrun/CommentTemplate.h"
 
+#include "payrun/BankColumns.h"
 #include "payrun/MessageText.h"
 #include "text/Blanks.h"
 
@@ -54,6 +55,9 @@ Problem CommentTemplate::Bind(const std::vector<std::string_view>& names,
     for (Piece& piece : pieces_) {
         if (!piece.Placeholder) continue;
         const std::string_view name = std::string_view(names_).substr(piece.Start, piece.Length);
+        if (IsSecretBankColumn(name))
+            return "{" + std::string(name) +
+                   "} would put a bank detail into the text; only the bank file holds it";
         std::size_t column = 0;
         while (column < names.size() && names[column] != name) ++column;
         if (column == names.size()) return "the roster has no column " + Quoted(name);

@@ -12,6 +12,8 @@
 #include "fileio/OpenForReading.h"
 #include "fileio/SafeFile.h"
 #include "fileio/StopSignals.h"
+#include "payrun/BankFileSink.h"
+#include "payrun/BankRun.h"
 #include "payrun/PlannedCheck.h"
 #include "payrun/Register.h"
 #include "payrun/RegisterAhead.h"
@@ -86,6 +88,7 @@ class PlannedRun {
         if (!outputs_.Any()) return CheckPlanned(*records_, plan_);
         if (Problem problem = CheckSeparateFiles(rosterFd_, RosterPath(), SingleOutputs()))
             return Outcome(RunOutcome::FilesClash, 0, std::move(*problem));
+        if (RunOutcome bank = ReadyBankFile(); Failed(bank)) return bank;
         RosterRun roster(*records_, plan_.Settings, drawing_ != nullptr);
         if (RunOutcome begun = Begin(roster); Failed(begun)) return begun;
         if (RunOutcome paid = Pay(roster); Failed(paid)) return paid;
@@ -132,7 +135,41 @@ class PlannedRun {
         if (outputs_.Pages) outputs.push_back({"the reports", *outputs_.Pages});
         if (outputs_.Register) outputs.push_back({"the register", *outputs_.Register});
         if (outputs_.Journal) outputs.push_back({"the journal", outputs_.Journal->Path});
+        if (outputs_.BankFile) outputs.push_back({"the bank file", outputs_.BankFile->Path});
         return outputs;
+    }
+
+    // The bank file's config read and its effective date allowed, before
+    // the roster's header.
+    RunOutcome ReadyBankFile() {
+        if (!outputs_.BankFile) return {};
+        if (std::optional<RunOutcome> refused =
+                ReadBankConfig(outputs_.BankFile->ConfigPath, bankConfig_.emplace()))
+            return std::move(*refused);
+        if (std::optional<std::string> problem =
+                EffectiveDateProblem(plan_.Date, outputs_.BankFile->Created))
+            return Outcome(RunOutcome::BankDateRefused, 0, std::move(*problem));
+        return {};
+    }
+
+    // The bank file's columns found in the header, and the key that names
+    // each employee to the bank.
+    RunOutcome BindBankFile(const RosterRun& roster) {
+        if (!outputs_.BankFile) return {};
+        const std::optional<std::size_t> key =
+            plan_.Key ? ColumnNamed(roster.ColumnNames(), *plan_.Key) : std::nullopt;
+        bankCells_.Bind(roster.HeaderCells(), key);
+        std::optional<std::string> problem = bankCells_.Missing();
+        if (!problem && !key)
+            problem = "the bank file names each employee by their key: the run needs a key column";
+        if (problem)
+            return Outcome(RunOutcome::HeaderFault, roster.HeaderLine(), std::move(*problem));
+        const BankFileOutput& output = *outputs_.BankFile;
+        bank_.emplace(
+            *bankConfig_,
+            AchHeader{output.Created, output.Modifier, BankDateOf(plan_.Date), output.Prenote},
+            bankCells_, plan_.Progress.LeftOut);
+        return {};
     }
 
     // The header read, the key, the register's group column and the
@@ -141,6 +178,7 @@ class PlannedRun {
         if (RunOutcome header = HeaderOutcome(roster.ReadHeader()); Failed(header)) return header;
         if (!rules_.Bind(roster.HeaderCells()))
             return Outcome(RunOutcome::KeyUnknown, 0, *plan_.Key);
+        if (RunOutcome bank = BindBankFile(roster); Failed(bank)) return bank;
         if (outputs_.Register || outputs_.Journal) {
             std::optional<std::size_t> groupColumn;
             if (RunOutcome group = FindGroupColumn(roster, groupColumn); Failed(group))
@@ -201,6 +239,10 @@ class PlannedRun {
             const SafeFile& file = journalFile_.emplace(path == "-" ? "/dev/stdout" : path);
             if (file.Error()) return JournalFailed(file.Error());
         }
+        if (outputs_.BankFile) {
+            const SafeFile& file = bankFile_.emplace(outputs_.BankFile->Path, 0600);
+            if (file.Error()) return BankFileFailed(file.Error());
+        }
         if (resultsFile_) {
             results_ = &ownResults_.emplace(*resultsFile_);
         } else if (outputs_.Results) {
@@ -224,6 +266,7 @@ class PlannedRun {
         if (totals_) sinks.push_back(&*totals_);
         if (deductions_) sinks.push_back(&*deductions_);
         if (RowSink* const sink = files_.Sink()) sinks.push_back(sink);
+        if (bank_) sinks.push_back(&*bank_);
         const RosterOutcome paid = roster.PayRows(*results_, pages_, plan_.Date, &rules_, sinks,
                                                   {plan_.Progress.RowPaid, plan_.Progress.LeftOut});
         switch (paid.Kind) {
@@ -239,6 +282,7 @@ class PlannedRun {
                 if (cancel && sinks[paid.Sink] == &*cancel) return Outcome(RunOutcome::Cancelled);
                 if (totals_ && sinks[paid.Sink] == &*totals_) return TooLarge();
                 if (deductions_ && sinks[paid.Sink] == &*deductions_) return DeductionsTooLarge();
+                if (bank_ && sinks[paid.Sink] == &*bank_) return BankRefused();
                 return Outcome(RunOutcome::EmployeeFileRefused, paid.Line, files_.SinkFailure());
             default: {
                 RunOutcome outcome = Outcome(RunOutcome::RowFault, paid.Line, paid.What);
@@ -247,6 +291,15 @@ class PlannedRun {
                 return outcome;
             }
         }
+    }
+
+    RunOutcome BankRefused() const {
+        const Finding& problem = bank_->Problem();
+        RunOutcome outcome = Outcome(RunOutcome::RowFault, problem.Line, problem.What);
+        outcome.Column = problem.Column;
+        // The check lists every bad bank cell, not an amount too large.
+        outcome.Checkable = problem.Column >= 0;
+        return outcome;
     }
 
     RunOutcome TooLarge() {
@@ -282,6 +335,10 @@ class PlannedRun {
                           [this](std::string_view piece) { registerFile_->Append(piece); });
             if (const std::error_code error = registerFile_->Prepare())
                 return RegisterFailed(error);
+        }
+        if (bankFile_) {
+            bankFile_->Append(bank_->File().Text());
+            if (const std::error_code error = bankFile_->Prepare()) return BankFileFailed(error);
         }
         return FinishJournal();
     }
@@ -331,6 +388,9 @@ class PlannedRun {
         if (journalFile_) {
             if (const std::error_code error = journalFile_->Commit()) return JournalFailed(error);
         }
+        if (bankFile_) {
+            if (const std::error_code error = bankFile_->Commit()) return BankFileFailed(error);
+        }
         if (const auto refused = files_.Commit()) return FilesFailed(*refused);
         return {};
     }
@@ -347,6 +407,11 @@ class PlannedRun {
     RunOutcome JournalFailed(const std::error_code& error) const {
         return OutputFailed(RunOutputKind::Journal, outputs_.Journal->Path, error,
                             journalFile_->Blocker());
+    }
+
+    RunOutcome BankFileFailed(const std::error_code& error) const {
+        return OutputFailed(RunOutputKind::BankFile, outputs_.BankFile->Path, error,
+                            bankFile_->Blocker());
     }
 
     RunOutcome ResultsFailed(const std::error_code& error) const {
@@ -375,6 +440,10 @@ class PlannedRun {
     std::optional<SafeFile> registerFile_;
     std::optional<DeductionsTaken> deductions_;
     std::optional<SafeFile> journalFile_;
+    std::optional<AchConfig> bankConfig_;
+    BankCells bankCells_;
+    std::optional<BankFileSink> bank_;
+    std::optional<SafeFile> bankFile_;
 };
 
 }  // namespace

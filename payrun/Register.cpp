@@ -1,6 +1,7 @@
 #include "payrun/Register.h"
 
 #include "payfile/LfNumber.h"
+#include "payrun/BankColumns.h"
 #include "payrun/MessageText.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/RosterRow.h"
@@ -96,6 +97,9 @@ std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
 
 Problem GroupColumnProblem(const std::vector<RosterColumn>& columns, std::size_t index,
                            std::string_view name) {
+    if (IsBankColumn(name))
+        return "--group-by " + Quoted(name) +
+               " is a bank detail, which only the bank file holds, never the register";
     if (index < columns.size() && columns[index].Kind == RosterColumn::Carried) return std::nullopt;
     return "--group-by " + Quoted(name) +
            " is not a carried column: the register is grouped by a column carried through, "

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "payfile/LfNumber.h"
+#include "payrun/BankColumns.h"
 #include "payrun/JsonText.h"
 #include "payrun/MessageText.h"
 #include "payrun/PrintedText.h"
@@ -44,13 +45,16 @@ Problem ResultsWriter::Choose(const std::vector<std::string_view>& names,
     fields_.clear();
     if (layout_.Columns.empty()) {
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (columns[i].Kind == RosterColumn::Carried)
+            if (columns[i].Kind == RosterColumn::Carried && !IsBankColumn(names[i]))
                 fields_.push_back({static_cast<int>(i), -1, std::string(names[i]), {}});
         for (int slot = 0; slot < ValueCount; ++slot)
             fields_.push_back({-1, slot, ValueIndexName(slot), {}});
         return std::nullopt;
     }
     for (const std::string& name : layout_.Columns) {
+        if (IsBankColumn(name))
+            return "--columns names " + Quoted(name) +
+                   ", a bank detail, which only the bank file holds";
         const int cell = ColumnNamed(names, columns, name, RosterColumn::Carried);
         const int slot = ValueIndexFromName(name);
         if (cell >= 0 && slot >= 0)

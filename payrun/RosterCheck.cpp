@@ -74,6 +74,7 @@ void RosterCheck::CheckRow(std::vector<Finding>& findings) {
         findings.push_back(std::move(problem));
     }
     AddTextWarnings(findings);
+    AddBankProblems(findings);
     if (paid) {
         fractions_.Add(line, row_.Values());
         texts_.clear();
@@ -118,9 +119,21 @@ RosterCheck::Step RosterCheck::CheckHeader(std::vector<Finding>& findings) {
         findings.push_back({roster_.Line(), false, "--comment: " + *problem});
         return More;
     }
-    if (!key_ || key_->Bind(names)) return More;
+    const bool keyFound = !key_ || key_->Bind(names);
+    bank_.Bind(names, key_ && keyFound ? std::optional<std::size_t>(key_->Column()) : std::nullopt);
+    if (keyFound) return More;
     stopped_ = true;
     return UnknownKey;
+}
+
+void RosterCheck::AddBankProblems(std::vector<Finding>& findings) {
+    if (!bank_.Any()) return;
+    problems_.clear();
+    bank_.Read(roster_.Cells(), bankEntry_, problems_);
+    for (Finding& problem : problems_) {
+        problem.Line = roster_.Line();
+        findings.push_back(std::move(problem));
+    }
 }
 
 // Each carried cell that is not UTF-8 text and has no finding of its own.

@@ -1,11 +1,10 @@
 #pragma once
 // A roster read whole and paid nowhere, for batch --check: every problem
 // that would stop a run, and the warnings a payroll clerk wants before
-// paying, handed out record by record. A carried cell or name that is not
-// UTF-8 text is a warning: the check does not know whether a run will read
-// it as text. Memory stays flat however long the roster is but for the
-// keys seen, to find a key twice, and the state tax rates, whose warnings
-// follow the last row.
+// paying, handed out record by record, every bad bank detail among them. A carried cell or name
+// that is not UTF-8 text is a warning: the check does not know whether a run will read it as text.
+// Memory stays flat however long the roster is but for the keys seen, to find a key twice, and the
+// state tax rates, whose warnings follow the last row.
 
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "payrun/BankCells.h"
 #include "payrun/Finding.h"
 #include "payrun/KeyRule.h"
 #include "payrun/RosterColumns.h"
@@ -65,6 +65,8 @@ class RosterCheck {
     bool CheckTotals(std::vector<Finding>& findings);
     void CheckRow(std::vector<Finding>& findings);
     void AddTextWarnings(std::vector<Finding>& findings) const;
+    // Each problem of the row's bank details, when the roster has any.
+    void AddBankProblems(std::vector<Finding>& findings);
     // The roster column of StateTaxPercent, -1 when none feeds it.
     int StateTaxColumn() const;
 
@@ -81,4 +83,6 @@ class RosterCheck {
     StateTaxFractions fractions_;
     std::vector<Finding> problems_;
     std::vector<std::string> texts_;
+    BankCells bank_;
+    AchEntry bankEntry_;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/ValueTable.h"
 #include "payfile/PayFileFormat.h"
+#include "payrun/BankColumns.h"
 #include "payrun/InputLookalike.h"
 #include "payrun/MessageText.h"
 #include "payrun/WayOut.h"
@@ -178,6 +179,8 @@ class HeaderReader {
                    " is a calculated result, not an input (a results file is not a roster)";
         if (slot >= 0) return Feed(i, slot);
         if (name == CommentColumn) return Feed(i, CommentSlot);
+        // Bank details feed no input, whatever their words.
+        if (IsBankColumn(name)) return Carry(name);
         if (const std::string_view meant = MeantName(name); !meant.empty())
             return "the column " + Quoted(name) + " is no roster column; did you mean " +
                    Quoted(meant) + "?";

@@ -10,7 +10,7 @@
 #include "fileio/SafeFile.h"
 
 // The files of a run, to name the one that failed.
-enum class RunOutputKind { Results, Pages, Register, Journal };
+enum class RunOutputKind { Results, Pages, Register, Journal, BankFile };
 
 struct RunOutcome {
     enum Kind {
@@ -30,6 +30,10 @@ struct RunOutcome {
         // The files of one employee each cannot be written: `What`;
         // `NamesRefused` when none was written because of their names.
         EmployeeFilesFailed,
+        // The bank file's config at `Path` cannot be read (`Error`), or its
+        // `Line` (0 for a key missing) is refused: `What`, naming the key.
+        BankConfigFault,
+        BankDateRefused,  // the plan's date cannot be the bank file's effective date: `What`
     };
     Kind Kind = Done;
     long Line = 0;

@@ -16,6 +16,7 @@
 #include <string>
 #include <variant>
 
+#include "bankfile/BankDate.h"
 #include "fileio/OutputBuffer.h"
 #include "journal/JournalLines.h"
 #include "journal/JournalWriters.h"
@@ -55,6 +56,17 @@ struct JournalOutput {
     JournalFormat Format = JournalFormat::Csv;
 };
 
+// The bank's direct-deposit file of the run's net pay, effective on the
+// plan's Date: written mode 0600, as it holds bank details, from the
+// originator's config at ConfigPath (bankfile/AchConfig.h).
+struct BankFileOutput {
+    std::string Path;
+    std::string ConfigPath;
+    BankTime Created;
+    char Modifier = 'A';
+    bool Prenote = false;  // zero-dollar prenotes for every row with bank details
+};
+
 // The files a run writes; each is written whole, or not at all, and all of
 // them together.
 struct RunOutputs {
@@ -68,11 +80,12 @@ struct RunOutputs {
     // The name templates of the files of one employee each.
     std::optional<std::string> ReportEach;
     std::optional<std::string> PayFileEach;
+    std::optional<BankFileOutput> BankFile;
     // Draws the reports, for Pages and ReportEach.
     ReportPages* Drawing = nullptr;
 
     bool Any() const {
-        return Results || Pages || Register || Journal || ReportEach || PayFileEach;
+        return Results || Pages || Register || Journal || ReportEach || PayFileEach || BankFile;
     }
 };
 

@@ -1,7 +1,9 @@
 #include "rosterstore/RosterTable.h"
 
+#include "bankfile/BankDetails.h"
 #include "engine/ReadNumber.h"
 #include "engine/TextRules.h"
+#include "payrun/BankColumns.h"
 #include "text/Blanks.h"
 
 namespace {
@@ -59,7 +61,12 @@ std::string RosterTable::Text(RowIndex row, std::size_t column) const {
     if (shown.Kind == ShownColumn::Value && roster_.Paid(row))
         return ReportValueText(shown.Index,
                                roster_.Values(row)[static_cast<std::size_t>(shown.Index)]);
-    return std::string(WrittenText(row, column));
+    const std::string_view written = WrittenText(row, column);
+    // The window shows an account, and copies it, only masked.
+    if (shown.Kind == ShownColumn::Carried && Header(column) == AccountNumberColumn &&
+        !written.empty())
+        return MaskedAccount(written);
+    return std::string(written);
 }
 
 bool RosterTable::CellNumber(RowIndex row, std::size_t column, double& number) const {

@@ -31,10 +31,10 @@ class RosterTable {
     // Comment column and the unnamed ones are not shown.
     int ShownColumnOf(int rosterColumn) const;
 
-    // What the cell shows: a carried cell as written; a paid row's value as
-    // the stub prints it (ReportValueText, whose rule the slots the stub
-    // leaves out follow too); for a row not paid, an input's cell as
-    // written and no result.
+    // What the cell shows: a carried cell as written, but an AccountNumber
+    // masked (****6789); a paid row's value as the stub prints it
+    // (ReportValueText, whose rule the slots the stub leaves out follow
+    // too); for a row not paid, an input's cell as written and no result.
     std::string Text(RowIndex row, std::size_t column) const;
     // The cell as written, for a carried cell or an unpaid row's input; a
     // paid row's value has none.

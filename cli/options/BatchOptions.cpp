@@ -2,6 +2,7 @@
 // (--check's, the register's, standard output's), and its help.
 
 #include "cli/Messages.h"
+#include "cli/options/BankOptions.h"
 #include "cli/options/CommandTable.h"
 #include "cli/options/CommonRules.h"
 #include "cli/options/FieldSetters.h"
@@ -80,6 +81,7 @@ Problem Complete(ArgumentReading& reading) {
     if (Problem problem = TotalsChoices(reading)) return problem;
     if (Problem problem = JournalChoices(reading)) return problem;
     if (Problem problem = OutputChoices(invocation)) return problem;
+    if (Problem problem = BankChoices(reading, false)) return problem;
     return CheckComment(reading);
 }
 
@@ -303,7 +305,8 @@ std::string Help() {
            "                  with --strict\n"
            "  --no-totals-check\n"
            "                  pays such rows as any other, for a roster with an employee\n"
-           "                  so named; it cannot go with --skip-totals\n"
+           "                  so named; it cannot go with --skip-totals\n" +
+           BankOptionsHelp() +
            "  -h, --help      shows this help\n"
            "\n"
            "--check reads the whole roster, pays nothing and writes nothing (so -o,\n"
@@ -340,32 +343,35 @@ const CommandTable& BatchOptions() {
     static const CommandTable Table{
         Command::Batch,
         "batch",
-        {HelpOption,
-         {'o', nullptr, Takes::Value, Repeat::Never, KeepValue<&Invocation::Output>},
-         {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&Invocation::Pdf>},
-         {0, "comment", Takes::Value, Repeat::Never, KeepComment},
-         {0, "map", Takes::Value, Repeat::Allowed, AddColumnMap},
-         {0, "carry", Takes::Value, Repeat::Allowed, AppendValue<&Invocation::CarriedColumns>},
-         {0, "date", Takes::Value, Repeat::Never, SetDate},
-         {0, "check", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Check>},
-         {0, "strict", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Strict>},
-         {0, "key", Takes::Value, Repeat::Never, KeepValue<&Invocation::Key>},
-         {0, "register", Takes::Value, Repeat::Never, KeepValue<&Invocation::Register>},
-         {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&Invocation::GroupBy>},
-         {0, "journal", Takes::Value, Repeat::Never, KeepValue<&Invocation::Journal>},
-         {0, "accounts", Takes::Value, Repeat::Never, KeepValue<&Invocation::Accounts>},
-         {0, "journal-format", Takes::Value, Repeat::Never, SetJournalFormat},
-         {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PdfEach>},
-         {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PayFileEach>},
-         {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
-         {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
-         {0, "columns", Takes::Value, Repeat::Never, SetColumns},
-         {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter},
-         {0, "skip-totals", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::LeftOut>},
-         {0, "no-totals-check", Takes::NoValue, Repeat::Allowed, TakeTotalsRows<TotalsRows::Paid>},
-         {0, "encoding", Takes::Value, Repeat::Never, SetEncoding},
-         {0, "spreadsheet-numbers", Takes::NoValue, Repeat::Allowed,
-          RaiseFlag<&Invocation::SpreadsheetNumbers>}},
+        WithBankOptions(
+            {HelpOption,
+             {'o', nullptr, Takes::Value, Repeat::Never, KeepValue<&Invocation::Output>},
+             {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&Invocation::Pdf>},
+             {0, "comment", Takes::Value, Repeat::Never, KeepComment},
+             {0, "map", Takes::Value, Repeat::Allowed, AddColumnMap},
+             {0, "carry", Takes::Value, Repeat::Allowed, AppendValue<&Invocation::CarriedColumns>},
+             {0, "date", Takes::Value, Repeat::Never, SetDate},
+             {0, "check", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Check>},
+             {0, "strict", Takes::NoValue, Repeat::Allowed, RaiseFlag<&Invocation::Strict>},
+             {0, "key", Takes::Value, Repeat::Never, KeepValue<&Invocation::Key>},
+             {0, "register", Takes::Value, Repeat::Never, KeepValue<&Invocation::Register>},
+             {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&Invocation::GroupBy>},
+             {0, "journal", Takes::Value, Repeat::Never, KeepValue<&Invocation::Journal>},
+             {0, "accounts", Takes::Value, Repeat::Never, KeepValue<&Invocation::Accounts>},
+             {0, "journal-format", Takes::Value, Repeat::Never, SetJournalFormat},
+             {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PdfEach>},
+             {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PayFileEach>},
+             {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
+             {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
+             {0, "columns", Takes::Value, Repeat::Never, SetColumns},
+             {0, "delimiter", Takes::Value, Repeat::Never, SetDelimiter},
+             {0, "skip-totals", Takes::NoValue, Repeat::Allowed,
+              TakeTotalsRows<TotalsRows::LeftOut>},
+             {0, "no-totals-check", Takes::NoValue, Repeat::Allowed,
+              TakeTotalsRows<TotalsRows::Paid>},
+             {0, "encoding", Takes::Value, Repeat::Never, SetEncoding},
+             {0, "spreadsheet-numbers", Takes::NoValue, Repeat::Allowed,
+              RaiseFlag<&Invocation::SpreadsheetNumbers>}}),
         TakeRoster,
         Complete,
         KUsage,

@@ -1,6 +1,7 @@
 // The tables of the week's commands: book week new, roster, pay, close and
 // variance. pay takes batch's outputs, checked by batch's rules.
 
+#include "cli/options/BankOptions.h"
 #include "cli/options/BookRules.h"
 #include "cli/options/CommandTable.h"
 #include "cli/options/FieldSetters.h"
@@ -38,7 +39,8 @@ Problem CompleteRoster(ArgumentReading& reading) {
 Problem CompletePay(ArgumentReading& reading) {
     if (Problem problem = NeedsBookAndWeek(reading, "book week pay")) return problem;
     if (Problem problem = JournalChoices(reading)) return problem;
-    return OutputChoices(reading.Request);
+    if (Problem problem = OutputChoices(reading.Request)) return problem;
+    return BankChoices(reading, true);
 }
 
 Problem CompleteClose(ArgumentReading& reading) {
@@ -85,10 +87,12 @@ std::string PayHelp() {
            "outputs: -o, --pdf, --pdf-each, --payfile-each, --register, --group-by,\n"
            "--journal, --accounts, --journal-format, --format, --amounts and\n"
            "--columns, as \"batch --help\" tells them; the journal is dated the pay\n"
-           "date. No output may be the book. Paying changes nothing in the book, an\n"
-           "open week's neither.\n"
+           "date, and the bank file of --ach names each employee by the book's key.\n"
+           "No output may be the book. Paying changes nothing in the book, an open\n"
+           "week's neither.\n"
            "\n" +
-           std::string(KWeekOptionsHelp) + "  -h, --help      shows this help\n";
+           std::string(KWeekOptionsHelp) + BankOptionsHelp() +
+           "  -h, --help      shows this help\n";
 }
 
 std::string CloseHelp() {
@@ -165,21 +169,22 @@ const CommandTable& BookWeekPayOptions() {
     static const CommandTable Table{
         Command::BookWeekPay,
         "book week pay",
-        {HelpOption,
-         WeekOption,
-         DateOption,
-         {'o', nullptr, Takes::Value, Repeat::Never, KeepValue<&Invocation::Output>},
-         {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&Invocation::Pdf>},
-         {0, "register", Takes::Value, Repeat::Never, KeepValue<&Invocation::Register>},
-         {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&Invocation::GroupBy>},
-         {0, "journal", Takes::Value, Repeat::Never, KeepValue<&Invocation::Journal>},
-         {0, "accounts", Takes::Value, Repeat::Never, KeepValue<&Invocation::Accounts>},
-         {0, "journal-format", Takes::Value, Repeat::Never, SetJournalFormat},
-         {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PdfEach>},
-         {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PayFileEach>},
-         {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
-         {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
-         {0, "columns", Takes::Value, Repeat::Never, SetColumns}},
+        WithBankOptions(
+            {HelpOption,
+             WeekOption,
+             DateOption,
+             {'o', nullptr, Takes::Value, Repeat::Never, KeepValue<&Invocation::Output>},
+             {0, "pdf", Takes::Value, Repeat::Never, KeepValue<&Invocation::Pdf>},
+             {0, "register", Takes::Value, Repeat::Never, KeepValue<&Invocation::Register>},
+             {0, "group-by", Takes::Value, Repeat::Never, KeepValue<&Invocation::GroupBy>},
+             {0, "journal", Takes::Value, Repeat::Never, KeepValue<&Invocation::Journal>},
+             {0, "accounts", Takes::Value, Repeat::Never, KeepValue<&Invocation::Accounts>},
+             {0, "journal-format", Takes::Value, Repeat::Never, SetJournalFormat},
+             {0, "pdf-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PdfEach>},
+             {0, "payfile-each", Takes::Value, Repeat::Never, KeepValue<&Invocation::PayFileEach>},
+             {0, "format", Takes::Value, Repeat::Never, SetResultsFormat},
+             {0, "amounts", Takes::Value, Repeat::Never, SetAmounts},
+             {0, "columns", Takes::Value, Repeat::Never, SetColumns}}),
         TakeBook,
         CompletePay,
         KPayUsage,

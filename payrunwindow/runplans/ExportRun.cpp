@@ -68,6 +68,8 @@ std::optional<std::string> Failure(const RunOutcome& outcome, const ExportReques
         case RunOutcome::FilesClash:
         case RunOutcome::GroupRefused:
         case RunOutcome::EmployeeFilesFailed:
+        case RunOutcome::BankConfigFault:
+        case RunOutcome::BankDateRefused:
             return outcome.What;
         case RunOutcome::GroupUnknown:
             return "the group column " + Quoted(outcome.What) + " names no column of the roster " +

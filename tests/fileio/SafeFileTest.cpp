@@ -232,6 +232,23 @@ INSTANTIATE_TEST_SUITE_P(Bits, SafeFilePermissionTest,
                              return info.param.Name;
                          });
 
+// A file only its owner may read stays so whatever the file it replaces,
+// and a wider umask cannot open it.
+TEST_F(SafeFileTest, FixedModeHoldsOverAnyReplacedFilesBits) {
+    const mode_t previousMask = ::umask(0);
+    for (const mode_t existing : {0644, 0666, 0604, 0600}) {
+        const std::string path = scratch_ / ("bank-" + std::to_string(existing));
+        WriteBytes(path, "old");
+        fs::permissions(path, static_cast<fs::perms>(existing));
+        EXPECT_EQ(WriteFileSafely(path, "new", 0600), std::error_code()) << existing;
+        EXPECT_EQ(ReadBytes(path), "new");
+        EXPECT_EQ(Permissions(path), 0600u) << existing;
+    }
+    EXPECT_EQ(WriteFileSafely(scratch_ / "fresh", "new", 0600), std::error_code());
+    ::umask(previousMask);
+    EXPECT_EQ(Permissions(scratch_ / "fresh"), 0600u);
+}
+
 TEST_F(SafeFileTest, WritingThroughALinkReplacesTheFileItPointsTo) {
     fs::create_directory(scratch_ / "real");
     WriteBytes(scratch_ / "real/week.PT7", "old");

@@ -61,4 +61,20 @@ TEST(CopiedRows, PasteAsTheTableShowsThem) {
     // A row not paid shows no result.
     EXPECT_THAT(text, ::testing::EndsWith("\t20" + std::string(23, '\t') + "\n"));
 }
+// The window shows an account, and copies it, only by its last four.
+TEST(CopiedRows, ShowAnAccountMasked) {
+    const RosterLoad load = LoadedRoster(
+        "Id,StraightHours,HourlyRate,RoutingNumber,AccountNumber,AccountType\n"
+        "1,40,18.5,021000021,123456789,checking\n"
+        "2,40,18.5,,,\n");
+    ASSERT_EQ(load.Kind, RosterLoad::Loaded) << load.Message;
+    const RosterTable table(*load.Roster);
+    const std::string text = CopiedRows(table, {0, 1});
+    EXPECT_THAT(text, ::testing::StartsWith(
+                          "Id\tRoutingNumber\tAccountNumber\tAccountType\tStraightHours\t"));
+    EXPECT_THAT(text, ::testing::HasSubstr("\n1\t021000021\t****6789\tchecking\t40.00\t"));
+    EXPECT_THAT(text, ::testing::HasSubstr("\n2\t\t\t\t40.00\t"));
+    EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("12345")));
+}
+
 }  // namespace

@@ -1,0 +1,77 @@
+#include "payrun/BankRun.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <variant>
+
+#include "bankfile/BankDays.h"
+#include "fileio/FileDescriptor.h"
+#include "fileio/OpenForReading.h"
+
+namespace {
+// A config is a dozen short lines; anything far larger is no config.
+constexpr std::size_t MostConfigBytes = std::size_t{1} << 16;
+
+std::error_code ReadWhole(const std::string& path, std::string& text) {
+    FileDescriptor file;
+    if (const std::error_code error = OpenForReading(path.c_str(), file)) return error;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {errno, std::system_category()};
+        if (got == 0) return {};
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > MostConfigBytes) return std::make_error_code(std::errc::file_too_large);
+    }
+}
+
+void AppendTwoDigits(std::string& text, int value) {
+    text += static_cast<char>('0' + value / 10 % 10);
+    text += static_cast<char>('0' + value % 10);
+}
+}  // namespace
+
+std::optional<RunOutcome> ReadBankConfig(const std::string& path, AchConfig& config) {
+    RunOutcome outcome;
+    outcome.Kind = RunOutcome::BankConfigFault;
+    outcome.Path = path;
+    std::string text;
+    if ((outcome.Error = ReadWhole(path, text))) return outcome;
+    auto read = ReadAchConfig(text);
+    if (auto* fault = std::get_if<AchConfigFault>(&read)) {
+        outcome.Line = fault->Line;
+        outcome.What = fault->Key + " " + fault->What;
+        return outcome;
+    }
+    config = std::move(std::get<AchConfig>(read));
+    return std::nullopt;
+}
+
+BankDate BankDateOf(const TDate& date) { return {date.Year, date.Month, date.Day}; }
+
+std::string IsoDateText(const BankDate& date) {
+    std::string text = std::to_string(date.Year);
+    text += '-';
+    AppendTwoDigits(text, date.Month);
+    text += '-';
+    AppendTwoDigits(text, date.Day);
+    return text;
+}
+
+std::optional<std::string> EffectiveDateProblem(const TDate& date, const BankTime& created) {
+    const BankDate effective = BankDateOf(date);
+    const std::string named =
+        "the pay date " + IsoDateText(effective) + ", the bank file's effective entry date, ";
+    const int weekday = DayOfWeek(effective);
+    if (weekday == 0 || weekday == 6)
+        return named + "is a " + (weekday == 0 ? "Sunday" : "Saturday") +
+               ", when banks settle nothing";
+    if (IsFedHoliday(effective))
+        return named + "is a Federal Reserve holiday, when banks settle nothing";
+    if (effective < created.Date)
+        return named + "is before the file is made, on " + IsoDateText(created.Date);
+    return std::nullopt;
+}
