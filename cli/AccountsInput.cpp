@@ -1,32 +1,14 @@
 #include "cli/AccountsInput.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
-#include "fileio/OpenForReading.h"
+#include "fileio/SmallFile.h"
 
 namespace {
 // Far beyond nine lines of accounts, and short of a device that never ends.
 constexpr std::size_t LargestAccountsFile = std::size_t{1} << 20;
-
-std::error_code ReadSmallFile(const std::string& path, std::string& text) {
-    FileDescriptor fd;
-    if (const std::error_code error = OpenForReading(path.c_str(), fd)) return error;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return {errno, std::system_category()};
-        if (got == 0) return {};
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > LargestAccountsFile)
-            return std::make_error_code(std::errc::file_too_large);
-    }
-}
 
 std::string ProblemOf(const AccountsRead& read) {
     switch (read.Kind) {
@@ -62,7 +44,7 @@ std::string AccountsProblemText(const std::string& path, const AccountsRead& rea
 
 int ReadAccountsFile(const std::string& path, JournalAccounts& accounts) {
     std::string text;
-    if (const std::error_code error = ReadSmallFile(path, text)) {
+    if (const std::error_code error = ReadSmallFile(path, LargestAccountsFile, text)) {
         SayError(CannotRead(path, error));
         return ExitFailure;
     }

@@ -1,32 +1,14 @@
 #include "payrun/BankRun.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 #include <variant>
 
 #include "bankfile/BankDays.h"
-#include "fileio/FileDescriptor.h"
-#include "fileio/OpenForReading.h"
+#include "fileio/SmallFile.h"
 
 namespace {
 // A config is a dozen short lines; anything far larger is no config.
 constexpr std::size_t MostConfigBytes = std::size_t{1} << 16;
-
-std::error_code ReadWhole(const std::string& path, std::string& text) {
-    FileDescriptor file;
-    if (const std::error_code error = OpenForReading(path.c_str(), file)) return error;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return {errno, std::system_category()};
-        if (got == 0) return {};
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > MostConfigBytes) return std::make_error_code(std::errc::file_too_large);
-    }
-}
 
 void AppendTwoDigits(std::string& text, int value) {
     text += static_cast<char>('0' + value / 10 % 10);
@@ -39,7 +21,7 @@ std::optional<RunOutcome> ReadBankConfig(const std::string& path, AchConfig& con
     outcome.Kind = RunOutcome::BankConfigFault;
     outcome.Path = path;
     std::string text;
-    if ((outcome.Error = ReadWhole(path, text))) return outcome;
+    if ((outcome.Error = ReadSmallFile(path, MostConfigBytes, text))) return outcome;
     auto read = ReadAchConfig(text);
     if (auto* fault = std::get_if<AchConfigFault>(&read)) {
         outcome.Line = fault->Line;
