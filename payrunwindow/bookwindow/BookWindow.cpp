@@ -1,5 +1,6 @@
 #include "payrunwindow/bookwindow/BookWindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -22,6 +24,8 @@
 #include "payrunwindow/bookwindow/WeekTableModel.h"
 
 namespace {
+const QString GeometryKey = QStringLiteral("BookWindow/Geometry");
+const QString StateKey = QStringLiteral("BookWindow/State");
 // Past these, a message says how many more the Problems dock lists.
 constexpr std::size_t FindingsListedAtMost = 10;
 
@@ -104,9 +108,19 @@ BookWindow::BookWindow(QWidget* parent)
     connect(problems_, &WeekProblemsDock::RowActivated, this, &BookWindow::SelectRow);
     UpdateTitle();
     UpdateActions();
+    const QSettings settings;
+    restoreGeometry(settings.value(GeometryKey).toByteArray());
+    restoreState(settings.value(StateKey).toByteArray());
 }
 
 BookWindow::~BookWindow() = default;
+
+void BookWindow::closeEvent(QCloseEvent* event) {
+    QSettings settings;
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(StateKey, saveState());
+    event->accept();
+}
 
 BookWindow* BookWindow::OpenInWindow(const QString& path) {
     auto* window = new BookWindow;
@@ -119,7 +133,7 @@ BookWindow* BookWindow::OpenInWindow(const QString& path) {
 void BookWindow::Open(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     writer_->Open(absolute.toStdString(),
-                  [this, absolute](const BookError& error, OpenedBook opened) {
+                  [this, absolute](const BookError& error, const OpenedBook& opened) {
                       Opened(absolute, error, opened.Writable, opened.Holder, opened.Company);
                   });
 }
@@ -127,7 +141,7 @@ void BookWindow::Open(const QString& path) {
 void BookWindow::Create(const QString& path, const QString& company) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     writer_->Create(absolute.toStdString(), company.toStdString(),
-                    [this, absolute](const BookError& error, OpenedBook opened) {
+                    [this, absolute](const BookError& error, const OpenedBook& opened) {
                         Opened(absolute, error, opened.Writable, opened.Holder, opened.Company);
                     });
 }

@@ -84,6 +84,9 @@ class BookWindow : public QMainWindow {
     // Whether a read, change or check is still under way.
     bool Busy() const;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   signals:
     void WeekShown(std::shared_ptr<const WeekContent> week);
     // The book opened, or closed with the window.

@@ -11,7 +11,9 @@ BookWriter::BookWriter(QObject* parent) : QObject(parent), worker_(new QObject) 
 }
 
 BookWriter::~BookWriter() {
-    thread_.quit();
+    // Asked after every request made, so that each change asked is made.
+    QMetaObject::invokeMethod(
+        worker_, [this] { thread_.quit(); }, Qt::QueuedConnection);
     thread_.wait();
     // The thread has stopped: nothing else touches the book now.
     book_.reset();
@@ -38,7 +40,7 @@ void BookWriter::Answer(quint64 ticket, const BookError& error) {
 }
 
 void BookWriter::Opening(std::function<BookOpening()> open,
-                         std::function<void(const BookError&, OpenedBook)> reply) {
+                         std::function<void(const BookError&, const OpenedBook&)> reply) {
     auto opened = std::make_shared<OpenedBook>();
     Post(
         [open = std::move(open), opened](std::unique_ptr<Book>& book) {
@@ -55,12 +57,12 @@ void BookWriter::Opening(std::function<BookOpening()> open,
 }
 
 void BookWriter::Open(const std::string& path,
-                      std::function<void(const BookError&, OpenedBook)> reply) {
+                      std::function<void(const BookError&, const OpenedBook&)> reply) {
     Opening([path] { return OpenBook(path, BookAccess::Write); }, std::move(reply));
 }
 
 void BookWriter::Create(const std::string& path, const std::string& company,
-                        std::function<void(const BookError&, OpenedBook)> reply) {
+                        std::function<void(const BookError&, const OpenedBook&)> reply) {
     Opening([path, company] { return CreateBook(path, company); }, std::move(reply));
 }
 

@@ -33,14 +33,16 @@ class BookWriter : public QObject {
     using Reply = std::function<void(const BookError&)>;
 
     explicit BookWriter(QObject* parent = nullptr);
+    // Waits for the requests made to be done; their replies are dropped.
     ~BookWriter() override;
 
     // Opens the book at `path` for writing (read-only when another process
     // writes it), or makes it first for `company`; the book open before is
     // closed.
-    void Open(const std::string& path, std::function<void(const BookError&, OpenedBook)> reply);
+    void Open(const std::string& path,
+              std::function<void(const BookError&, const OpenedBook&)> reply);
     void Create(const std::string& path, const std::string& company,
-                std::function<void(const BookError&, OpenedBook)> reply);
+                std::function<void(const BookError&, const OpenedBook&)> reply);
     void Close();
 
     // Runs `change` on the book; `reply` gets what it returned, CannotOpen
@@ -62,7 +64,7 @@ class BookWriter : public QObject {
     using Held = std::function<BookError(std::unique_ptr<Book>&)>;
     void Post(Held work, Reply reply);
     void Opening(std::function<BookOpening()> open,
-                 std::function<void(const BookError&, OpenedBook)> reply);
+                 std::function<void(const BookError&, const OpenedBook&)> reply);
     void Answer(quint64 ticket, const BookError& error);
 
     QThread thread_;

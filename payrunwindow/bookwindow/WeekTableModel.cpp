@@ -47,7 +47,7 @@ WeekTableModel::WeekTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 WeekTableModel::~WeekTableModel() = default;
 
-void WeekTableModel::SetWeek(std::shared_ptr<const WeekContent> week, PaidRows paid,
+void WeekTableModel::SetWeek(const std::shared_ptr<const WeekContent>& week, PaidRows paid,
                              bool editable) {
     beginResetModel();
     week_ = week ? std::make_shared<WeekContent>(*week) : nullptr;

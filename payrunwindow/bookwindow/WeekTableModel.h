@@ -40,7 +40,7 @@ class WeekTableModel : public QAbstractTableModel {
 
     // Shows `week`, its rows paid as `paid`; its inputs editable when
     // `editable`. None shows nothing.
-    void SetWeek(std::shared_ptr<const WeekContent> week, PaidRows paid, bool editable);
+    void SetWeek(const std::shared_ptr<const WeekContent>& week, PaidRows paid, bool editable);
     void SetEditable(bool editable) { editable_ = editable; }
 
     // The week as edited so far; null before one is shown.

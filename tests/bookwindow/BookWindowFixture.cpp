@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 #include <sstream>
 
@@ -16,6 +17,8 @@ void BookWindowFixture::SetUp() {
     QtTestApplication<QApplication>();
     PreparePayRunApplication();
     ASSERT_FALSE(scratch_.Path().empty());
+    ASSERT_TRUE(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
 }
 
 void BookWindowFixture::TearDown() {

@@ -1,12 +1,14 @@
 #pragma once
 // A book window on Qt's offscreen platform over a scratch folder: a book
 // made for "Example Works" from the example week's roster keyed by Id, the
-// window's messages kept, and the waits for its book and its check.
+// window's messages kept, settings of the test's own, and the waits for
+// its book and its check.
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -43,4 +45,7 @@ class BookWindowFixture : public ::testing::Test {
 
     ScratchDirectory scratch_;
     QStringList told_;
+
+  private:
+    QTemporaryDir settings_;
 };

@@ -146,6 +146,17 @@ TEST_F(BookWindowFixture, ClerksFirstWeeksTypedUndoneClosedCopiedAndCorrected) {
     EXPECT_EQ(window->Weeks().size(), 3u);
 }
 
+TEST_F(BookWindowFixture, CellTypedAsTheWindowClosesIsKept) {
+    auto window = NewWindow();
+    MakeExampleBook(*window, BookPath(), 3);
+    window->MakeWeek(WeekOf("2026-12-18"));
+    Settle(*window);
+    const std::int64_t week = window->ShownWeek();
+    ASSERT_TRUE(Type(*window, 2, Hours, "38.5"));
+    window.reset();
+    EXPECT_EQ(Kept(BookPath(), week, "1003", "in_StraightHours"), "38.5");
+}
+
 TEST_F(BookWindowFixture, SecondWindowOpensTheBookReadOnlyNamingWhoWrites) {
     const auto writer = NewWindow();
     MakeExampleBook(*writer, BookPath());

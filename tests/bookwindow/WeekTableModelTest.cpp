@@ -75,10 +75,10 @@ TEST_F(WeekTableModelTest, IncrementalTotalsEqualAFullSumAfterRandomEdits) {
 
 TEST_F(WeekTableModelTest, TypedTextIsANumberOrEmptyElseRefused) {
     struct Case {
-        const char* name;
-        QString text;
-        bool taken;
-        std::optional<double> kept;
+        const char* Name;
+        QString Text;
+        bool Taken;
+        std::optional<double> Kept;
     };
     const Case cases[] = {
         {"number", "37.5", true, 37.5},
@@ -90,15 +90,15 @@ TEST_F(WeekTableModelTest, TypedTextIsANumberOrEmptyElseRefused) {
         {"spreadsheet's thousands", "1,200", false, 33},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
+        SCOPED_TRACE(each.Name);
         model_.Apply(3, Hours, 33, false);
         QSignalSpy refused(&model_, &WeekTableModel::EditRefused);
         QSignalSpy edited(&model_, &WeekTableModel::Edited);
-        EXPECT_EQ(Type(3, Hours, each.text), each.taken);
-        EXPECT_EQ(model_.Input(3, Hours), each.kept);
-        EXPECT_EQ(refused.count(), each.taken ? 0 : 1);
-        EXPECT_EQ(edited.count(), each.taken ? 1 : 0);
-        EXPECT_EQ(model_.Pending(3, Hours), each.taken);
+        EXPECT_EQ(Type(3, Hours, each.Text), each.Taken);
+        EXPECT_EQ(model_.Input(3, Hours), each.Kept);
+        EXPECT_EQ(refused.count(), each.Taken ? 0 : 1);
+        EXPECT_EQ(edited.count(), each.Taken ? 1 : 0);
+        EXPECT_EQ(model_.Pending(3, Hours), each.Taken);
         model_.Committed(3, Hours);
     }
 }
@@ -142,10 +142,10 @@ TEST(ProposedPayDateTest, LastRegularWeekAndSevenDaysElseTheComingFriday) {
         return info;
     };
     struct Case {
-        const char* name;
-        std::vector<WeekInfo> weeks;
-        QDate today;
-        QDate proposed;
+        const char* Name;
+        std::vector<WeekInfo> Weeks;
+        QDate Today;
+        QDate Proposed;
     };
     const Case cases[] = {
         {"no week, a Wednesday", {}, QDate(2027, 1, 6), QDate(2027, 1, 8)},
@@ -158,8 +158,8 @@ TEST(ProposedPayDateTest, LastRegularWeekAndSevenDaysElseTheComingFriday) {
          QDate(2026, 12, 25)},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        EXPECT_EQ(ProposedPayDate(each.weeks, each.today), each.proposed);
+        SCOPED_TRACE(each.Name);
+        EXPECT_EQ(ProposedPayDate(each.Weeks, each.Today), each.Proposed);
     }
 }
 
