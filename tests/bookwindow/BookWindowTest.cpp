@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
@@ -181,17 +182,45 @@ TEST_F(BookWindowFixture, SecondWindowOpensTheBookReadOnlyNamingWhoWrites) {
         Qt::ItemIsEditable);
 }
 
-TEST_F(BookWindowFixture, FileThatIsNoBookIsToldAndLeftAsItWas) {
-    const std::string notes = scratch_ / "notes.qbook";
-    WriteBytes(notes, "Id,Name\n1001,Ada\n");
-    const auto window = NewWindow();
-    window->Open(QString::fromStdString(notes));
-    Settle(*window);
-    ASSERT_EQ(told_.size(), 1);
-    EXPECT_EQ(told_[0], "The book “notes.qbook” cannot be opened: it is not a payroll book.");
-    EXPECT_EQ(ReadBytes(notes), "Id,Name\n1001,Ada\n");
-    EXPECT_EQ(window->windowTitle(), "Payroll Book");
-    EXPECT_EQ(window->ShownWeek(), 0);
+TEST_F(BookWindowFixture, FileNoBookOfOursIsToldAndLeftAsItWas) {
+    struct Case {
+        const char* Name;
+        void (*Spoil)(const std::string& path);
+        QString Why;
+    };
+    const Case cases[] = {
+        {"text file", [](const std::string& path) { WriteBytes(path, "Id,Name\n1001,Ada\n"); },
+         "it is not a payroll book"},
+        {"newer schema",
+         [](const std::string& path) { RawChange(path, "PRAGMA user_version = 99"); },
+         "a newer version of Quorvel 95 made it"},
+        {"damaged schema",
+         [](const std::string& path) {
+             std::string bytes = ReadBytes(path);
+             for (std::size_t i = 4096 - 1200; i < 4096; ++i) bytes[i] = '\x5a';
+             WriteBytes(path, bytes);
+         },
+         "the file is damaged"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        std::filesystem::remove(BookPath());
+        {
+            const auto maker = NewWindow();
+            MakeExampleBook(*maker, BookPath(), 3);
+        }
+        each.Spoil(BookPath());
+        const std::string before = ReadBytes(BookPath());
+        told_.clear();
+        const auto window = NewWindow();
+        window->Open(QString::fromStdString(BookPath()));
+        Settle(*window);
+        ASSERT_EQ(told_.size(), 1);
+        EXPECT_EQ(told_[0], "The book “works.qbook” cannot be opened: " + each.Why + ".");
+        EXPECT_EQ(ReadBytes(BookPath()), before);
+        EXPECT_EQ(window->windowTitle(), "Payroll Book");
+        EXPECT_EQ(window->ShownWeek(), 0);
+    }
 }
 
 TEST_F(BookWindowFixture, ClosedWeekChangedBehindTheBookIsRefused) {
@@ -259,6 +288,11 @@ TEST_F(BookWindowFixture, PayRunOpensABookByItsContentInABookWindow) {
     const std::string named = scratch_ / "roster.csv";
     std::filesystem::rename(BookPath(), named);
     PayRunWindow payRun;
+    QStringList offered;
+    for (const QAction* action : payRun.findChildren<QAction*>())
+        offered << action->text().remove('&');
+    EXPECT_TRUE(offered.contains("New Book…"));
+    EXPECT_TRUE(offered.contains("Open Book…"));
     payRun.Open(QString::fromStdString(named));
     EXPECT_TRUE(payRun.LoadingPath().isEmpty());
     BookWindow* opened = nullptr;
