@@ -1,6 +1,8 @@
 // The book window's menus and toolbar, with the desktop's standard keys,
 // and the dialogs its commands ask through before they act.
 
+#include <fcntl.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -15,23 +17,26 @@
 #include <QUndoStack>
 
 #include "book/EmployeeList.h"
+#include "fileio/FileDescriptor.h"
+#include "payrun/CsvReader.h"
 #include "payrun/KeyColumnGuess.h"
 #include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
 #include "payrunwindow/bookwindow/WeekDialogs.h"
 #include "payrunwindow/bookwindow/WeekDocks.h"
+#include "text/Blanks.h"
 
 namespace {
 const QString BookFilter = QStringLiteral("Book files (*.qbook)");
 
-// The header of the roster at `path`: its first line's cells.
+// The header of the roster at `path`, read as the import reads it.
 std::vector<std::string> RosterHeader(const QString& path) {
-    QFile file(path);
     std::vector<std::string> names;
-    if (!file.open(QIODevice::ReadOnly)) return names;
-    QString line = QString::fromUtf8(file.readLine()).trimmed();
-    for (QString& name : line.split(QLatin1Char(',')))
-        names.push_back(name.remove(QLatin1Char('"')).trimmed().toStdString());
+    const FileDescriptor fd(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) return names;
+    CsvReader csv(fd.Get(), {});
+    if (csv.Next() != RecordSource::Record) return names;
+    for (const std::string_view name : csv.Cells()) names.emplace_back(TrimmedCell(name));
     return names;
 }
 }  // namespace

@@ -44,10 +44,9 @@ QString Listed(const std::vector<Finding>& findings, const WeekContent* week, bo
     for (const Finding& finding : findings) {
         if (finding.Warning != warnings) continue;
         if (++count > FindingsListedAtMost) continue;
-        const long row = finding.Line - 2;
-        const bool ofRow = week && row >= 0 && static_cast<std::size_t>(row) < week->Rows.size();
+        const int row = week ? FindingRow(*week, finding) : -1;
         lines << FindingText(
-            finding, ofRow ? Text(week->Rows[static_cast<std::size_t>(row)].Key) : QString());
+            finding, row >= 0 ? Text(week->Rows[static_cast<std::size_t>(row)].Key) : QString());
     }
     if (count > FindingsListedAtMost)
         lines << BookWindow::tr("… and %1 more, listed in the Problems dock.")

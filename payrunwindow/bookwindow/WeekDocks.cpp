@@ -13,6 +13,12 @@ namespace {
 constexpr long FirstRowLine = 2;
 }  // namespace
 
+int FindingRow(const WeekContent& week, const Finding& finding) {
+    const long row = finding.Line - FirstRowLine;
+    return row >= 0 && static_cast<std::size_t>(row) < week.Rows.size() ? static_cast<int>(row)
+                                                                        : -1;
+}
+
 WeekProblemsDock::WeekProblemsDock(QWidget* parent)
     : QDockWidget(tr("Problems"), parent), list_(new QListWidget) {
     setObjectName(QStringLiteral("weekProblemsDock"));
@@ -27,13 +33,12 @@ WeekProblemsDock::WeekProblemsDock(QWidget* parent)
 void WeekProblemsDock::Show(const WeekContent& week, const std::vector<Finding>& findings) {
     list_->clear();
     for (const Finding& finding : findings) {
-        const long row = finding.Line - FirstRowLine;
-        const bool ofRow = row >= 0 && static_cast<std::size_t>(row) < week.Rows.size();
+        const int row = FindingRow(week, finding);
         const QString key =
-            ofRow ? QString::fromStdString(week.Rows[static_cast<std::size_t>(row)].Key)
-                  : QString();
+            row >= 0 ? QString::fromStdString(week.Rows[static_cast<std::size_t>(row)].Key)
+                     : QString();
         auto* item = new QListWidgetItem(FindingText(finding, key), list_);
-        item->setData(Qt::UserRole, ofRow ? static_cast<int>(row) : -1);
+        item->setData(Qt::UserRole, row);
     }
 }
 

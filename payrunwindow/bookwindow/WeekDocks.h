@@ -16,6 +16,9 @@ class QListWidget;
 class QStackedWidget;
 class StubView;
 
+// The row of `week` that `finding` of its check is about, or -1.
+int FindingRow(const WeekContent& week, const Finding& finding);
+
 class WeekProblemsDock : public QDockWidget {
     Q_OBJECT
 
