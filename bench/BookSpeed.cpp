@@ -1,11 +1,14 @@
 // The payroll book's speed at a firm's size: a book of 10,000 employees
 // (a generated roster, its name, department and location carried) whose
 // 52nd week is made and closed after 51 closed ones, then opened again to
-// that week's rows, verified and written as a roster; each time printed
-// beside its goal, and the file's bytes for each week row. Figures only.
+// that week's rows, verified and written as a roster; a cell typed into the
+// window's table of that week, to its row's values and the totals updated;
+// each time printed beside its goal, and the file's bytes for each week
+// row. Figures only.
 //
 //   book-speed [EMPLOYEES]     EMPLOYEES: default 10000
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "book/WeekContent.h"
 #include "book/WeekMaking.h"
 #include "book/WeekRoster.h"
+#include "payrunwindow/bookwindow/WeekTableModel.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
 namespace {
@@ -133,6 +137,25 @@ void TimeRoster(const WeekContent& week, const std::string& path) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << WeekRosterCsv(week);
     PrintTime("the week written as a roster", SecondsSince(start), 0.1);
 }
+// The slowest of a hundred cells typed into the week's table, each from
+// setData to its row paid again and the totals moved.
+void TimeTypedCell(const WeekContent& week) {
+    constexpr int Typed = 100;
+    WeekTableModel model;
+    model.SetWeek(std::make_shared<const WeekContent>(week), PayRows(week), true);
+    if (model.EmployeeCount() == 0) return;
+    double slowest = 0;
+    for (int i = 0; i < Typed; ++i) {
+        const int row = (i * 97) % model.EmployeeCount();
+        const QModelIndex cell = model.index(row, model.InputColumn(0));
+        const QString hours = QString::number(30 + i % 11);
+        const Clock::time_point start = Clock::now();
+        model.setData(cell, hours);
+        slowest = std::max(slowest, SecondsSince(start));
+    }
+    std::printf("%-44s %8.3f ms  goal <= 16 ms\n", "a typed cell to its row and the totals",
+                slowest * 1000);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +173,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Book> book = TimeOpen(path, week);
     if (!book || !TimeVerify(*book)) return 1;
     TimeRoster(week, directory / "week.csv");
+    TimeTypedCell(week);
     const double rows = static_cast<double>(employees) * Weeks;
     std::printf("%-44s %8.1f     goal <= 400\n", "bytes a week row",
                 static_cast<double>(std::filesystem::file_size(path)) / rows);

@@ -132,6 +132,15 @@ BookError Book::ReadLayout() {
     return {};
 }
 
+BookError ReadCompany(const Book& book, std::string& name) {
+    SqlStatement company(book.Db(), "SELECT name FROM company");
+    const int result = company.Step();
+    if (result != SQLITE_ROW)
+        return SqlError(book.Db(), result == SQLITE_DONE ? SQLITE_CORRUPT : result);
+    name = company.Text(0);
+    return {};
+}
+
 BookOpening CreateBook(const std::string& path, const std::string& company) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {

@@ -74,5 +74,8 @@ BookOpening CreateBook(const std::string& path, const std::string& company);
 // Write, a book another process writes opens read-only, with its Holder.
 BookOpening OpenBook(const std::string& path, BookAccess access);
 
+// The company's name the book was made for.
+BookError ReadCompany(const Book& book, std::string& name);
+
 // The error of a failed SQLite call on `db` (`code`), as a BookError.
 BookError SqlError(sqlite3* db, int code);

@@ -31,24 +31,28 @@ bool FirstDifference(const WeekContent& week, const std::vector<TValueTable>& va
 }
 }  // namespace
 
+bool VerifyWeek(const WeekContent& week, BookVerified& verified) {
+    verified.Week = week.Info.Id;
+    verified.Agree = false;
+    std::vector<TValueTable> values;
+    if (!PayWeek(week, values) || values.size() != week.Rows.size()) {
+        if (!week.Rows.empty()) verified.Key = week.Rows.front().Key;
+        return false;
+    }
+    if (FirstDifference(week, values, verified)) return false;
+    verified.Agree = WeekSeal(week, week.Info.ClosedBy) == week.Info.Seal;
+    return verified.Agree;
+}
+
 BookVerified VerifyBook(const Book& book) {
     BookVerified verified;
     std::vector<WeekInfo> weeks;
     if ((verified.Error = ReadWeeks(book, weeks))) return verified;
     WeekContent week;
-    std::vector<TValueTable> values;
     for (const WeekInfo& info : weeks) {
         if (!info.Closed) continue;
         if ((verified.Error = ReadWeek(book, info.Id, week))) return verified;
-        verified.Week = info.Id;
-        verified.Agree = false;
-        if (!PayWeek(week, values) || values.size() != week.Rows.size()) {
-            if (!week.Rows.empty()) verified.Key = week.Rows.front().Key;
-            return verified;
-        }
-        if (FirstDifference(week, values, verified)) return verified;
-        if (WeekSeal(week, info.ClosedBy) != info.Seal) return verified;
-        verified.Agree = true;
+        if (!VerifyWeek(week, verified)) return verified;
         verified.Weeks.push_back({info.Id, info.PayDate, info.ClosedBy});
     }
     verified.Week = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "book/Book.h"
+#include "book/WeekContent.h"
 
 struct ClosedWeekVerified {
     std::int64_t Id = 0;
@@ -29,3 +30,7 @@ struct BookVerified {
 };
 
 BookVerified VerifyBook(const Book& book);
+
+// The closed `week` read, paid again and held to what it kept and to its
+// seal; where it differs goes to `verified`, whose Week is the week's.
+bool VerifyWeek(const WeekContent& week, BookVerified& verified);

@@ -137,6 +137,9 @@ BookError FillWeek(Book& book, const NewWeek& week, WeekMade& made) {
         if (!corrected.Closed) return BookError{BookError::Refused, "corrects an open week", {}};
     }
     if (BookError error = InsertWeek(book, week, made.Id)) return error;
+    // The chosen employees of an off-cycle week have rows, hours or not.
+    if (week.Corrects)
+        for (const std::string& key : week.Employees) sheet.try_emplace(key);
     SqlStatement known(book.Db(), "SELECT active FROM employees WHERE key = ?");
     for (const auto& [key, hours] : sheet) {
         known.BindText(1, key);

@@ -3,7 +3,7 @@
 // employee, the standing inputs filled in and the hours empty, or last
 // week's hours, or a time sheet's (a CSV keyed by the employee key, whose
 // columns named like inputs fill them). An off-cycle week corrects a
-// closed one, for the time sheet's employees only.
+// closed one, for the time sheet's employees and those chosen only.
 //
 //   MakeWeek ─▶ week id ─▶ EditWeekInput ... ─▶ CloseWeek
 
@@ -22,6 +22,8 @@ struct NewWeek {
     bool CopyHours = false;                // the last week's hours
     std::optional<std::string> TimeSheet;  // a time sheet's path
     std::optional<std::int64_t> Corrects;  // an off-cycle week of the time sheet's employees
+    // An off-cycle week's employees chosen by key, besides the time sheet's.
+    std::vector<std::string> Employees;
 };
 
 struct WeekMade {

@@ -20,8 +20,7 @@ std::string NumberText(double value) {
     return error == std::errc() ? std::string(text, end) : std::string();
 }
 
-namespace {
-std::vector<std::string> RowCells(const WeekRow& row) {
+std::vector<std::string> WeekRowCells(const WeekRow& row) {
     std::vector<std::string> cells{row.Key};
     cells.insert(cells.end(), row.Cells.begin(), row.Cells.end());
     for (const std::optional<double>& input : row.Inputs)
@@ -29,6 +28,8 @@ std::vector<std::string> RowCells(const WeekRow& row) {
     cells.push_back(row.Comment);
     return cells;
 }
+
+namespace {
 
 void AppendLine(std::string& csv, const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -42,14 +43,14 @@ void AppendLine(std::string& csv, const std::vector<std::string>& cells) {
 CellRoster WeekRoster(const WeekContent& week) {
     CellRoster roster(WeekRosterHeader(week.KeyColumn, week.CarriedColumns));
     long line = 1;
-    for (const WeekRow& row : week.Rows) roster.AddRow(++line, RowCells(row));
+    for (const WeekRow& row : week.Rows) roster.AddRow(++line, WeekRowCells(row));
     return roster;
 }
 
 std::string WeekRosterCsv(const WeekContent& week) {
     std::string csv;
     AppendLine(csv, WeekRosterHeader(week.KeyColumn, week.CarriedColumns));
-    for (const WeekRow& row : week.Rows) AppendLine(csv, RowCells(row));
+    for (const WeekRow& row : week.Rows) AppendLine(csv, WeekRowCells(row));
     return csv;
 }
 

@@ -21,6 +21,9 @@ std::vector<std::string> WeekRosterHeader(const std::string& keyColumn,
 // The shortest text of `value` that reads back to it.
 std::string NumberText(double value);
 
+// The cells of `row` in the header's order.
+std::vector<std::string> WeekRowCells(const WeekRow& row);
+
 // The week's rows as a held roster, lines counted as its CSV file's.
 CellRoster WeekRoster(const WeekContent& week);
 

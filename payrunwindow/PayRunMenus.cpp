@@ -14,6 +14,7 @@
 #include "payrunwindow/PayRunHelp.h"
 #include "payrunwindow/PayRunWindow.h"
 #include "payrunwindow/RecentRosters.h"
+#include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/commands/EmployeeCommands.h"
 #include "payrunwindow/commands/Exports.h"
 #include "payrunwindow/views/RosterViews.h"
@@ -42,6 +43,10 @@ void PayRunWindow::AddFileMenu() {
     open->setShortcuts(QKeySequence::Open);
     recentMenu_ = file->addMenu(tr("Open &Recent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &PayRunWindow::FillRecentMenu);
+    file->addSeparator();
+    file->addAction(tr("New &Book…"), this, [this] { BookWindow::AskNewBook(this); });
+    file->addAction(tr("Open Boo&k…"), this, [this] { BookWindow::AskOpenBook(this); });
+    file->addSeparator();
     reloadAction_ = file->addAction(tr("Re&load"), this, &PayRunWindow::Reload);
     reloadAction_->setShortcuts(KeysWith(QKeySequence::Refresh, QKeySequence(Qt::Key_F5)));
     file->addAction(employee_->OpenInSpreadsheetAction());

@@ -22,6 +22,8 @@
 #include "payrunwindow/RosterWatcher.h"
 #include "payrunwindow/StoredRunChoices.h"
 #include "payrunwindow/WrittenStatus.h"
+#include "payrunwindow/bookwindow/BookFile.h"
+#include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/commands/EmployeeCommands.h"
 #include "payrunwindow/commands/Exports.h"
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
@@ -148,7 +150,14 @@ void PayRunWindow::RestoreLayout() {
     if (!restoreState(settings_.value(StateKey).toByteArray())) views_->SizeDocksForFirstStart();
 }
 
-void PayRunWindow::Open(const QString& path) { StartLoading(QFileInfo(path).absoluteFilePath()); }
+void PayRunWindow::Open(const QString& path) {
+    // A payroll book is known by its content, whatever its name says.
+    if (IsBookFile(path)) {
+        BookWindow::OpenInWindow(path);
+        return;
+    }
+    StartLoading(QFileInfo(path).absoluteFilePath());
+}
 
 void PayRunWindow::Reload() {
     if (!shownPath_.isEmpty()) StartLoading(shownPath_);

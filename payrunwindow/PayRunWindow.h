@@ -53,7 +53,8 @@ class PayRunWindow : public QMainWindow {
     explicit PayRunWindow(QWidget* parent = nullptr);
 
     // Opens the roster at `path`, as File › Open does: loads it, and once
-    // loaded watches it and lists it in Open Recent.
+    // loaded watches it and lists it in Open Recent. A payroll book opens
+    // in a book window of its own instead.
     void Open(const QString& path);
     // Loads the roster shown afresh (File › Reload, the reload bar).
     void Reload();

@@ -1,11 +1,14 @@
 // quorvel-payrun [FILE]: the pay run's window, with the roster FILE opened
-// once it shows, as File › Open opens it.
+// once it shows, as File › Open opens it; a payroll book FILE opens in the
+// book's window alone.
 
 #include <QApplication>
 #include <QMetaObject>
 
 #include "payrunwindow/PayRunApplication.h"
 #include "payrunwindow/PayRunWindow.h"
+#include "payrunwindow/bookwindow/BookFile.h"
+#include "payrunwindow/bookwindow/BookWindow.h"
 #include "windowargs/WindowArguments.h"
 
 namespace {
@@ -15,7 +18,8 @@ char* QtArguments[] = {QtProgramName, nullptr};
 
 constexpr WindowProgram PayRunProgram{
     "quorvel-payrun", QUORVEL_VERSION, "usage: quorvel-payrun [FILE] | --help | --version\n",
-    "Opens the CSV roster FILE in the pay run's window; see quorvel-payrun(1).\n"};
+    "Opens the CSV roster FILE in the pay run's window, or the payroll book FILE in the book's\n"
+    "window; see quorvel-payrun(1).\n"};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,6 +29,10 @@ int main(int argc, char** argv) {
 
     QApplication application(QtArgumentCount, QtArguments);
     PreparePayRunApplication();
+    if (arguments.File && IsBookFile(QString::fromLocal8Bit(arguments.File))) {
+        BookWindow::OpenInWindow(QString::fromLocal8Bit(arguments.File));
+        return QApplication::exec();
+    }
     PayRunWindow window;
     window.show();
     if (arguments.File) {

@@ -149,3 +149,26 @@ TEST_F(BookFixture, VarianceListsNewMissingAndLargestChangesFirst) {
               "1002,\"Marsh, Bram\",changed,GrossPay,");
 }
 }  // namespace
+
+TEST_F(BookFixture, OffCycleWeekHasRowsForTheChosenEmployeesAlone) {
+    const std::int64_t closed = WeekWithHours("2026-12-18", 40);
+    ASSERT_FALSE(CloseWeek(*book_, closed, false, "1.1").Error);
+    NewWeek week;
+    week.PayDate = "2026-12-21";
+    week.Corrects = closed;
+    week.Employees = {"1003"};
+    const WeekMade made = MakeWeek(*book_, week);
+    ASSERT_FALSE(made.Error) << made.Error.What;
+    WeekContent content;
+    ASSERT_FALSE(ReadWeek(*book_, made.Id, content));
+    ASSERT_EQ(content.Rows.size(), 1u);
+    EXPECT_EQ(content.Rows[0].Key, "1003");
+    EXPECT_FALSE(content.Rows[0].Inputs[0]);
+    EXPECT_EQ(content.Info.Corrects, closed);
+
+    week.Employees = {"1003", "9999"};
+    const WeekMade refused = MakeWeek(*book_, week);
+    EXPECT_EQ(refused.Error.Kind, BookError::Problems);
+    ASSERT_EQ(refused.Findings.size(), 1u);
+    EXPECT_EQ(refused.Findings[0].What, "Id: \"9999\" is no active employee of the book");
+}

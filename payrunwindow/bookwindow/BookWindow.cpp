@@ -1,0 +1,466 @@
+#include "payrunwindow/bookwindow/BookWindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableView>
+#include <QUndoStack>
+
+#include "book/BookVerify.h"
+#include "book/WeekClose.h"
+#include "payrun/PayDate.h"
+#include "payrunwindow/bookwindow/BookWords.h"
+#include "payrunwindow/bookwindow/BookWriter.h"
+#include "payrunwindow/bookwindow/CellEdit.h"
+#include "payrunwindow/bookwindow/WeekChecker.h"
+#include "payrunwindow/bookwindow/WeekDocks.h"
+#include "payrunwindow/bookwindow/WeekTableModel.h"
+
+namespace {
+const QString GeometryKey = QStringLiteral("BookWindow/Geometry");
+const QString StateKey = QStringLiteral("BookWindow/State");
+// Past these, a message says how many more the Problems dock lists.
+constexpr std::size_t FindingsListedAtMost = 10;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+long ProblemsAmong(const std::vector<Finding>& findings) {
+    long problems = 0;
+    for (const Finding& finding : findings) problems += finding.Warning ? 0 : 1;
+    return problems;
+}
+
+// The findings of one kind (`warnings` or problems), a line each.
+QString Listed(const std::vector<Finding>& findings, const WeekContent* week, bool warnings) {
+    QStringList lines;
+    std::size_t count = 0;
+    for (const Finding& finding : findings) {
+        if (finding.Warning != warnings) continue;
+        if (++count > FindingsListedAtMost) continue;
+        const int row = week ? FindingRow(*week, finding) : -1;
+        lines << FindingText(
+            finding, row >= 0 ? Text(week->Rows[static_cast<std::size_t>(row)].Key) : QString());
+    }
+    if (count > FindingsListedAtMost)
+        lines << BookWindow::tr("… and %1 more, listed in the Problems dock.")
+                     .arg(count - FindingsListedAtMost);
+    return lines.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+// A week as read on the book's thread: its content, every row paid, and
+// for a closed week whether it still agrees with what was kept.
+struct BookWindow::WeekRead {
+    std::shared_ptr<WeekContent> Week = std::make_shared<WeekContent>();
+    PaidRows Paid;
+    BookVerified Verified;
+};
+
+BookWindow::BookWindow(QWidget* parent)
+    : QMainWindow(parent),
+      writer_(new BookWriter(this)),
+      model_(new WeekTableModel(this)),
+      table_(new QTableView),
+      undo_(new QUndoStack(this)),
+      checker_(new WeekChecker(
+          [this]() -> std::shared_ptr<const WeekContent> {
+              if (!model_->Week()) return nullptr;
+              return std::make_shared<WeekContent>(*model_->Week());
+          },
+          this)),
+      problems_(new WeekProblemsDock(this)),
+      stub_(new WeekStubDock(this)),
+      weekChooser_(new QComboBox),
+      weekField_(new QLabel),
+      problemsField_(new QLabel) {
+    setObjectName(QStringLiteral("bookWindow"));
+    table_->setModel(model_);
+    table_->setObjectName(QStringLiteral("weekTable"));
+    table_->setAccessibleName(tr("Week"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->verticalHeader()->hide();
+    setCentralWidget(table_);
+    addDockWidget(Qt::BottomDockWidgetArea, problems_);
+    addDockWidget(Qt::RightDockWidgetArea, stub_);
+    weekField_->setAccessibleName(tr("Week shown"));
+    problemsField_->setAccessibleName(tr("Problems"));
+    statusBar()->addWidget(weekField_, 1);
+    statusBar()->addPermanentWidget(problemsField_);
+    AddMenus();
+    AddWeekChooser();
+    connect(model_, &WeekTableModel::Edited, this, &BookWindow::PushEdit);
+    connect(model_, &WeekTableModel::EditRefused, this, &BookWindow::Tell);
+    connect(model_, &WeekTableModel::RowPaid, this, [this](int row) {
+        checker_->Schedule();
+        if (table_->currentIndex().row() == row) ShowCurrentStub();
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &BookWindow::ShowCurrentStub);
+    connect(checker_, &WeekChecker::Checked, this, &BookWindow::ShowFindings);
+    connect(problems_, &WeekProblemsDock::RowActivated, this, &BookWindow::SelectRow);
+    UpdateTitle();
+    UpdateActions();
+    const QSettings settings;
+    restoreGeometry(settings.value(GeometryKey).toByteArray());
+    restoreState(settings.value(StateKey).toByteArray());
+}
+
+BookWindow::~BookWindow() = default;
+
+void BookWindow::closeEvent(QCloseEvent* event) {
+    QSettings settings;
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(StateKey, saveState());
+    event->accept();
+}
+
+BookWindow* BookWindow::OpenInWindow(const QString& path) {
+    auto* window = new BookWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Open(path);
+    window->show();
+    return window;
+}
+
+void BookWindow::Open(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    writer_->Open(absolute.toStdString(),
+                  [this, absolute](const BookError& error, const OpenedBook& opened) {
+                      Opened(absolute, error, opened.Writable, opened.Holder, opened.Company);
+                  });
+}
+
+void BookWindow::Create(const QString& path, const QString& company) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    writer_->Create(absolute.toStdString(), company.toStdString(),
+                    [this, absolute](const BookError& error, const OpenedBook& opened) {
+                        Opened(absolute, error, opened.Writable, opened.Holder, opened.Company);
+                    });
+}
+
+void BookWindow::Opened(const QString& path, const BookError& error, bool writable,
+                        const std::string& holder, const std::string& company) {
+    path_.clear();
+    weeks_.clear();
+    shownWeek_ = 0;
+    model_->SetWeek(nullptr, {}, false);
+    undo_->clear();
+    if (error) {
+        UpdateTitle();
+        UpdateActions();
+        Tell(BookFailure(tr("The book “%1” cannot be opened").arg(QFileInfo(path).fileName()),
+                         error));
+        return;
+    }
+    path_ = path;
+    company_ = Text(company);
+    readOnly_ = !writable;
+    if (readOnly_) Tell(ReadOnlyMessage(holder));
+    UpdateTitle();
+    UpdateActions();
+    ReadWeeks(std::nullopt);
+    emit BookOpened();
+}
+
+void BookWindow::ReadWeeks(std::optional<std::int64_t> id) {
+    writer_->ReadWeeks([this, id](const BookError& error, std::vector<WeekInfo> weeks) {
+        if (error) {
+            Tell(BookFailure(tr("The weeks of the book cannot be read"), error));
+            return;
+        }
+        weeks_ = std::move(weeks);
+        const QSignalBlocker quiet(weekChooser_);
+        weekChooser_->clear();
+        for (const WeekInfo& week : weeks_)
+            weekChooser_->addItem(
+                week.Corrects ? tr("%1 (off-cycle)").arg(Text(week.PayDate)) : Text(week.PayDate),
+                QVariant::fromValue(static_cast<qint64>(week.Id)));
+        UpdateActions();
+        if (id)
+            ShowWeek(*id);
+        else if (!weeks_.empty())
+            ShowWeek(weeks_.back().Id);
+        else
+            UpdateTitle();
+    });
+}
+
+void BookWindow::ShowWeek(std::int64_t id) {
+    auto read = std::make_shared<WeekRead>();
+    writer_->Change(
+        [id, read](Book& book) {
+            if (BookError error = ReadWeek(book, id, *read->Week)) return error;
+            if (read->Week->Info.Closed && !VerifyWeek(*read->Week, read->Verified))
+                return BookError{};
+            read->Paid = PayRows(*read->Week);
+            return BookError{};
+        },
+        [this, id, read](const BookError& error) {
+            if (error)
+                Tell(BookFailure(tr("Week %1 cannot be shown").arg(id), error));
+            else
+                ShowRead(id, *read);
+        });
+}
+
+void BookWindow::ShowRead(std::int64_t id, const WeekRead& read) {
+    const WeekInfo& info = read.Week->Info;
+    if (info.Closed && !read.Verified.Agree) {
+        const QString week = tr("The week of %1 is not shown").arg(Text(info.PayDate));
+        Tell(read.Verified.Key.empty()
+                 ? tr("%1: it was changed outside the book since it was closed; its seal no "
+                      "longer matches.")
+                       .arg(week)
+                 : tr("%1: it was changed outside the book since it was closed; %2's %3 is "
+                      "not what was paid.")
+                       .arg(week, Text(read.Verified.Key), Text(read.Verified.Value)));
+        return;
+    }
+    shownWeek_ = id;
+    undo_->clear();
+    findings_.clear();
+    model_->SetWeek(read.Week, read.Paid, !readOnly_ && !info.Closed);
+    table_->resizeColumnsToContents();
+    const QSignalBlocker quiet(weekChooser_);
+    weekChooser_->setCurrentIndex(
+        weekChooser_->findData(QVariant::fromValue(static_cast<qint64>(id))));
+    ShowCurrentStub();
+    checker_->CheckNow();
+    UpdateTitle();
+    UpdateActions();
+    emit WeekShown(read.Week);
+}
+
+void BookWindow::PushEdit(int row, int input, std::optional<double> oldValue,
+                          std::optional<double> newValue) {
+    const QString text = tr("Typing %1’s %2")
+                             .arg(Text(model_->Week()->Rows[static_cast<std::size_t>(row)].Key),
+                                  QString::fromLatin1(ValueIndexName(WeekInputSlots[input])));
+    undo_->push(new CellEdit(
+        text, row, input, oldValue, newValue,
+        [this](int r, int i, std::optional<double> value, std::optional<double> previous,
+               bool shown) { CommitCell(r, i, value, previous, shown); }));
+}
+
+void BookWindow::CommitCell(int row, int input, std::optional<double> value,
+                            std::optional<double> previous, bool shown) {
+    if (!shown) model_->Apply(row, input, value, true);
+    const std::int64_t week = shownWeek_;
+    const std::string key = model_->Week()->Rows[static_cast<std::size_t>(row)].Key;
+    const int slot = WeekInputSlots[input];
+    writer_->Change(
+        [week, key, slot, value](Book& book) {
+            return EditWeekInput(book, week, key, slot, value);
+        },
+        [this, week, row, input, previous, key, slot](const BookError& error) {
+            if (week != shownWeek_) return;
+            if (!error) {
+                model_->Committed(row, input);
+                return;
+            }
+            model_->Restore(row, input, previous);
+            Tell(BookFailure(tr("%1’s %2 was not kept")
+                                 .arg(Text(key), QString::fromLatin1(ValueIndexName(slot))),
+                             error));
+        });
+}
+
+void BookWindow::ShowFindings(const std::vector<Finding>& findings) {
+    findings_ = findings;
+    if (model_->Week()) problems_->Show(*model_->Week(), findings_);
+    const long problems = ProblemsAmong(findings_);
+    const long warnings = static_cast<long>(findings_.size()) - problems;
+    QString text = problems == 0
+                       ? tr("No problems")
+                       : (problems == 1 ? tr("1 problem") : tr("%1 problems").arg(problems));
+    if (warnings > 0)
+        text += QStringLiteral(" · ") +
+                (warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
+    problemsField_->setText(text);
+}
+
+void BookWindow::ShowCurrentStub() {
+    const int row = table_->currentIndex().row();
+    const WeekContent* week = model_->Week();
+    if (!week || row < 0 || row >= model_->EmployeeCount()) {
+        stub_->ShowNone(tr("Select an employee to see the pay stub."));
+        return;
+    }
+    const TValueTable* values = model_->Values(row);
+    if (!values) {
+        stub_->ShowNone(tr("This employee is not paid: the week has a problem in the row."));
+        return;
+    }
+    TDate date{};
+    ReadPayDate(week->Info.PayDate, date);
+    stub_->Show(date, *values, model_->StubComment(row));
+}
+
+void BookWindow::SelectRow(int row) {
+    const QModelIndex cell = model_->index(row, 0);
+    table_->setCurrentIndex(cell);
+    table_->scrollTo(cell);
+}
+
+bool BookWindow::Busy() const { return writer_->Pending() > 0 || checker_->Busy(); }
+
+const WeekInfo* BookWindow::ShownInfo() const {
+    for (const WeekInfo& week : weeks_)
+        if (week.Id == shownWeek_) return &week;
+    return nullptr;
+}
+
+void BookWindow::MakeWeek(const NewWeek& week) {
+    auto made = std::make_shared<WeekMade>();
+    writer_->Change(
+        [week, made](Book& book) {
+            *made = ::MakeWeek(book, week);
+            return made->Error;
+        },
+        [this, made, date = Text(week.PayDate)](const BookError& error) {
+            if (error.Kind == BookError::Problems) {
+                QStringList lines;
+                for (const Finding& finding : made->Findings)
+                    lines << FindingText(finding, QString());
+                Tell(tr("No week was made: the time sheet has problems; the book is as it was.\n%1")
+                         .arg(lines.join(QLatin1Char('\n'))));
+                return;
+            }
+            if (error) {
+                Tell(BookFailure(tr("The week of %1 was not made").arg(date), error));
+                return;
+            }
+            if (!made->WithoutHours.empty()) {
+                QStringList keys;
+                for (const std::string& key : made->WithoutHours) keys << Text(key);
+                Tell(tr("The week of %1 is made. The time sheet has no hours for: %2.")
+                         .arg(date, keys.join(QStringLiteral(", "))));
+            }
+            ReadWeeks(made->Id);
+        });
+}
+
+void BookWindow::CloseShownWeek(bool acceptWarnings) {
+    const WeekInfo* info = ShownInfo();
+    if (!info || info->Closed || readOnly_) return;
+    auto closing = std::make_shared<WeekClosing>();
+    const std::int64_t id = shownWeek_;
+    writer_->Change(
+        [id, acceptWarnings, closing](Book& book) {
+            *closing = CloseWeek(book, id, acceptWarnings, QUORVEL_VERSION);
+            return closing->Error;
+        },
+        [this, id, closing, date = Text(info->PayDate)](const BookError& error) {
+            if (error.Kind == BookError::Problems) {
+                const long problems = ProblemsAmong(closing->Findings);
+                if (problems == 0) {
+                    AskWarnings(closing->Findings);
+                    return;
+                }
+                const QString refused =
+                    problems == 1
+                        ? tr("The week of %1 cannot be closed while 1 problem remains:").arg(date)
+                        : tr("The week of %1 cannot be closed while %2 problems remain:")
+                              .arg(date)
+                              .arg(problems);
+                Tell(refused + QLatin1Char('\n') +
+                     Listed(closing->Findings, model_->Week(), false));
+                return;
+            }
+            if (error) {
+                Tell(BookFailure(tr("The week of %1 was not closed").arg(date), error));
+                return;
+            }
+            statusBar()->showMessage(tr("The week of %1 is closed.").arg(date));
+            ReadWeeks(id);
+        });
+}
+
+void BookWindow::AskWarnings(const std::vector<Finding>& findings) {
+    const long warnings = static_cast<long>(findings.size());
+    auto* box = new QMessageBox(
+        QMessageBox::Question, tr("Pay over the Warnings?"),
+        warnings == 1 ? tr("The week has 1 warning. Close it anyway?")
+                      : tr("The week has %1 warnings. Close it anyway?").arg(warnings),
+        QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("warningsQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(Listed(findings, model_->Week(), true));
+    QPushButton* close = box->addButton(tr("Close anyway"), QMessageBox::AcceptRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(close);
+    connect(box, &QMessageBox::buttonClicked, this, [this, close](QAbstractButton* clicked) {
+        if (clicked == close) CloseShownWeek(true);
+    });
+    box->open();
+}
+
+void BookWindow::ImportEmployees(const QString& rosterPath, const QString& keyColumn) {
+    auto imported = std::make_shared<EmployeeImport>();
+    ImportChoices choices;
+    choices.KeyColumn = keyColumn.toStdString();
+    writer_->Change(
+        [path = rosterPath.toStdString(), choices, imported](Book& book) {
+            *imported = ::ImportEmployees(book, path, choices);
+            if (!imported->Error) return book.ReadLayout();
+            return imported->Error;
+        },
+        [this, imported, name = QFileInfo(rosterPath).fileName()](const BookError& error) {
+            if (error.Kind == BookError::Problems) {
+                QStringList lines;
+                for (const Finding& finding : imported->Findings)
+                    lines
+                        << (finding.Line > 0
+                                ? tr("Line %1: %2").arg(finding.Line).arg(FindingText(finding, {}))
+                                : FindingText(finding, {}));
+                Tell(tr("No employees were imported from “%1”; the book is as it was.\n%2")
+                         .arg(name, lines.join(QLatin1Char('\n'))));
+                return;
+            }
+            if (error) {
+                Tell(BookFailure(tr("No employees were imported from “%1”").arg(name), error));
+                return;
+            }
+            ShowImportSummary(*imported);
+            emit EmployeesImported(imported);
+        });
+}
+
+void BookWindow::ShowImportSummary(const EmployeeImport& imported) {
+    Tell(tr("Added %1, changed %2, unchanged %3")
+             .arg(imported.Added.size())
+             .arg(imported.Changed.size())
+             .arg(imported.Unchanged.size()));
+}
+
+void BookWindow::Tell(const QString& message) {
+    auto* box =
+        new QMessageBox(QMessageBox::Information, windowTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("bookMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    emit Told(message);
+}
+
+void BookWindow::UpdateTitle() {
+    const WeekInfo* info = ShownInfo();
+    const bool readOnly = readOnly_ || (info && info->Closed);
+    QString title = path_.isEmpty() ? tr("Payroll Book") : tr("%1 — Payroll Book").arg(company_);
+    if (!path_.isEmpty() && readOnly) title += tr(" (read-only)");
+    setWindowTitle(title);
+    if (!info) {
+        weekField_->setText(path_.isEmpty() ? tr("No book open") : tr("No week shown"));
+        return;
+    }
+    QString week = info->Corrects ? tr("Off-cycle week of %1") : tr("Week of %1");
+    week = week.arg(Text(info->PayDate));
+    if (info->Closed) week = tr("%1, closed").arg(week);
+    weekField_->setText(week);
+}
