@@ -287,3 +287,17 @@ BookError SetEmployeeActive(Book& book, const std::string& key, bool active, boo
         return active ? AddOpenWeekRows(book, key, id) : RemoveOpenWeekRows(book, key, id);
     });
 }
+
+BookError ApplyEmployeeChange(Book& book, const EmployeeChange& change) {
+    switch (change.Kind) {
+        case EmployeeChange::Cell:
+            return ChangeCarriedCell(book, change.Key, change.Column, change.Text,
+                                     change.ApplyToOpenWeek);
+        case EmployeeChange::Input:
+            return ChangeStandingInput(book, change.Key, change.Slot, change.Number,
+                                       change.ApplyToOpenWeek);
+        case EmployeeChange::Employment:
+            return SetEmployeeActive(book, change.Key, change.Active, change.ApplyToOpenWeek);
+    }
+    return Refused("no such change");
+}

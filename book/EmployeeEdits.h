@@ -6,7 +6,7 @@
 // or returning employee gets a row, a leaver loses theirs); closed weeks
 // never change.
 //
-//   StandingEmployee / key, value ─▶ employees (and open weeks' rows) ─▶ Book::Log
+//   StandingEmployee / EmployeeChange ─▶ employees (and open weeks' rows) ─▶ Book::Log
 
 #include <string>
 
@@ -27,3 +27,19 @@ BookError ChangeCarriedCell(Book& book, const std::string& key, const std::strin
 
 // Makes employee `key` active (employed) or not.
 BookError SetEmployeeActive(Book& book, const std::string& key, bool active, bool applyToOpenWeek);
+
+// One edit of one employee's standing data, as a front end asks it.
+struct EmployeeChange {
+    enum Kind { Cell, Input, Employment };
+    enum Kind Kind = Cell;
+    std::string Key;
+    std::string Column;  // Cell: the carried column
+    int Slot = 0;        // Input: one of StandingInputSlots
+    std::string Text;    // Cell
+    double Number = 0;   // Input
+    bool Active = true;  // Employment
+    bool ApplyToOpenWeek = false;
+};
+
+// Makes `change` by the function above of its kind.
+BookError ApplyEmployeeChange(Book& book, const EmployeeChange& change);

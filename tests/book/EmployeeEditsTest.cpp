@@ -173,6 +173,26 @@ TEST_F(EmployeeEditsTest, LeaverLeavesTheOpenWeekButNotTheOffCycleOneAndComesBac
     EXPECT_EQ(RowValue(open_, "1001", "in_StraightHours"), "");
 }
 
+TEST_F(EmployeeEditsTest, ChangeAskedByAFrontEndIsMadeByItsKind) {
+    EmployeeChange change;
+    change.Key = "1003";
+    change.Column = "Name";
+    change.Text = "Okafor, C.";
+    ASSERT_FALSE(ApplyEmployeeChange(*book_, change));
+    change.Kind = EmployeeChange::Input;
+    change.Slot = Allowances;
+    change.Number = 2;
+    change.ApplyToOpenWeek = true;
+    ASSERT_FALSE(ApplyEmployeeChange(*book_, change));
+    change.Kind = EmployeeChange::Employment;
+    change.Active = false;
+    ASSERT_FALSE(ApplyEmployeeChange(*book_, change));
+    EXPECT_EQ(Value("SELECT name || '/' || in_Allowances || '/' || active FROM employees"
+                    " WHERE key = '1003'"),
+              "Okafor, C./2.0/0");
+    EXPECT_EQ(RowCount(open_), "2");
+}
+
 TEST_F(EmployeeEditsTest, ReadOnlyBookRefusesEveryEdit) {
     const BookOpening reader = OpenBook(BookPath(), BookAccess::Write);
     ASSERT_TRUE(reader.Opened);
