@@ -7,6 +7,7 @@
 //   ReadWeeks ─▶ closed: kept values │ open: ReadWeek ─▶ PayWeek ─▶ WeekSummary...
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "book/Book.h"
@@ -23,3 +24,6 @@ struct WeekSummary {
 
 // Every week, in ReadWeeks's order.
 BookError SummarizeWeeks(const Book& book, std::vector<WeekSummary>& summaries);
+
+// `cents` as the register prints a total: "2854.40", "-0.05".
+std::string CentsText(std::int64_t cents);

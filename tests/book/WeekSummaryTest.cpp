@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "BookFixture.h"
 #include "book/WeekClose.h"
 #include "book/WeekMaking.h"
@@ -57,5 +60,12 @@ TEST_F(BookFixture, WeekSummaryListsOffCycleAndUnpayableWeeksInDateOrder) {
     EXPECT_EQ(summaries[2].Employees, 3);
     EXPECT_FALSE(summaries[2].Paid);
     EXPECT_EQ(summaries[2].GrossCents, 0);
+}
+TEST(CentsTextTest, PrintsCentsAsTheRegisterDoes) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0.00"},         {5, "0.05"},           {-5, "-0.05"},
+        {285440, "2854.40"}, {-123456, "-1234.56"}, {INT64_MIN, "-92233720368547758.08"},
+    };
+    for (const auto& [cents, text] : cases) EXPECT_EQ(CentsText(cents), text) << cents;
 }
 }  // namespace
