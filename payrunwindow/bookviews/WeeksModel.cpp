@@ -28,7 +28,7 @@ int WeeksModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString WeeksModel::StateText(const WeekSummary& week) const {
-    const QString state = week.Info.Closed ? tr("Closed") : tr("Open");
+    QString state = week.Info.Closed ? tr("Closed") : tr("Open");
     if (!week.Info.Corrects) return state;
     const int corrected = RowOf(*week.Info.Corrects);
     const QString date =

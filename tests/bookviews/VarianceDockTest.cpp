@@ -102,7 +102,7 @@ TEST_F(BookViewsFixture, VarianceExportWritesTheCsvOrSaysWhyNot) {
     dock.SetExportProposal(files_.filePath("week 2 variance.csv"));
     dock.SetExportPathQuestion([&](QWidget*, const QString& proposal) {
         proposed = proposal;
-        return target;
+        return QString(target);
     });
     QSignalSpy exported(&dock, &VarianceDock::Exported);
     dock.ExportButton()->click();
