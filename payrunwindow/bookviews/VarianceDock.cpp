@@ -48,7 +48,7 @@ VarianceDock::VarianceDock(QWidget* parent)
     threshold_->setSuffix(QStringLiteral(" %"));
     threshold_->setValue(QSettings().value(ThresholdKey, DefaultThreshold).toDouble());
     export_->setEnabled(false);
-    auto* label = new QLabel(tr("Listed above:"), this);
+    auto* label = new QLabel(tr("List changes over:"), this);
     label->setBuddy(threshold_);
     auto* bar = new QHBoxLayout;
     bar->addWidget(label);
