@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "fileio/FileDescriptor.h"
+#include "fileio/FileIdentity.h"
 
 namespace {
 BookError Copy(const Book& book, const std::string& fresh) {
@@ -40,6 +41,10 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 BookError SaveBookCopy(const Book& book, const std::string& target) {
+    // Renamed over the book, the copy would leave its connection writing to
+    // a file no name reaches.
+    if (SameFile(IdentityOfPath(target), IdentityOfPath(book.Path())))
+        return BookError{BookError::Refused, "the copy would replace the book itself", {}};
     const std::size_t slash = target.rfind('/');
     const std::string fresh = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + "." +
                               std::to_string(getpid()) + ".quorvel-new";

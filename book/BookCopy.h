@@ -2,7 +2,7 @@
 // A consistent copy of an open book, by SQLite's backup API: into a fresh
 // file of mode 0600 beside the target, synced, then renamed over it, as
 // the safe writer does; a failure leaves no file behind and the target as
-// it was.
+// it was. The book itself is never the target.
 
 #include <string>
 

@@ -99,20 +99,28 @@ WeekVariance VarianceOf(const Book& book, std::int64_t id, double thresholdPerce
     return variance;
 }
 
-std::string VarianceCsv(const std::vector<VarianceLine>& lines) {
+std::vector<std::string> VarianceCells(const VarianceLine& line) {
     static const char* const Statuses[] = {"new", "missing", "changed"};
+    const bool money = line.Value != "Hours";
+    const bool changed = line.Status == VarianceLine::Changed;
+    return {line.Key,
+            line.Name,
+            Statuses[line.Status],
+            line.Value,
+            Amount(line.Old, money),
+            Amount(line.New, money),
+            changed ? Amount(*line.New - *line.Old, money) : std::string(),
+            changed ? PercentText(line.Percent) : std::string()};
+}
+
+std::string VarianceCsv(const std::vector<VarianceLine>& lines) {
     std::string csv = "Key,Name,Status,Value,Old,New,Delta,Percent\n";
     for (const VarianceLine& line : lines) {
-        const bool money = line.Value != "Hours";
-        AppendCsvCell(csv, line.Key);
-        csv += ',';
-        AppendCsvCell(csv, line.Name);
-        csv += std::string(",") + Statuses[line.Status] + "," + line.Value + ",";
-        csv += Amount(line.Old, money) + "," + Amount(line.New, money) + ",";
-        if (line.Status == VarianceLine::Changed)
-            csv += Amount(*line.New - *line.Old, money) + "," + PercentText(line.Percent);
-        else
-            csv += ",";
+        const std::vector<std::string> cells = VarianceCells(line);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i) csv += ',';
+            AppendCsvCell(csv, cells[i]);
+        }
         csv += '\n';
     }
     return csv;

@@ -32,5 +32,10 @@ struct WeekVariance {
 // how far a value may move unlisted.
 WeekVariance VarianceOf(const Book& book, std::int64_t id, double thresholdPercent);
 
+// The line's eight cells as the CSV has them: Key, Name, Status ("new",
+// "missing", "changed"), Value, Old, New, Delta and Percent, the money in
+// its printed cents; Delta and Percent empty unless changed.
+std::vector<std::string> VarianceCells(const VarianceLine& line);
+
 // The lines as CSV: Key,Name,Status,Value,Old,New,Delta,Percent.
 std::string VarianceCsv(const std::vector<VarianceLine>& lines);

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libssl-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core poppler-utils locales-all desktop-file-utils xdg-utils dpkg-dev scdoc
+    shared-mime-info libglib2.0-bin
 )
 
 missing=()

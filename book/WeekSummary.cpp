@@ -1,0 +1,66 @@
+#include "book/WeekSummary.h"
+
+#include "book/SqlStatement.h"
+#include "book/WeekPay.h"
+#include "engine/ValueTable.h"
+#include "payrun/PrintedCents.h"
+
+namespace {
+bool AddPrinted(double value, std::int64_t& sum) {
+    std::int64_t cents = 0;
+    return PrintedCents(value, cents) && !__builtin_add_overflow(sum, cents, &sum);
+}
+
+// Only the two values read, as a closed week of many rows is summed at once.
+BookError SummarizeClosed(const Book& book, WeekSummary& summary) {
+    SqlStatement query(book.Db(), "SELECT " + PaidColumn(GrossPay) + ", " + PaidColumn(NetPay) +
+                                      " FROM week_rows WHERE week = ?");
+    query.BindInt(1, summary.Info.Id);
+    int result = 0;
+    while ((result = query.Step()) == SQLITE_ROW) {
+        ++summary.Employees;
+        if (!AddPrinted(query.Real(0), summary.GrossCents) ||
+            !AddPrinted(query.Real(1), summary.NetCents))
+            summary.Paid = false;
+    }
+    if (!summary.Paid) summary.GrossCents = summary.NetCents = 0;
+    return result == SQLITE_DONE ? BookError{} : SqlError(book.Db(), result);
+}
+
+BookError SummarizeOpen(const Book& book, WeekSummary& summary) {
+    WeekContent week;
+    if (BookError error = ReadWeek(book, summary.Info.Id, week)) return error;
+    summary.Employees = static_cast<long>(week.Rows.size());
+    std::vector<TValueTable> values;
+    summary.Paid = PayWeek(week, values);
+    for (std::size_t i = 0; summary.Paid && i < values.size(); ++i)
+        summary.Paid = AddPrinted(values[i][GrossPay], summary.GrossCents) &&
+                       AddPrinted(values[i][NetPay], summary.NetCents);
+    if (!summary.Paid) summary.GrossCents = summary.NetCents = 0;
+    return {};
+}
+}  // namespace
+
+BookError SummarizeWeeks(const Book& book, std::vector<WeekSummary>& summaries) {
+    std::vector<WeekInfo> weeks;
+    if (BookError error = ReadWeeks(book, weeks)) return error;
+    summaries.clear();
+    for (WeekInfo& info : weeks) {
+        WeekSummary summary;
+        summary.Info = std::move(info);
+        BookError error =
+            summary.Info.Closed ? SummarizeClosed(book, summary) : SummarizeOpen(book, summary);
+        if (error) return error;
+        summaries.push_back(std::move(summary));
+    }
+    return {};
+}
+
+std::string CentsText(std::int64_t cents) {
+    // In unsigned arithmetic, so that the most negative amount has a magnitude too.
+    const std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const std::uint64_t part = magnitude % 100;
+    return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + (part < 10 ? ".0" : ".") +
+           std::to_string(part);
+}
