@@ -3,9 +3,12 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -138,6 +141,62 @@ void BM_PayRosterWithRegisterByGroupOnOneCore(benchmark::State& state) {
     PayRosterInto(state, TheRoster().ResultsPath(), "Department", true);
 }
 BENCHMARK(BM_PayRosterWithRegisterByGroupOnOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The register by department against the plain run, in turn, each pair
+// timed alike: the median of the pairs' ratios as the overhead, beside its
+// goal of a tenth, so that a machine's drift between two benchmarks does
+// not count.
+void RegisterOverhead(benchmark::State& state) {
+    const Roster& roster = TheRoster();
+    Invocation plain;
+    plain.Subcommand = Command::Batch;
+    plain.File = roster.Path();
+    plain.Output = roster.ResultsPath();
+    Invocation grouped = plain;
+    grouped.Register = roster.RegisterPath();
+    grouped.GroupBy = "Department";
+    std::vector<double> ratios;
+    double plainSeconds = 0;
+    double groupedSeconds = 0;
+    for (auto _ : state) {
+        double seconds[2] = {};
+        for (int way = 0; way < 2; ++way) {
+            RemoveOldResults(state, roster.ResultsPath());
+            const auto start = std::chrono::steady_clock::now();
+            if (RunBatch(way == 0 ? plain : grouped) != 0) {
+                state.SkipWithError("the roster was not paid");
+                return;
+            }
+            seconds[way] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        state.SetIterationTime(seconds[1]);
+        plainSeconds += seconds[0];
+        groupedSeconds += seconds[1];
+        ratios.push_back(seconds[1] / seconds[0]);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const auto runs = static_cast<double>(ratios.size());
+    state.counters["plain_ms"] = plainSeconds / runs * 1e3;
+    state.counters["by_group_ms"] = groupedSeconds / runs * 1e3;
+    state.counters["overhead_%"] = (ratios[ratios.size() / 2] - 1) * 100;
+    state.counters["goal_%"] = 10;
+}
+
+void BM_RegisterByGroupOverhead(benchmark::State& state) { RegisterOverhead(state); }
+BENCHMARK(BM_RegisterByGroupOverhead)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+
+void BM_RegisterByGroupOverheadOnOneCore(benchmark::State& state) {
+    const OneCore core;
+    RegisterOverhead(state);
+}
+BENCHMARK(BM_RegisterByGroupOverheadOnOneCore)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
 // The same work on one core without the disk: the results are written to
 // /dev/null.

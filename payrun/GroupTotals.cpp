@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "payrun/PackedTotals.h"
 
@@ -12,7 +11,29 @@ namespace {
 constexpr std::size_t BlockBytes = std::size_t{1} << 16;
 constexpr std::size_t FirstIndexSlots = 16;
 
-std::size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+// An index entry: the group's number + 1 in its low bits, the top bits of
+// its name's hash above, so that a search compares few names.
+constexpr int GroupBits = 40;
+constexpr std::uint64_t GroupMask = (std::uint64_t{1} << GroupBits) - 1;
+
+// A group's name, most often a word or two long, hashed a word at a time.
+std::uint64_t HashOf(std::string_view name) {
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = name.size() * Odd;
+    for (; name.size() >= sizeof hash; name.remove_prefix(sizeof hash)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data(), sizeof word);
+        hash = (hash ^ word) * Odd;
+        hash ^= hash >> 32;
+    }
+    std::uint64_t rest = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        rest |= std::uint64_t{static_cast<unsigned char>(name[i])} << 8 * i;
+    hash = (hash ^ rest) * Odd;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t TagOf(std::uint64_t hash) { return hash & ~GroupMask; }
 }  // namespace
 
 GroupTotals::GroupTotals() : blockUsed_(BlockBytes), index_(FirstIndexSlots) {}
@@ -25,7 +46,7 @@ RegisterTotals& GroupTotals::Open(std::string_view name) {
         Add(name);
         open_ = Count() - 1;
     } else {
-        open_ = index_[slot] - 1;
+        open_ = (index_[slot] & GroupMask) - 1;
     }
     if (open_ >= UnpackedGroups) Unpack(open_, openTotals_);
     return Opened();
@@ -52,9 +73,13 @@ std::string_view GroupTotals::NameOf(std::size_t group) const {
 
 // The slot of the group named `name`, else the empty slot where it would go.
 std::size_t GroupTotals::SlotOf(std::string_view name) const {
+    const std::uint64_t hash = HashOf(name);
     const std::size_t mask = index_.size() - 1;
-    for (std::size_t slot = HashOf(name) & mask;; slot = (slot + 1) & mask)
-        if (index_[slot] == 0 || NameOf(index_[slot] - 1) == name) return slot;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t entry = index_[slot];
+        if (entry == 0 || (TagOf(entry) == TagOf(hash) && NameOf((entry & GroupMask) - 1) == name))
+            return slot;
+    }
 }
 
 // Kept at most three quarters full, so that a search ends soon.
@@ -65,16 +90,17 @@ void GroupTotals::Add(std::string_view name) {
     if (Count() <= UnpackedGroups) unpacked_.emplace_back();
     packed_.push_back(nullptr);
     rooms_.push_back(0);
-    index_[SlotOf(name)] = Count();
+    index_[SlotOf(name)] = TagOf(HashOf(name)) | Count();
 }
 
 void GroupTotals::Grow() {
-    std::vector<std::size_t> grown(index_.size() * 2);
+    std::vector<std::uint64_t> grown(index_.size() * 2);
     const std::size_t mask = grown.size() - 1;
     for (std::size_t group = 0; group < Count(); ++group) {
-        std::size_t slot = HashOf(NameOf(group)) & mask;
+        const std::uint64_t hash = HashOf(NameOf(group));
+        std::size_t slot = hash & mask;
         while (grown[slot] != 0) slot = (slot + 1) & mask;
-        grown[slot] = group + 1;
+        grown[slot] = TagOf(hash) | (group + 1);
     }
     index_.swap(grown);
 }

@@ -52,7 +52,7 @@ class GroupTotals {
     std::vector<std::uint16_t> rooms_;    // by group: the bytes at packed_
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     std::size_t blockUsed_;
-    std::vector<std::size_t> index_;        // a group's number + 1, 0 for none; a power of two long
+    std::vector<std::uint64_t> index_;      // a group's entry, 0 for none; a power of two long
     std::vector<RegisterTotals> unpacked_;  // the first UnpackedGroups groups
     std::size_t open_ = NoGroup;
     RegisterTotals openTotals_;  // the open group's past the first ones

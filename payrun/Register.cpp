@@ -1,10 +1,13 @@
 #include "payrun/Register.h"
 
+#include <limits>
+
 #include "payfile/LfNumber.h"
 #include "payrun/BankColumns.h"
 #include "payrun/MessageText.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/RosterRow.h"
+#include "payrun/RowAmounts.h"
 #include "payrun/ValueViews.h"
 
 namespace {
@@ -17,6 +20,15 @@ bool Add(RegisterTotals& totals, std::size_t index, std::int64_t cents, std::int
                                    &totals.PrintedCents[index]) &&
            !__builtin_add_overflow(totals.ExactMillionths[index], millionths,
                                    &totals.ExactMillionths[index]);
+}
+
+// Adds a row up whose sums the register's reach holds within 64 bits.
+void AddAmounts(RegisterTotals& totals, const RowAmounts& amounts) {
+    for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
+        totals.PrintedCents[i] += amounts.Cents[i];
+        totals.ExactMillionths[i] += amounts.Millionths[i];
+    }
+    ++totals.Employees;
 }
 
 // `amount` in hundredths or millionths as a decimal with `decimals` digits
@@ -56,6 +68,18 @@ std::error_code Register::Paid(long /*line*/, const std::vector<std::string_view
 
 std::error_code Register::AddRow(std::string_view groupCell, const TValueTable& values) {
     RegisterTotals* const group = groupColumn_ ? &groups_.Open(groupCell) : nullptr;
+    RowAmounts amounts;
+    if (!ReadRowAmounts(values, amounts) || __builtin_add_overflow(reach_, amounts.Reach, &reach_))
+        return AddRowChecked(group, values);
+    AddAmounts(total_, amounts);
+    if (group) AddAmounts(*group, amounts);
+    return {};
+}
+
+// Each sum checked, for the rows whose totals might not fit: the first
+// amount that cannot be added up is the one named.
+std::error_code Register::AddRowChecked(RegisterTotals* group, const TValueTable& values) {
+    reach_ = std::numeric_limits<std::int64_t>::max();
     for (std::size_t i = 0; i < RegisterSlots.size(); ++i) {
         const double value = values[static_cast<std::size_t>(RegisterSlots[i])];
         // Most rows leave many amounts at zero, which add nothing to a sum.

@@ -50,9 +50,15 @@ class Register final : public RowSink {
     int FailedSlot() const { return failedSlot_; }
 
   private:
+    std::error_code AddRowChecked(RegisterTotals* group, const TValueTable& values);
+
     std::optional<std::size_t> groupColumn_;
     GroupTotals groups_;
     RegisterTotals total_;
+    // No total, the run's or a group's, is larger in magnitude: the sum of
+    // the rows' largest amounts. While it fits in 64 bits, so does every
+    // sum, and a row is added up without a check on each.
+    std::int64_t reach_ = 0;
     int failedSlot_ = -1;
 };
 

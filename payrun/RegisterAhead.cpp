@@ -7,6 +7,9 @@
 namespace {
 // Rows a block holds: few hand-overs, and two blocks in a few megabytes.
 constexpr std::size_t BlockRows = 4096;
+// How far ahead of the row being filled its block is asked for.
+constexpr std::size_t RowsAhead = 8;
+constexpr std::size_t CacheLineBytes = 64;
 }  // namespace
 
 RegisterAhead::RegisterAhead(std::optional<std::size_t> groupColumn)
@@ -24,6 +27,7 @@ std::error_code RegisterAhead::Paid(long line, const std::vector<std::string_vie
                                     const RosterRow& row) {
     if (failed_.load(std::memory_order_relaxed))
         return std::make_error_code(std::errc::value_too_large);
+    if (filled_ + RowsAhead < filling_.size()) AskToWrite(filling_[filled_ + RowsAhead]);
     PendingRow& pending = filling_[filled_++];
     pending.Line = line;
     pending.Values = row.Values();
@@ -41,6 +45,15 @@ std::error_code RegisterAhead::Finish() {
     if (thread_.joinable() && filled_ > 0) HandOver();
     Stop();
     return error_;
+}
+
+// A block's lines were last read on the register's thread, most often on
+// another core: each write to one waits for that core to give it up, unless
+// the line is asked for ahead, to be written.
+void RegisterAhead::AskToWrite(const PendingRow& row) {
+    const char* const bytes = reinterpret_cast<const char*>(&row);
+    for (std::size_t at = 0; at < sizeof row; at += CacheLineBytes)
+        __builtin_prefetch(bytes + at, 1);
 }
 
 // On the thread, or on the run's where there is none.

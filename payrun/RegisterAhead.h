@@ -52,6 +52,7 @@ class RegisterAhead final : public RowSink {
         std::string Group;  // kept for its room, as group cells are short
     };
 
+    static void AskToWrite(const PendingRow& row);
     void Add(const PendingRow& row);
     void HandOver();
     void Stop();

@@ -91,12 +91,21 @@ TEST(GroupTotals, KeepEachGroupsSumsWhateverTheOrder) {
     EXPECT_FALSE(groups.Has("G"));
 }
 
-// Names are whole bytes: an empty cell, one with a NUL and a long one are
-// groups of their own, and a name that begins another is not it.
+// Names are whole bytes: an empty cell, one with a NUL, a long one and
+// names a word or two long that differ in their last byte are groups of
+// their own, and a name that begins another is not it.
 TEST(GroupTotals, TellNamesApartByEveryByte) {
     GroupTotals groups;
-    const std::vector<std::string> names{"", std::string("A\0B", 3), "A", std::string(3000, 'x'),
-                                         std::string(2999, 'x')};
+    const std::vector<std::string> names{"",
+                                         std::string("A\0B", 3),
+                                         "A",
+                                         std::string(3000, 'x'),
+                                         std::string(2999, 'x'),
+                                         "Site 001",
+                                         "Site 002",
+                                         "Site 0010",
+                                         "Warehouse North 1",
+                                         "Warehouse North 2"};
     for (const std::string& name : names) ++groups.Open(name).Employees;
     ++groups.Open("A").Employees;
     ASSERT_EQ(groups.Count(), names.size());
