@@ -40,6 +40,14 @@ std::optional<RunOutcome> ReadBankConfig(const std::string& path, AchConfig& con
     outcome.Path = path;
     std::string text;
     if ((outcome.Error = ReadWhole(path, text))) return outcome;
+    return ReadBankConfigText(text, path, config);
+}
+
+std::optional<RunOutcome> ReadBankConfigText(std::string_view text, const std::string& name,
+                                             AchConfig& config) {
+    RunOutcome outcome;
+    outcome.Kind = RunOutcome::BankConfigFault;
+    outcome.Path = name;
     auto read = ReadAchConfig(text);
     if (auto* fault = std::get_if<AchConfigFault>(&read)) {
         outcome.Line = fault->Line;
