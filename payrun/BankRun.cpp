@@ -35,10 +35,15 @@ void AppendTwoDigits(std::string& text, int value) {
 }  // namespace
 
 std::optional<RunOutcome> ReadBankConfig(const std::string& path, AchConfig& config) {
+    std::string text;
+    return ReadBankConfigFile(path, text, config);
+}
+
+std::optional<RunOutcome> ReadBankConfigFile(const std::string& path, std::string& text,
+                                             AchConfig& config) {
     RunOutcome outcome;
     outcome.Kind = RunOutcome::BankConfigFault;
     outcome.Path = path;
-    std::string text;
     if ((outcome.Error = ReadWhole(path, text))) return outcome;
     return ReadBankConfigText(text, path, config);
 }

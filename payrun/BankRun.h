@@ -18,6 +18,9 @@
 // Reads the config at `path` into `config`; the outcome that refuses it,
 // BankConfigFault, if it cannot be read or is refused.
 std::optional<RunOutcome> ReadBankConfig(const std::string& path, AchConfig& config);
+// The same, keeping the config's `text` as read, for a book to keep it.
+std::optional<RunOutcome> ReadBankConfigFile(const std::string& path, std::string& text,
+                                             AchConfig& config);
 // Reads the config `text`, named `name`, into `config`, as ReadBankConfig
 // reads a file's.
 std::optional<RunOutcome> ReadBankConfigText(std::string_view text, const std::string& name,
