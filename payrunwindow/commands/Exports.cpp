@@ -34,6 +34,10 @@ QString KindName(ExportKind kind) {
             return Exports::tr("register");
         case ExportKind::PayStubs:
             return Exports::tr("pay stubs");
+        case ExportKind::BankFile:
+            return Exports::tr("bank file");
+        case ExportKind::Journal:
+            return Exports::tr("journal");
         case ExportKind::EmployeeFiles:
             break;
     }
@@ -47,6 +51,10 @@ QString SuggestedEnding(ExportKind kind) {
             return QStringLiteral("results.csv");
         case ExportKind::Register:
             return QStringLiteral("register.csv");
+        case ExportKind::BankFile:
+            return QStringLiteral("bank.ach");
+        case ExportKind::Journal:
+            return QStringLiteral("journal.csv");
         case ExportKind::PayStubs:
         case ExportKind::EmployeeFiles:
             break;
