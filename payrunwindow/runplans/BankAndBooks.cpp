@@ -37,8 +37,15 @@ std::optional<BankField> FieldOfKey(const std::string& key) {
 }
 }  // namespace
 
+// The two fields with a default say nothing of whether the settings are given.
 bool BankAndBooks::HasBank() const {
-    return std::any_of(Bank.begin(), Bank.end(), [](const std::string& v) { return !v.empty(); });
+    return std::any_of(Bank.begin(), Bank.begin() + IndexOf(BankField::EntryDescription),
+                       [](const std::string& text) { return !text.empty(); });
+}
+
+bool BankAndBooks::HasAccounts() const {
+    return std::any_of(Accounts.begin(), Accounts.end(),
+                       [](const std::string& text) { return !text.empty(); });
 }
 
 const char* BankFieldKey(BankField field) { return Names[IndexOf(field)].Key; }

@@ -35,7 +35,9 @@ struct BankAndBooks {
     JournalAccounts Accounts;  // each line's account by JournalLine; empty: not given
     JournalFormat Format = JournalFormat::Csv;
 
+    // Whether the clerk has given the bank settings, or any account.
     bool HasBank() const;
+    bool HasAccounts() const;
 };
 
 // The config's key of `field`: "immediate_destination".
