@@ -1,6 +1,7 @@
 // book settings: the company's bank file config, accounts and journal
 // format kept in the book, checked as batch checks them, printed back, and
-// taken by book week pay where its own options give none.
+// taken by book week pay where its own options give none; and the bank
+// file and the journal written all or nothing together.
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "CliFixture.h"
+#include "tests/fixtures/Files.h"
 
 using ::testing::HasSubstr;
 
@@ -143,4 +145,47 @@ TEST_F(BookSettings, WeekPayWithoutThemNeedsTheFiles) {
     EXPECT_THAT(paid.Err, HasSubstr("keeps no accounts for the journal: give --accounts ACCOUNTS, "
                                     "or keep one with book settings"));
 }
+
+// The bank file and the journal are outputs of one run: either failing
+// leaves neither, and no results.
+struct Failing {
+    const char* Name;
+    std::string Roster;       // the bank week's roster, spoilt or not
+    std::string BankFile;     // where the bank file goes, in the scratch folder
+    std::string JournalFile;  // where the journal goes
+};
+
+class BankAndJournal : public CliTest, public ::testing::WithParamInterface<Failing> {};
+
+TEST_P(BankAndJournal, FailTogether) {
+    std::filesystem::create_directory(Path("out"));
+    const std::string roster = WriteFile("roster.csv", GetParam().Roster);
+    const ProcessResult paid =
+        Cli({"batch", roster, "--key", "Id", "--date", KPayDate, "-o", Path("out/results.csv"),
+             "--ach", Path(GetParam().BankFile), "--ach-config", KBankWeek + "/bank.conf",
+             "--ach-created", "2026-12-14T09:05", "--journal", Path(GetParam().JournalFile),
+             "--accounts", KBankWeek + "/accounts.csv"});
+    EXPECT_NE(paid.ExitStatus, 0);
+    EXPECT_FALSE(std::filesystem::exists(Path("out/results.csv")));
+    EXPECT_FALSE(std::filesystem::exists(Path(GetParam().BankFile)));
+    EXPECT_FALSE(std::filesystem::exists(Path(GetParam().JournalFile)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("out")),
+                            std::filesystem::directory_iterator()),
+              0);
+}
+
+std::string SpoiltRoster() {
+    std::string roster = ReadBytes(KBankWeek + "/roster.csv");
+    roster.replace(roster.find("011000015"), 9, "011000016");
+    return roster;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BankAndJournal,
+    ::testing::Values(Failing{"BadRoutingNumber", SpoiltRoster(), "out/pay.ach", "out/journal.csv"},
+                      Failing{"BankFileUnwritable", ReadBytes(KBankWeek + "/roster.csv"),
+                              "none/pay.ach", "out/journal.csv"},
+                      Failing{"JournalUnwritable", ReadBytes(KBankWeek + "/roster.csv"),
+                              "out/pay.ach", "none/journal.csv"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 }  // namespace

@@ -75,9 +75,8 @@ TEST_F(BankBooksDialogTest, EmptyPagesAreNoProblem) {
 
 TEST_F(BankBooksDialogTest, BankFileWaitsForItsSettingsAndTellsWhomItLeavesOut) {
     QMainWindow host;
-    const QString roster = WriteFile(QStringLiteral("roster.csv"), "Id,Name\n");
+    QString roster = WriteFile(QStringLiteral("roster.csv"), "Id,Name\n");
     std::vector<ExportKind> asked;
-    bool ready = false;
     Exports exports(&host, {[roster] { return roster; },
                             [] { return RunChoices{}; },
                             [] { return qint64{0}; },
@@ -85,7 +84,7 @@ TEST_F(BankBooksDialogTest, BankFileWaitsForItsSettingsAndTellsWhomItLeavesOut) 
                             {},
                             [&](ExportKind kind) {
                                 asked.push_back(kind);
-                                return ready;
+                                return false;
                             }});
     QStringList warnings;
     QObject::connect(&exports, &Exports::Warning,
