@@ -50,6 +50,22 @@ BookError CheckKind(sqlite3* db) {
     return {};
 }
 
+// A book an older program made is brought up to this program's schema as
+// soon as it is opened for writing; one opened to read stays as it is.
+BookError UpgradeOlder(Book& book) {
+    int version = 0;
+    if (const int result = PragmaValue(book.Db(), "PRAGMA user_version", version);
+        result != SQLITE_OK)
+        return SqlError(book.Db(), result);
+    if (version >= BookSchemaVersion) return {};
+    return book.Change([&book, version]() -> BookError {
+        if (const int upgraded = UpgradeBookSchema(book.Db(), version); upgraded != SQLITE_OK)
+            return SqlError(book.Db(), upgraded);
+        return book.Log("schema upgraded", std::to_string(version),
+                        std::to_string(BookSchemaVersion));
+    });
+}
+
 BookOpening Failed(sqlite3* db, BookError error) {
     sqlite3_close(db);
     return BookOpening{nullptr, std::move(error)};
@@ -194,8 +210,10 @@ BookOpening OpenBook(const std::string& path, BookAccess access) {
             return BookOpening{nullptr, std::move(error)};
         }
         opening = Connect(path, std::move(lock), false);
+        if (opening.Opened && opening.Opened->Writable())
+            opening.Error = UpgradeOlder(*opening.Opened);
     }
-    if (opening.Opened) opening.Error = opening.Opened->ReadLayout();
+    if (opening.Opened && !opening.Error) opening.Error = opening.Opened->ReadLayout();
     if (opening.Error) opening.Opened.reset();
     return opening;
 }

@@ -73,6 +73,18 @@ std::string TablesSql() {
     return sql;
 }
 
+// The tables version 2 adds: the bank file's config and the journal's
+// accounts as the texts their readers read, and the journal's format.
+const char* SettingsTableSql() {
+    return "CREATE TABLE company_settings(id INTEGER PRIMARY KEY CHECK (id = 1),"
+           " bank_config TEXT, accounts TEXT,"
+           " journal_format TEXT CHECK (journal_format IN ('csv', 'gnucash')));\n";
+}
+
+std::string VersionSql() {
+    return "PRAGMA user_version = " + std::to_string(BookSchemaVersion) + ";\n";
+}
+
 std::string TriggersSql() {
     const char* closedOld = "(SELECT closed FROM weeks WHERE id = OLD.week) = 1";
     const char* closedNew = "(SELECT closed FROM weeks WHERE id = NEW.week) = 1";
@@ -89,8 +101,15 @@ std::string TriggersSql() {
 }  // namespace
 
 int CreateBookSchema(sqlite3* db) {
-    const std::string sql = TablesSql() + TriggersSql() +
-                            "PRAGMA application_id = " + std::to_string(BookApplicationId) +
-                            ";\nPRAGMA user_version = " + std::to_string(BookSchemaVersion) + ";\n";
+    const std::string sql = TablesSql() + SettingsTableSql() + TriggersSql() +
+                            "PRAGMA application_id = " + std::to_string(BookApplicationId) + ";\n" +
+                            VersionSql();
+    return RunSql(db, sql.c_str());
+}
+
+int UpgradeBookSchema(sqlite3* db, int version) {
+    std::string sql;
+    if (version < 2) sql += SettingsTableSql();
+    sql += VersionSql();
     return RunSql(db, sql.c_str());
 }

@@ -10,8 +10,9 @@
 
 // "QBK1": PRAGMA application_id, big-endian at offset 68 of the file.
 constexpr int BookApplicationId = 0x51424B31;
-// PRAGMA user_version of the schema this program writes.
-constexpr int BookSchemaVersion = 1;
+// PRAGMA user_version of the schema this program writes. Version 2 adds
+// the company's settings of its bank file and journal.
+constexpr int BookSchemaVersion = 2;
 
 // The 16 inputs a roster feeds, in the order of a week's roster.
 constexpr int WeekInputCount = 16;
@@ -29,3 +30,7 @@ std::string PaidColumn(int slot);
 // Makes every table, index and trigger, and sets the application id and
 // schema version: SQLITE_OK or the failure. Inside the caller's transaction.
 int CreateBookSchema(sqlite3* db);
+
+// Brings a book of schema `version`, older than this program's, up to it:
+// SQLITE_OK or the failure. Inside the caller's transaction.
+int UpgradeBookSchema(sqlite3* db, int version);

@@ -44,6 +44,10 @@ std::string AccountsProblemText(const std::string& path, const AccountsRead& rea
 
 int ReadAccountsFile(const std::string& path, JournalAccounts& accounts) {
     std::string text;
+    return ReadAccountsFileText(path, text, accounts);
+}
+
+int ReadAccountsFileText(const std::string& path, std::string& text, JournalAccounts& accounts) {
     if (const std::error_code error = ReadSmallFile(path, LargestAccountsFile, text)) {
         SayError(CannotRead(path, error));
         return ExitFailure;

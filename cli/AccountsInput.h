@@ -12,6 +12,8 @@
 // status: 0 when read; 1, said, when it cannot be read; 2, said as
 // ACCOUNTS:LINE: WHAT, when it is no accounts file.
 int ReadAccountsFile(const std::string& path, JournalAccounts& accounts);
+// The same, keeping the file's `text` as read, for a book to keep it.
+int ReadAccountsFileText(const std::string& path, std::string& text, JournalAccounts& accounts);
 
 // Why `read` is no accounts file, after "quorvel-cli: ": the file named
 // by `path`, then the line, if any, and the problem.

@@ -27,6 +27,7 @@ enum class Command {
     BookEmployees,
     BookWeeks,
     BookVerify,
+    BookSettings,
     BookWeekNew,
     BookWeekRoster,
     BookWeekPay,
@@ -71,9 +72,10 @@ struct Invocation {
     std::optional<std::string> GroupBy;        // batch --group-by COLUMN: totals by its cells
     std::optional<std::string> Journal;        // batch --journal FILE: the run's journal entry
     std::optional<std::string> Accounts;       // batch --accounts FILE: the entry's accounts
-    JournalFormat JournalLayout = JournalFormat::Csv;  // batch --journal-format
-    TotalsRows Totals = TotalsRows::Refused;           // batch --skip-totals, --no-totals-check
-    RosterText Text = RosterText::Utf8;                // batch --encoding: the roster's text
+    // batch --journal-format; none: csv, or for book week pay the book's.
+    std::optional<JournalFormat> JournalLayout;
+    TotalsRows Totals = TotalsRows::Refused;  // batch --skip-totals, --no-totals-check
+    RosterText Text = RosterText::Utf8;       // batch --encoding: the roster's text
     // batch and book week pay --ach FILE: the bank file, from --ach-config
     // CONFIG, told apart by --ach-file-id and dated --ach-created (none:
     // now); --ach-prenote: prenotes instead of credits.

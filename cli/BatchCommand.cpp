@@ -5,12 +5,50 @@
 #include "cli/BankFileOutput.h"
 #include "cli/BatchProgress.h"
 #include "cli/Commands.h"
+#include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "cli/OutcomeWords.h"
 #include "cli/PlanOutputs.h"
 #include "cli/RosterInput.h"
 #include "cli/StandardOutput.h"
 #include "payrun/PlannedRun.h"
+
+namespace {
+// Where the command line gives none of its own, the book's own setting.
+int KeptMissing(const std::string& book, const char* what, const char* option) {
+    SayError("the book " + Quoted(book) + " keeps no " + what + ": give " + option +
+             ", or keep one with book settings");
+    return ExitUsage;
+}
+
+int JournalOf(const Invocation& invocation, const CompanySettings* kept,
+              const std::string& rosterPath, JournalOutput& journal) {
+    journal.Path = *invocation.Journal;
+    const std::optional<JournalFormat> keptFormat = kept ? kept->Format : std::nullopt;
+    journal.Format = invocation.JournalLayout.value_or(keptFormat.value_or(JournalFormat::Csv));
+    if (invocation.Accounts) return ReadAccountsFile(*invocation.Accounts, journal.Accounts);
+    if (!kept || !kept->Accounts)
+        return KeptMissing(rosterPath, "accounts for the journal", "--accounts ACCOUNTS");
+    AccountsRead read = ReadAccounts(*kept->Accounts);
+    if (read.Kind != AccountsRead::Read) {
+        SayError(AccountsProblemText(rosterPath, read));
+        return ExitUsage;
+    }
+    journal.Accounts = std::move(read.Accounts);
+    return ExitSuccess;
+}
+
+int BankFileFrom(const Invocation& invocation, const CompanySettings* kept,
+                 const std::string& rosterPath, BankFileOutput& bankFile) {
+    bankFile = BankFileOf(invocation);
+    if (invocation.AchConfig) return ExitSuccess;
+    if (!kept || !kept->BankConfig)
+        return KeptMissing(rosterPath, "bank file config", "--ach-config CONFIG");
+    bankFile.ConfigPath = rosterPath;
+    bankFile.ConfigText = kept->BankConfig;
+    return ExitSuccess;
+}
+}  // namespace
 
 // The command line's outputs added to the roster's plan; the run does the
 // rest, and the outcome is put into words.
@@ -19,7 +57,7 @@ int RunBatch(const Invocation& invocation, ReportPages* pages) {
 }
 
 int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string& rosterPath,
-                   ReportPages* pages) {
+                   ReportPages* pages, const CompanySettings* kept) {
     RunOutputs& outputs = plan.Outputs;
     // Without -o, or with -o -, the results go to standard output as the
     // rows come in, flushed before each read that may wait.
@@ -32,16 +70,17 @@ int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string
     outputs.Pages = invocation.Pdf;
     outputs.Register = invocation.Register;
     if (invocation.Journal) {
-        JournalOutput& journal = outputs.Journal.emplace();
-        journal.Path = *invocation.Journal;
-        journal.Format = invocation.JournalLayout;
-        if (const int status = ReadAccountsFile(*invocation.Accounts, journal.Accounts))
+        if (const int status = JournalOf(invocation, kept, rosterPath, outputs.Journal.emplace()))
             return status;
     }
     outputs.ReportEach = invocation.PdfEach;
     outputs.PayFileEach = invocation.PayFileEach;
     outputs.Drawing = pages;
-    if (invocation.Ach) outputs.BankFile = BankFileOf(invocation);
+    if (invocation.Ach) {
+        if (const int status =
+                BankFileFrom(invocation, kept, rosterPath, outputs.BankFile.emplace()))
+            return status;
+    }
     BatchProgress progress(toStandardOutput ? nullptr : outputs.Results->c_str());
     plan.Progress.RowPaid = [&progress](long rows) { progress.Row(rows); };
     const std::string rosterName = RosterName(rosterPath);

@@ -90,7 +90,10 @@ int RunBookWeekPay(const Invocation& invocation, ReportPages* pages) {
     plan.HeldFrom = book->Path();
     plan.Settings.Results = invocation.Results;
     if (invocation.GroupBy) plan.GroupColumn = invocation.GroupBy;
-    return RunWithOutputs(std::move(plan), invocation, book->Path(), pages);
+    CompanySettings kept;
+    if (const BookError error = ReadCompanySettings(*book, kept))
+        return SayBookError(error, book->Path());
+    return RunWithOutputs(std::move(plan), invocation, book->Path(), pages, &kept);
 }
 
 int RunBookWeekClose(const Invocation& invocation) {

@@ -38,6 +38,8 @@ int RunBookCommand(const Invocation& invocation) {
             return FinishStandardOutput(RunBookEmployees(invocation));
         case Command::BookWeeks:
             return FinishStandardOutput(RunBookWeeks(invocation));
+        case Command::BookSettings:
+            return FinishStandardOutput(RunBookSettings(invocation));
         case Command::BookWeekNew:
             return FinishStandardOutput(RunBookWeekNew(invocation));
         case Command::BookWeekRoster:

@@ -30,6 +30,8 @@ int RunBookEmployees(const Invocation& invocation);
 int RunBookWeeks(const Invocation& invocation);
 // Exits as diff does: 0 every closed week agrees, 1 one differs, 2 trouble.
 int RunBookVerify(const Invocation& invocation);
+// cli/BookSettingsCommand.cpp
+int RunBookSettings(const Invocation& invocation);
 int RunBookWeekNew(const Invocation& invocation);
 int RunBookWeekRoster(const Invocation& invocation);
 // With `pages`, each row's report is drawn there too (--pdf, --pdf-each).

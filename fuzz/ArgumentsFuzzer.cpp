@@ -91,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         case Command::BookEmployees:
         case Command::BookWeeks:
         case Command::BookVerify:
+        case Command::BookSettings:
         case Command::BookWeekNew:
             if (!request.File) Fail("no BOOK");
             break;

@@ -17,11 +17,24 @@ void AppendTwoDigits(std::string& text, int value) {
 }  // namespace
 
 std::optional<RunOutcome> ReadBankConfig(const std::string& path, AchConfig& config) {
+    std::string text;
+    return ReadBankConfigFile(path, text, config);
+}
+
+std::optional<RunOutcome> ReadBankConfigFile(const std::string& path, std::string& text,
+                                             AchConfig& config) {
     RunOutcome outcome;
     outcome.Kind = RunOutcome::BankConfigFault;
     outcome.Path = path;
-    std::string text;
     if ((outcome.Error = ReadSmallFile(path, MostConfigBytes, text))) return outcome;
+    return ReadBankConfigText(text, path, config);
+}
+
+std::optional<RunOutcome> ReadBankConfigText(std::string_view text, const std::string& name,
+                                             AchConfig& config) {
+    RunOutcome outcome;
+    outcome.Kind = RunOutcome::BankConfigFault;
+    outcome.Path = name;
     auto read = ReadAchConfig(text);
     if (auto* fault = std::get_if<AchConfigFault>(&read)) {
         outcome.Line = fault->Line;

@@ -143,11 +143,13 @@ class PlannedRun {
     // the roster's header.
     RunOutcome ReadyBankFile() {
         if (!outputs_.BankFile) return {};
+        const BankFileOutput& output = *outputs_.BankFile;
         if (std::optional<RunOutcome> refused =
-                ReadBankConfig(outputs_.BankFile->ConfigPath, bankConfig_.emplace()))
+                output.ConfigText ? ReadBankConfigText(*output.ConfigText, output.ConfigPath,
+                                                       bankConfig_.emplace())
+                                  : ReadBankConfig(output.ConfigPath, bankConfig_.emplace()))
             return std::move(*refused);
-        if (std::optional<std::string> problem =
-                EffectiveDateProblem(plan_.Date, outputs_.BankFile->Created))
+        if (std::optional<std::string> problem = EffectiveDateProblem(plan_.Date, output.Created))
             return Outcome(RunOutcome::BankDateRefused, 0, std::move(*problem));
         return {};
     }

@@ -58,10 +58,13 @@ struct JournalOutput {
 
 // The bank's direct-deposit file of the run's net pay, effective on the
 // plan's Date: written mode 0600, as it holds bank details, from the
-// originator's config at ConfigPath (bankfile/AchConfig.h).
+// originator's config at ConfigPath (bankfile/AchConfig.h), or from
+// ConfigText when the config is kept elsewhere (a book, the window's
+// settings), ConfigPath then naming it in messages.
 struct BankFileOutput {
     std::string Path;
     std::string ConfigPath;
+    std::optional<std::string> ConfigText;
     BankTime Created;
     char Modifier = 'A';
     bool Prenote = false;  // zero-dollar prenotes for every row with bank details

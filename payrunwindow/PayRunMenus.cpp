@@ -71,7 +71,11 @@ void PayRunWindow::AddExportActions(QMenu* file) {
     stubs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     QAction* eachFile = file->addAction(tr("Export One File per E&mployee…"), exports_,
                                         [this] { exports_->Choose(ExportKind::EmployeeFiles); });
-    exportActions_ = {results, totals, stubs, eachFile};
+    QAction* bankFile = file->addAction(tr("Export Bank &File…"), exports_,
+                                        [this] { exports_->Choose(ExportKind::BankFile); });
+    QAction* journal = file->addAction(tr("Export &Journal…"), exports_,
+                                       [this] { exports_->Choose(ExportKind::Journal); });
+    exportActions_ = {results, totals, stubs, eachFile, bankFile, journal};
 }
 
 void PayRunWindow::AddEditAndViewMenus() {
@@ -95,6 +99,8 @@ void PayRunWindow::AddEditAndViewMenus() {
 void PayRunWindow::AddRunAndHelpMenus() {
     QMenu* run = menuBar()->addMenu(tr("&Run"));
     settingsAction_ = run->addAction(tr("&Settings…"), this, &PayRunWindow::EditRunSettings);
+    bankBooksAction_ = run->addAction(tr("&Bank and Books Settings…"), this,
+                                      [this] { EditBankBooks(std::nullopt); });
     run->addAction(employee_->OpenInCalculatorAction());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));

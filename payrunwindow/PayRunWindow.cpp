@@ -26,6 +26,7 @@
 #include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/commands/EmployeeCommands.h"
 #include "payrunwindow/commands/Exports.h"
+#include "payrunwindow/dialogs/BankBooksDialog.h"
 #include "payrunwindow/dialogs/RunSettingsDialog.h"
 #include "payrunwindow/views/FindingsModel.h"
 #include "payrunwindow/views/RosterViews.h"
@@ -77,7 +78,8 @@ PayRunWindow::PayRunWindow(QWidget* parent)
       exports_(new Exports(
           this, {[this] { return shownPath_; }, [this] { return ChoicesFor(shownPath_); },
                  [this] { return problemCount_; }, [this] { return carriedColumns_; },
-                 [this] { return PayDateConfirmed() && warnings_.Agreed(this, shownRoster_); }})),
+                 [this] { return PayDateConfirmed() && warnings_.Agreed(this, shownRoster_); },
+                 [this](ExportKind kind) { return MoneySettingsReady(kind); }})),
       written_(new WrittenStatus(statusBar())) {
     setObjectName(QStringLiteral("payRunWindow"));
     setAcceptDrops(true);
@@ -335,6 +337,7 @@ void PayRunWindow::UpdateActions() {
     reloadAction_->setEnabled(shown);
     copyAction_->setEnabled(shown);
     settingsAction_->setEnabled(shown);
+    bankBooksAction_->setEnabled(shown);
     for (QAction* action : exportActions_) action->setEnabled(shown);
 }
 
@@ -354,9 +357,37 @@ void PayRunWindow::EditRunSettingsOf(const QString& path, const QStringList& car
     dialog->SetChoices(ChoicesFor(path));
     connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         const RunChoices choices = dialog->Choices();
-        ChangeRunChoicesOf(path, [&choices](RunChoices& kept) { kept = choices; });
+        ChangeRunChoicesOf(path, [&choices](RunChoices& kept) {
+            BankAndBooks money = std::move(kept.Money);
+            kept = choices;
+            kept.Money = std::move(money);
+        });
     });
     dialog->open();
+}
+
+void PayRunWindow::EditBankBooks(std::optional<ExportKind> then) {
+    if (shownPath_.isEmpty()) return;
+    auto* dialog = new BankBooksDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetSettings(ChoicesFor(shownPath_).Money);
+    // The settings change no row: kept, and the roster is not read again.
+    connect(dialog, &QDialog::accepted, this, [this, dialog, path = shownPath_, then] {
+        RunChoices choices = ChoicesFor(path);
+        choices.Money = dialog->Settings();
+        KeepChoices(path, choices);
+        if (then && path == shownPath_) exports_->Choose(*then);
+    });
+    dialog->open();
+}
+
+bool PayRunWindow::MoneySettingsReady(ExportKind kind) {
+    const BankAndBooks money = ChoicesFor(shownPath_).Money;
+    const bool ready = kind == ExportKind::BankFile  ? money.HasBank()
+                       : kind == ExportKind::Journal ? money.HasAccounts()
+                                                     : true;
+    if (!ready) EditBankBooks(kind);
+    return ready;
 }
 
 void PayRunWindow::closeEvent(QCloseEvent* event) {

@@ -27,8 +27,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "payrunwindow/commands/ProblemsLeft.h"
+#include "payrunwindow/runplans/ExportRun.h"
 #include "payrunwindow/runplans/RunChoices.h"
 #include "payrunwindow/runplans/RunFixes.h"
 
@@ -131,6 +133,12 @@ class PayRunWindow : public QMainWindow {
 
     void ChooseRoster();
     void EditRunSettings();
+    // Run › Bank and Books Settings for the roster shown, kept with its
+    // choices; once confirmed, the export `then` goes on, if any.
+    void EditBankBooks(std::optional<ExportKind> then);
+    // Whether the roster shown has the settings an export of `kind` needs;
+    // when not, asks for them first.
+    bool MoneySettingsReady(ExportKind kind);
     // Whether the pay date is the clerk's: one only proposed is not, and a
     // question offers to confirm or change it before the clerk pays again.
     bool PayDateConfirmed();
@@ -157,6 +165,7 @@ class PayRunWindow : public QMainWindow {
     QAction* reloadAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
+    QAction* bankBooksAction_ = nullptr;
     QList<QAction*> exportActions_;
 
     // The choices proposed for each roster opened without choices kept.

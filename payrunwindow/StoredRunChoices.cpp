@@ -25,6 +25,9 @@ const QString KeyColumnKey = QStringLiteral("KeyColumn");
 const QString TotalsRowsKey = QStringLiteral("TotalsRows");
 const QString SpreadsheetNumbersKey = QStringLiteral("SpreadsheetNumbers");
 const QString TextKey = QStringLiteral("Text");
+const QString BankPrefix = QStringLiteral("Bank/");
+const QString AccountsPrefix = QStringLiteral("Accounts/");
+const QString JournalFormatKey = QStringLiteral("JournalFormat");
 
 // The separators a header may be split by, the comma first.
 constexpr char Separators[] = {',', ';', '\t'};
@@ -86,6 +89,36 @@ std::optional<TDate> DateOf(const QVariant& kept) {
     return TDate{date.day(), date.month(), date.year()};
 }
 
+// The bank and books settings: each field by its config key, each account
+// by its line's name, as the files batch reads name them.
+BankAndBooks ReadMoney(QSettings& settings) {
+    BankAndBooks money;
+    for (std::size_t i = 0; i < BankFieldCount; ++i)
+        money.Bank[i] = settings.value(BankPrefix + BankFieldKey(static_cast<BankField>(i)))
+                            .toString()
+                            .toStdString();
+    for (std::size_t i = 0; i < JournalLineCount; ++i)
+        money.Accounts[i] =
+            settings.value(AccountsPrefix + JournalLineName(static_cast<JournalLine>(i)))
+                .toString()
+                .toStdString();
+    if (settings.value(JournalFormatKey).toString() == QLatin1String("gnucash"))
+        money.Format = JournalFormat::GnuCash;
+    return money;
+}
+
+void WriteMoney(QSettings& settings, const BankAndBooks& money) {
+    for (std::size_t i = 0; i < BankFieldCount; ++i)
+        settings.setValue(BankPrefix + BankFieldKey(static_cast<BankField>(i)),
+                          FromUtf8(money.Bank[i]));
+    for (std::size_t i = 0; i < JournalLineCount; ++i)
+        settings.setValue(AccountsPrefix + JournalLineName(static_cast<JournalLine>(i)),
+                          FromUtf8(money.Accounts[i]));
+    settings.setValue(JournalFormatKey, money.Format == JournalFormat::GnuCash
+                                            ? QStringLiteral("gnucash")
+                                            : QStringLiteral("csv"));
+}
+
 // The choices but the pay date of the group the settings are in; those it
 // lacks are the defaults, as in choices kept before they could be chosen.
 RunChoices ReadChoices(QSettings& settings) {
@@ -105,6 +138,7 @@ RunChoices ReadChoices(QSettings& settings) {
         choices.Run.Numbers = NumberCells::Spreadsheet;
     if (settings.value(TextKey).toString() == QLatin1String("Windows-1252"))
         choices.Run.Text = RosterText::Windows1252;
+    choices.Money = ReadMoney(settings);
     return choices;
 }
 
@@ -128,6 +162,7 @@ void WriteChoices(QSettings& settings, const RunChoices& choices) {
     settings.setValue(TextKey, choices.Run.Text == RosterText::Windows1252
                                    ? QStringLiteral("Windows-1252")
                                    : QStringLiteral("UTF-8"));
+    WriteMoney(settings, choices.Money);
 }
 
 void WriteDate(QSettings& settings, const TDate& date) {

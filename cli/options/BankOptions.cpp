@@ -51,7 +51,7 @@ std::vector<OptionRule> WithBankOptions(std::vector<OptionRule> rules) {
     return rules;
 }
 
-Problem BankChoices(const ArgumentReading& reading, bool keyed) {
+Problem BankChoices(const ArgumentReading& reading, bool kept) {
     const Invocation& invocation = reading.Request;
     if (!invocation.Ach) {
         for (const char* option :
@@ -62,9 +62,9 @@ Problem BankChoices(const ArgumentReading& reading, bool keyed) {
     if (invocation.Check) return "--check writes nothing: --ach cannot go with it";
     if (*invocation.Ach == "-")
         return "--ach writes bank details to a file of mode 0600, never to standard output";
-    if (!invocation.AchConfig)
+    if (!invocation.AchConfig && !kept)
         return "--ach needs --ach-config CONFIG, the originator's settings of the bank file";
-    if (!keyed && !invocation.Key)
+    if (!kept && !invocation.Key)
         return "--ach needs --key: the bank file names each employee by their key";
     return std::nullopt;
 }

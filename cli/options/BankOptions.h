@@ -12,9 +12,10 @@
 // A command's option entries `rules` with the bank options after them.
 std::vector<OptionRule> WithBankOptions(std::vector<OptionRule> rules);
 
-// Why the bank options given cannot go together, if they cannot; `keyed`
-// when the command names each employee by a key without --key.
-Problem BankChoices(const ArgumentReading& reading, bool keyed);
+// Why the bank options given cannot go together, if they cannot; `kept`
+// for a command on a book, which names each employee by its key without
+// --key and may keep the config itself.
+Problem BankChoices(const ArgumentReading& reading, bool kept);
 
 // The options' lines of a command's help.
 std::string BankOptionsHelp();

@@ -17,6 +17,9 @@ constexpr const char* KEmployeesUsage =
     "usage: quorvel-cli book employees BOOK [--format csv|json]\n";
 constexpr const char* KWeeksUsage = "usage: quorvel-cli book weeks BOOK\n";
 constexpr const char* KVerifyUsage = "usage: quorvel-cli book verify BOOK\n";
+constexpr const char* KSettingsUsage =
+    "usage: quorvel-cli book settings BOOK [--ach-config CONFIG] [--accounts ACCOUNTS] "
+    "[--journal-format csv|gnucash]\n";
 
 constexpr const char* KImportOptionsHelp =
     "  --key COLUMN    the roster's column that names each employee once, the\n"
@@ -36,7 +39,7 @@ Problem TakeCommandWord(ArgumentReading& reading, const std::string& operand) {
 Problem CompleteBook(ArgumentReading& reading) {
     if (reading.OperandCount == 1)
         return "book week needs a command: new, roster, pay, close or variance";
-    return "book needs a command: new, import, employees, weeks, verify or week";
+    return "book needs a command: new, import, employees, weeks, settings, verify or week";
 }
 
 Problem CompleteNew(ArgumentReading& reading) {
@@ -64,6 +67,7 @@ Problem CompleteEmployees(ArgumentReading& reading) {
 
 Problem CompleteWeeks(ArgumentReading& reading) { return NeedsBook(reading, "book weeks"); }
 Problem CompleteVerify(ArgumentReading& reading) { return NeedsBook(reading, "book verify"); }
+Problem CompleteSettings(ArgumentReading& reading) { return NeedsBook(reading, "book settings"); }
 
 std::string NewHelp() {
     return std::string(KNewUsage) +
@@ -131,6 +135,26 @@ std::string VerifyHelp() {
            "  -h, --help      shows this help\n";
 }
 
+std::string SettingsHelp() {
+    return std::string(KSettingsUsage) +
+           "\n"
+           "Keeps the company's own settings of its bank file and journal in the book,\n"
+           "which book week pay takes when its --ach-config, --accounts or\n"
+           "--journal-format is not given. Each file is checked as batch checks it, and\n"
+           "a bad one stops the command with status 2, the book as it was; a setting\n"
+           "not given stays as it was. Without options, prints what the book keeps:\n"
+           "[bank file config], [accounts] and [journal format], each followed by its\n"
+           "text, empty when none is kept.\n"
+           "\n"
+           "  --ach-config CONFIG\n"
+           "                  the bank file's config, as batch --ach-config reads it\n"
+           "  --accounts ACCOUNTS\n"
+           "                  the journal's accounts, as batch --accounts reads them\n"
+           "  --journal-format csv|gnucash\n"
+           "                  the journal's format, as batch --journal-format names it\n"
+           "  -h, --help      shows this help\n";
+}
+
 std::string BookHelp() {
     return std::string(KBookUsage) +
            "\n"
@@ -141,7 +165,7 @@ std::string BookHelp() {
            "fails with status 1. The book's commands:\n"
            "\n" +
            NewHelp() + "\n" + ImportHelp() + "\n" + EmployeesHelp() + "\n" + WeeksHelp() + "\n" +
-           VerifyHelp() + "\n" + BookWeekHelp();
+           SettingsHelp() + "\n" + VerifyHelp() + "\n" + BookWeekHelp();
 }
 }  // namespace
 
@@ -206,5 +230,20 @@ const CommandTable& BookWeeksOptions() {
 const CommandTable& BookVerifyOptions() {
     static const CommandTable Table{Command::BookVerify, "book verify", {HelpOption}, TakeBook,
                                     CompleteVerify,      KVerifyUsage,  VerifyHelp};
+    return Table;
+}
+
+const CommandTable& BookSettingsOptions() {
+    static const CommandTable Table{
+        Command::BookSettings,
+        "book settings",
+        {HelpOption,
+         {0, "ach-config", Takes::Value, Repeat::Never, KeepValue<&Invocation::AchConfig>},
+         {0, "accounts", Takes::Value, Repeat::Never, KeepValue<&Invocation::Accounts>},
+         {0, "journal-format", Takes::Value, Repeat::Never, SetJournalFormat}},
+        TakeBook,
+        CompleteSettings,
+        KSettingsUsage,
+        SettingsHelp};
     return Table;
 }

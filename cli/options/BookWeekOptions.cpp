@@ -38,7 +38,7 @@ Problem CompleteRoster(ArgumentReading& reading) {
 
 Problem CompletePay(ArgumentReading& reading) {
     if (Problem problem = NeedsBookAndWeek(reading, "book week pay")) return problem;
-    if (Problem problem = JournalChoices(reading)) return problem;
+    if (Problem problem = JournalChoices(reading, true)) return problem;
     if (Problem problem = OutputChoices(reading.Request)) return problem;
     return BankChoices(reading, true);
 }
@@ -88,6 +88,8 @@ std::string PayHelp() {
            "--journal, --accounts, --journal-format, --format, --amounts and\n"
            "--columns, as \"batch --help\" tells them; the journal is dated the pay\n"
            "date, and the bank file of --ach names each employee by the book's key.\n"
+           "Without --ach-config, --accounts or --journal-format, the run takes the\n"
+           "book's own, kept by book settings; one given wins over the book's.\n"
            "No output may be the book. Paying changes nothing in the book, an open\n"
            "week's neither.\n"
            "\n" +

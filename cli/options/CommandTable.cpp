@@ -5,8 +5,8 @@
 #include <string_view>
 
 namespace {
-const std::array<const CommandTable*, 16>& EveryCommand() {
-    static const std::array<const CommandTable*, 16> Tables{
+const std::array<const CommandTable*, 17>& EveryCommand() {
+    static const std::array<const CommandTable*, 17> Tables{
         &CalcOptions(),           &ShowOptions(),
         &DiffOptions(),           &BatchOptions(),
         &ReportOptions(),         &BookOptions(),
@@ -14,7 +14,8 @@ const std::array<const CommandTable*, 16>& EveryCommand() {
         &BookEmployeesOptions(),  &BookWeeksOptions(),
         &BookVerifyOptions(),     &BookWeekNewOptions(),
         &BookWeekRosterOptions(), &BookWeekPayOptions(),
-        &BookWeekCloseOptions(),  &BookWeekVarianceOptions()};
+        &BookWeekCloseOptions(),  &BookWeekVarianceOptions(),
+        &BookSettingsOptions()};
     return Tables;
 }
 

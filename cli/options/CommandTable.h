@@ -66,6 +66,7 @@ const CommandTable& BookImportOptions();
 const CommandTable& BookEmployeesOptions();
 const CommandTable& BookWeeksOptions();
 const CommandTable& BookVerifyOptions();
+const CommandTable& BookSettingsOptions();
 const CommandTable& BookWeekNewOptions();
 const CommandTable& BookWeekRosterOptions();
 const CommandTable& BookWeekPayOptions();

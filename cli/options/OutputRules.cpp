@@ -25,8 +25,11 @@ Problem SetColumns(ArgumentReading& reading, const std::string& list) {
 Problem SetJournalFormat(ArgumentReading& reading, const std::string& name) {
     static constexpr NamedChoice<JournalFormat> Formats[] = {{"csv", JournalFormat::Csv},
                                                              {"gnucash", JournalFormat::GnuCash}};
-    if (Choose(name, Formats, reading.Request.JournalLayout)) return std::nullopt;
-    return "unknown --journal-format " + Quoted(name) + " (csv or gnucash)";
+    JournalFormat format = JournalFormat::Csv;
+    if (!Choose(name, Formats, format))
+        return "unknown --journal-format " + Quoted(name) + " (csv or gnucash)";
+    reading.Request.JournalLayout = format;
+    return std::nullopt;
 }
 
 // COLUMN=INPUT, split at the last '=': an input's name holds none, a
@@ -54,11 +57,11 @@ Problem JournalOutputChoices(const Invocation& invocation) {
 }
 }  // namespace
 
-Problem JournalChoices(const ArgumentReading& reading) {
+Problem JournalChoices(const ArgumentReading& reading, bool accountsKept) {
     const Invocation& invocation = reading.Request;
     if (invocation.Check && invocation.Journal)
         return "--check writes nothing: --journal cannot go with it";
-    if (invocation.Journal && !invocation.Accounts)
+    if (invocation.Journal && !invocation.Accounts && !accountsKept)
         return "--journal needs --accounts, the file naming each line's account";
     if (invocation.Accounts && !invocation.Journal) return "--accounts needs --journal";
     if (reading.Given("--journal-format") && !invocation.Journal)

@@ -24,4 +24,4 @@ Problem SetJournalFormat(ArgumentReading& reading, const std::string& name);
 // when nothing else does; --group-by needs the register or the journal.
 Problem OutputChoices(const Invocation& invocation);
 // --journal and --accounts go together, and --journal-format with them.
-Problem JournalChoices(const ArgumentReading& reading);
+Problem JournalChoices(const ArgumentReading& reading, bool accountsKept = false);

@@ -1,6 +1,7 @@
 #include "payrunwindow/commands/Exports.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +35,10 @@ QString KindName(ExportKind kind) {
             return Exports::tr("register");
         case ExportKind::PayStubs:
             return Exports::tr("pay stubs");
+        case ExportKind::BankFile:
+            return Exports::tr("bank file");
+        case ExportKind::Journal:
+            return Exports::tr("journal");
         case ExportKind::EmployeeFiles:
             break;
     }
@@ -47,6 +52,10 @@ QString SuggestedEnding(ExportKind kind) {
             return QStringLiteral("results.csv");
         case ExportKind::Register:
             return QStringLiteral("register.csv");
+        case ExportKind::BankFile:
+            return QStringLiteral("bank.ach");
+        case ExportKind::Journal:
+            return QStringLiteral("journal.csv");
         case ExportKind::PayStubs:
         case ExportKind::EmployeeFiles:
             break;
@@ -91,6 +100,17 @@ QString FolderOf(const EmployeeFileNames& names) {
     return common;
 }
 
+// The employees the bank file pays nothing, for the clerk to pay otherwise.
+QString LeftOutText(const std::vector<std::string>& leftOut) {
+    QString text =
+        leftOut.size() == 1
+            ? Exports::tr("The bank file leaves out 1 employee; pay them another way:")
+            : Exports::tr("The bank file leaves out %L1 employees; pay them another way:")
+                  .arg(static_cast<qint64>(leftOut.size()));
+    for (const std::string& line : leftOut) text += u'\n' + QString::fromStdString(line);
+    return text;
+}
+
 }  // namespace
 
 Exports::Exports(QWidget* parent, ShownRun shown)
@@ -130,6 +150,7 @@ void Exports::SetRoster(std::shared_ptr<const PaidRoster> roster, bool stale) {
 void Exports::Choose(ExportKind kind) {
     // Refused before the clerk picks a file, not after.
     if (RefusedWhenStale() || RefusedBeforePaying()) return;
+    if (shown_.SettingsReady && !shown_.SettingsReady(kind)) return;
     const QString roster = shown_.ShownPath();
     const QString folder = LastFolder(kind, roster);
     if (kind == ExportKind::EmployeeFiles) {
@@ -147,6 +168,10 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
     if (roster_) request.Held = std::make_shared<HeldPaidRoster>(roster_);
+    const QDateTime now = QDateTime::currentDateTime();
+    request.Created = {{now.date().year(), now.date().month(), now.date().day()},
+                       now.time().hour(),
+                       now.time().minute()};
     kind_ = kind;
     target_ = target;
     names_ = names;
@@ -238,6 +263,7 @@ void Exports::Done() {
         const QString where = each ? FolderOf(names_) : target_;
         emit Exported(ExportedText(kind_, rowsPaid_, names_, where),
                       each ? where : QFileInfo(target_).absolutePath());
+        if (!outcome_.LeftOut.empty()) emit Warning(LeftOutText(outcome_.LeftOut));
     }
     emit Finished();
 }

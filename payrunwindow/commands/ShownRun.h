@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "payrunwindow/runplans/ExportRun.h"
 #include "payrunwindow/runplans/RunChoices.h"
 
 struct ShownRun {
@@ -20,4 +21,7 @@ struct ShownRun {
     // Whether the clerk pays now: the pay date confirmed, the warnings agreed
     // to; none: nothing is asked.
     std::function<bool()> PayAgreed = {};
+    // Whether the settings an export of `kind` needs are there; when not,
+    // the window asks for them and the export waits; none: they always are.
+    std::function<bool(ExportKind kind)> SettingsReady = {};
 };

@@ -33,6 +33,10 @@ QString What(ExportKind kind, long employees, const EmployeeFileNames& names) {
             break;
         case ExportKind::EmployeeFiles:
             return EachFiles(employees, names);
+        case ExportKind::BankFile:
+            return Translated("the bank file of %1").arg(staff);
+        case ExportKind::Journal:
+            return Translated("the journal of %1").arg(staff);
     }
     return Stubs(employees);
 }

@@ -230,6 +230,7 @@ QLabel* RunSettingsDialog::SetUpComment() {
 
 void RunSettingsDialog::SetChoices(const RunChoices& choices) {
     kept_ = choices.Run;
+    money_ = choices.Money;
     const TDate& date = choices.PayDate;
     payDate_->SetDate(QDate(date.Year, date.Month, date.Day));
     dateProposed_->setVisible(choices.PayDateProposed);
@@ -269,6 +270,7 @@ RunChoices RunSettingsDialog::Choices() const {
     choices.Run.Totals = kept_.Totals;
     choices.Run.Numbers = kept_.Numbers;
     choices.Run.Text = kept_.Text;
+    choices.Money = money_;
     const QDate date = payDate_->Date().value_or(QDate::currentDate());
     choices.PayDate = TDate{date.day(), date.month(), date.year()};
     choices.Run.Comment = comment_->text().toStdString();

@@ -68,5 +68,6 @@ class RunSettingsDialog : public QDialog {
     std::unique_ptr<ReadingFields> reading_;
     QStringList lookalikes_;
     std::vector<QComboBox*> lookalikeChoices_;  // one per lookalike column
-    RunSettings kept_;  // how the roster is read, which the dialog keeps as given
+    RunSettings kept_;    // how the roster is read, which the dialog keeps as given
+    BankAndBooks money_;  // Run › Bank and Books Settings', kept as given too
 };

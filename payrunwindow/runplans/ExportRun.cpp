@@ -7,6 +7,17 @@
 #include "payrunwindow/runplans/WindowWords.h"
 
 namespace {
+// The name the bank settings go by in the run's messages.
+constexpr const char* SettingsName = "Bank and Books Settings";
+
+BankFileOutput BankFileOf(const ExportRequest& request) {
+    BankFileOutput output;
+    output.Path = request.Target;
+    output.ConfigPath = SettingsName;
+    output.ConfigText = BankConfigText(request.Choices.Money);
+    output.Created = request.Created;
+    return output;
+}
 
 // Each export is a plan of one output: the rows held, paid as batch pays
 // the file they were read from.
@@ -43,6 +54,12 @@ RunPlan PlanOf(const ExportRequest& request, const std::atomic<bool>& cancelled,
             outputs.ReportEach = request.EachFile.Reports;
             outputs.PayFileEach = request.EachFile.PayFiles;
             break;
+        case ExportKind::BankFile:
+            outputs.BankFile = BankFileOf(request);
+            break;
+        case ExportKind::Journal:
+            outputs.Journal = JournalOutput{request.Target, {}, request.Choices.Money.Format};
+            break;
     }
     return plan;
 }
@@ -68,9 +85,11 @@ std::optional<std::string> Failure(const RunOutcome& outcome, const ExportReques
         case RunOutcome::FilesClash:
         case RunOutcome::GroupRefused:
         case RunOutcome::EmployeeFilesFailed:
-        case RunOutcome::BankConfigFault:
         case RunOutcome::BankDateRefused:
             return outcome.What;
+        case RunOutcome::BankConfigFault:
+            return std::string(SettingsName) + ": " +
+                   BankSettingsProblem(request.Choices.Money).value_or(outcome.What);
         case RunOutcome::GroupUnknown:
             return "the group column " + Quoted(outcome.What) + " names no column of the roster " +
                    Quoted(path);
@@ -89,8 +108,23 @@ std::optional<std::string> Failure(const RunOutcome& outcome, const ExportReques
 
 ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
                         const ExportProgress& progress) {
-    const RunOutcome outcome = RunPlanned(PlanOf(request, cancelled, progress));
-    std::optional<std::string> failure = Failure(outcome, request);
-    if (failure) failure = WindowWords(*failure);
-    return {outcome.Kind == RunOutcome::Cancelled, std::move(failure)};
+    ExportOutcome ended;
+    RunPlan plan = PlanOf(request, cancelled, progress);
+    if (plan.Outputs.Journal) {
+        if (std::optional<std::string> problem =
+                ReadSettingsAccounts(request.Choices.Money, plan.Outputs.Journal->Accounts)) {
+            ended.Failure = std::string(SettingsName) + ": " + *problem;
+            return ended;
+        }
+    }
+    if (plan.Outputs.BankFile)
+        plan.Progress.LeftOut = [&ended](long line, const std::string& what) {
+            ended.LeftOut.push_back("line " + std::to_string(line) + ": " + what);
+        };
+    const RunOutcome outcome = RunPlanned(plan);
+    ended.Cancelled = outcome.Kind == RunOutcome::Cancelled;
+    if (std::optional<std::string> failure = Failure(outcome, request))
+        ended.Failure = WindowWords(*failure);
+    if (ended.Failure || ended.Cancelled) ended.LeftOut.clear();
+    return ended;
 }

@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "bankfile/BankDate.h"
 #include "payrun/HeldRoster.h"
 #include "payrun/ReportPages.h"
 #include "payrunwindow/runplans/RunChoices.h"
@@ -23,6 +25,12 @@ enum class ExportKind {
     // what `batch --pdf-each FOLDER/TEMPLATE --payfile-each FOLDER/TEMPLATE
     // --date DATE` writes
     EmployeeFiles,
+    // what `batch --ach FILE --ach-config CONFIG --ach-created TIME --key KEY
+    // --date DATE` writes, CONFIG made of the bank settings
+    BankFile,
+    // what `batch --journal FILE --accounts ACCOUNTS --journal-format FORMAT
+    // --group-by COLUMN --date DATE` writes, ACCOUNTS made of the settings
+    Journal,
 };
 
 // The paths' templates of the files of one employee each; none for a kind
@@ -42,11 +50,14 @@ struct ExportRequest {
     // The rows to pay, as the window holds them; none: the file at
     // RosterPath is read.
     std::shared_ptr<const HeldRoster> Held = nullptr;
+    BankTime Created = {};  // when the bank file is made
 };
 
 struct ExportOutcome {
     bool Cancelled = false;              // stopped on request: nothing written
     std::optional<std::string> Failure;  // why nothing was written, in the window's words
+    // The rows the bank file leaves out and why: "line 4: paid by cheque, …".
+    std::vector<std::string> LeftOut = {};
 };
 
 // How far an export is: the rows paid so far, then, for the files of one

@@ -3,11 +3,14 @@
 // are read (batch's --comment, --map, --carry, --delimiter, --skip-totals,
 // --spreadsheet-numbers, --encoding), the column whose cells name each
 // employee once (--key), the date its pages bear, and the carried column
-// its totals are grouped by.
+// its totals are grouped by; and from Run › Bank and Books Settings, the
+// company's bank settings and the journal's accounts (--ach-config,
+// --accounts, --journal-format).
 
 #include <string>
 
 #include "payrun/RunSettings.h"
+#include "payrunwindow/runplans/BankAndBooks.h"
 #include "report/Report.h"
 
 struct RunChoices {
@@ -18,4 +21,5 @@ struct RunChoices {
     bool PayDateProposed = false;
     std::string GroupColumn;  // empty: one block of totals for the whole run
     std::string Key;          // empty: an employee may have several rows
+    BankAndBooks Money;
 };

@@ -72,6 +72,9 @@ void OtherDatabase(const std::string& path) {
     sqlite3_close(db);
 }
 void NewerSchema(const std::string& path) { RawChange(path, "PRAGMA user_version = 99"); }
+void NextSchema(const std::string& path) {
+    RawChange(path, "PRAGMA user_version = " + std::to_string(BookSchemaVersion + 1));
+}
 void DamagedSchema(const std::string& path) {
     std::string bytes = ReadBytes(path);
     for (std::size_t i = 4096 - 1200; i < 4096; ++i) bytes[i] = '\x5a';
@@ -97,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"TextFile", WriteText, BookError::NotABook},
                       Refusal{"OtherProgramsDatabase", OtherDatabase, BookError::NotABook},
                       Refusal{"NewerSchema", NewerSchema, BookError::NewerSchema},
+                      Refusal{"NextSchema", NextSchema, BookError::NewerSchema},
                       Refusal{"DamagedSchema", DamagedSchema, BookError::Corrupt}),
     [](const auto& info) { return std::string(info.param.Name); });
 }  // namespace

@@ -67,6 +67,9 @@ void ExpectSameChoices(const RunChoices& got, const RunChoices& want) {
     EXPECT_EQ(got.Run.Totals, want.Run.Totals);
     EXPECT_EQ(got.Run.Numbers, want.Run.Numbers);
     EXPECT_EQ(got.Run.Text, want.Run.Text);
+    EXPECT_EQ(got.Money.Bank, want.Money.Bank);
+    EXPECT_EQ(got.Money.Accounts, want.Money.Accounts);
+    EXPECT_EQ(got.Money.Format, want.Money.Format);
 }
 
 RunChoices EveryRunChoice() {
@@ -77,5 +80,9 @@ RunChoices EveryRunChoice() {
     choices.Run.Totals = TotalsRows::LeftOut;
     choices.Run.Numbers = NumberCells::Spreadsheet;
     choices.Run.Text = RosterText::Windows1252;
+    choices.Money.Bank[static_cast<std::size_t>(BankField::CompanyName)] = "Wälder & Co";
+    choices.Money.Bank[static_cast<std::size_t>(BankField::LineEnds)] = "crlf";
+    choices.Money.Accounts[static_cast<std::size_t>(JournalLine::NetPay)] = "2100, Net Pay";
+    choices.Money.Format = JournalFormat::GnuCash;
     return choices;
 }
