@@ -3,6 +3,7 @@
 // week shown too when the change reached its row.
 
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ void BookWindow::ReadEmployees() {
                 return;
             }
             employees_->SetEmployees(std::move(read->Employees), read->KeyColumn, read->Carried);
+            employees_->Table()->resizeColumnsToContents();
         });
 }
 

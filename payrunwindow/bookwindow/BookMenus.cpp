@@ -103,7 +103,7 @@ void BookWindow::AddWeekMenu() {
     bookActions_ << weeks << openWeekMenu_->menuAction();
     week->addSeparator();
     calculatorAction_ =
-        week->addAction(tr("Open in &Calculator…"), this, &BookWindow::AskOpenInCalculator);
+        week->addAction(tr("Open in Calc&ulator…"), this, &BookWindow::AskOpenInCalculator);
 }
 
 void BookWindow::AddViewMenu() {

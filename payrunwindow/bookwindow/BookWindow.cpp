@@ -291,8 +291,10 @@ void BookWindow::ShowRead(std::int64_t id, const WeekRead& read) {
                        .arg(week, Text(read.Verified.Key), Text(read.Verified.Value)));
         return;
     }
-    // The same week read again keeps the clerk's place in it.
-    const QModelIndex place = id == shownWeek_ ? table_->currentIndex() : QModelIndex();
+    // The same week read again keeps the clerk's place in it; another one
+    // is ready for typing.
+    const bool another = id != shownWeek_;
+    const QModelIndex place = another ? QModelIndex() : table_->currentIndex();
     shownWeek_ = id;
     undo_->clear();
     findings_.clear();
@@ -306,6 +308,11 @@ void BookWindow::ShowRead(std::int64_t id, const WeekRead& read) {
         table_->setCurrentIndex(model_->index(place.row(), place.column()));
     else if (model_->EmployeeCount() > 0)
         table_->setCurrentIndex(model_->index(0, 0));
+    if (another) {
+        tabs_->setCurrentWidget(pane_);
+        table_->setFocus();
+        statusBar()->clearMessage();
+    }
     ShowCurrentStub();
     checker_->CheckNow();
     ReadVariance();

@@ -76,6 +76,16 @@ void WeekPane::FollowTable() {
     });
     connect(table_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &WeekPane::KeepScrollBarRoom);
+    connect(totals_, &QAbstractItemModel::dataChanged, this, &WeekPane::WidenForTotals);
+}
+
+// A sum typed past its column's width widens it rather than be cut short.
+void WeekPane::WidenForTotals() {
+    const QAbstractItemView* strip = strip_;  // asked as any view is
+    for (int column = 0; column < totals_->columnCount(); ++column) {
+        const int needed = strip->sizeHintForColumn(column);
+        if (needed > table_->columnWidth(column)) table_->setColumnWidth(column, needed);
+    }
 }
 
 void WeekPane::KeepScrollBarRoom() {

@@ -29,6 +29,7 @@ class WeekPane : public QWidget {
     void FitStripHeight();
     void FollowTable();
     void KeepScrollBarRoom();
+    void WidenForTotals();
 
     WeekTotalsModel* totals_;
     QTableView* table_;
