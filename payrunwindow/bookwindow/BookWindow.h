@@ -51,7 +51,6 @@ class WeekTableModel;
 struct EmployeeChange;
 struct PaidRows;
 struct StandingEmployee;
-enum class ExportKind;
 
 class BookWindow : public QMainWindow {
     Q_OBJECT
