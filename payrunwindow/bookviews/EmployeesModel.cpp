@@ -1,13 +1,17 @@
 #include "payrunwindow/bookviews/EmployeesModel.h"
 
+#include "bankfile/BankDetails.h"
 #include "book/WeekRoster.h"
 #include "engine/ReadNumber.h"
 #include "engine/ValueTable.h"
 
-QString MaskedAccountNumber(const QString& number) {
-    if (number.size() <= 4) return QString(number.size(), u'*');
-    return QStringLiteral("****") + number.right(4);
+namespace {
+// An account masked as the bank file masks it; a cell with none stays empty.
+QString Masked(const QString& number) {
+    if (number.isEmpty()) return number;
+    return QString::fromStdString(MaskedAccount(number.toStdString()));
 }
+}  // namespace
 
 EmployeesModel::EmployeesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -74,7 +78,7 @@ QVariant EmployeesModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole: {
             const QString text = Text(employee, column);
-            return IsAccountColumn(column) ? MaskedAccountNumber(text) : text;
+            return IsAccountColumn(column) ? Masked(text) : text;
         }
         case Qt::TextAlignmentRole:
             if (column > CarriedCount())

@@ -1,7 +1,8 @@
 #pragma once
 // The book's employees as the Employees view shows them: the key, the
 // carried columns, the 9 standing inputs and Active, one row each. An
-// account number shows masked (****6789) but edits whole. Editing asks for
+// account number shows masked as the bank file masks it (****6789) but
+// edits whole. Editing asks for
 // the change by a signal and changes nothing: the model shows what the
 // window gives it once the book has committed it.
 //
@@ -19,10 +20,6 @@
 // The signals' arguments, here and in the view, for queued connections too.
 Q_DECLARE_METATYPE(EmployeeChange)
 Q_DECLARE_METATYPE(StandingEmployee)
-
-// "****6789": an account number's last four characters, the rest hidden;
-// one of four characters or fewer is hidden whole.
-QString MaskedAccountNumber(const QString& number);
 
 class EmployeesModel : public QAbstractTableModel {
     Q_OBJECT

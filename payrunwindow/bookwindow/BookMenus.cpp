@@ -20,10 +20,13 @@
 #include "fileio/FileDescriptor.h"
 #include "payrun/CsvReader.h"
 #include "payrun/KeyColumnGuess.h"
+#include "payrunwindow/bookviews/VarianceDock.h"
 #include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
 #include "payrunwindow/bookwindow/WeekDialogs.h"
 #include "payrunwindow/bookwindow/WeekDocks.h"
+#include "payrunwindow/bookwindow/WeekExports.h"
+#include "payrunwindow/runplans/ExportRun.h"
 #include "text/Blanks.h"
 
 namespace {
@@ -56,9 +59,24 @@ void BookWindow::AddFileMenu() {
     file->addSeparator();
     QAction* import = file->addAction(tr("&Import Employees…"), this, &BookWindow::AskImport);
     writingActions_ << import;
+    QAction* copy = file->addAction(tr("Save a Cop&y…"), this, &BookWindow::AskSaveCopy);
+    copy->setShortcuts(QKeySequence::SaveAs);
+    bookActions_ << copy;
+    file->addSeparator();
+    AddExportActions(file);
     file->addSeparator();
     QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcuts(QKeySequence::Close);
+}
+
+void BookWindow::AddExportActions(QMenu* file) {
+    const auto add = [this, file](const QString& text, ExportKind kind) {
+        weekActions_ << file->addAction(text, this, [this, kind] { exports_->Choose(kind); });
+    };
+    add(tr("&Export Results…"), ExportKind::Results);
+    add(tr("Export Re&gister…"), ExportKind::Register);
+    add(tr("Export Pa&y Stubs…"), ExportKind::PayStubs);
+    add(tr("Export One File per E&mployee…"), ExportKind::EmployeeFiles);
 }
 
 void BookWindow::AddEditMenu() {
@@ -79,14 +97,19 @@ void BookWindow::AddWeekMenu() {
     closeWeekAction_ = week->addAction(tr("&Close Week"), this, [this] { CloseShownWeek(); });
     writingActions_ << made << offCycle;
     week->addSeparator();
+    QAction* weeks = week->addAction(tr("&Weeks…"), this, &BookWindow::AskWeeks);
     openWeekMenu_ = week->addMenu(tr("&Open Week"));
     connect(openWeekMenu_, &QMenu::aboutToShow, this, &BookWindow::FillOpenWeekMenu);
-    bookActions_ << openWeekMenu_->menuAction();
+    bookActions_ << weeks << openWeekMenu_->menuAction();
+    week->addSeparator();
+    calculatorAction_ =
+        week->addAction(tr("Open in Calc&ulator…"), this, &BookWindow::AskOpenInCalculator);
 }
 
 void BookWindow::AddViewMenu() {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(problems_->toggleViewAction());
+    view->addAction(variance_->toggleViewAction());
     view->addAction(stub_->toggleViewAction());
 }
 
@@ -120,6 +143,8 @@ void BookWindow::UpdateActions() {
     for (QAction* action : writingActions_) action->setEnabled(open && !readOnly_);
     const WeekInfo* info = ShownInfo();
     closeWeekAction_->setEnabled(open && !readOnly_ && info && !info->Closed);
+    for (QAction* action : weekActions_) action->setEnabled(open && info);
+    calculatorAction_->setEnabled(open && info && stub_->ShowsStub());
     weekChooser_->setEnabled(open && !weeks_.empty());
 }
 
@@ -173,7 +198,7 @@ void BookWindow::AskNewWeek() {
 void BookWindow::AskOffCycleWeek() {
     auto employees = std::make_shared<std::vector<StandingEmployee>>();
     writer_->Change(
-        [employees](Book& book) { return ReadEmployees(book, *employees); },
+        [employees](Book& book) { return ::ReadEmployees(book, *employees); },
         [this, employees](const BookError& error) {
             if (error) return;
             auto* dialog = new OffCycleDialog(QDate::currentDate(), weeks_, *employees, this);

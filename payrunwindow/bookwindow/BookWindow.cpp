@@ -8,24 +8,38 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "book/BookVerify.h"
 #include "book/WeekClose.h"
 #include "payrun/PayDate.h"
+#include "payrunwindow/bookviews/EmployeesView.h"
+#include "payrunwindow/bookviews/ImportSummaryDialog.h"
+#include "payrunwindow/bookviews/VarianceDock.h"
 #include "payrunwindow/bookwindow/BookWords.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
 #include "payrunwindow/bookwindow/CellEdit.h"
 #include "payrunwindow/bookwindow/WeekChecker.h"
 #include "payrunwindow/bookwindow/WeekDocks.h"
+#include "payrunwindow/bookwindow/WeekExports.h"
+#include "payrunwindow/bookwindow/WeekPane.h"
 #include "payrunwindow/bookwindow/WeekTableModel.h"
+#include "payrunwindow/commands/Exports.h"
 
 namespace {
 const QString GeometryKey = QStringLiteral("BookWindow/Geometry");
 const QString StateKey = QStringLiteral("BookWindow/State");
+// How long edits pause before the variance is read again.
+constexpr int VarianceDelayMs = 400;
+// The stub's width at first, unless the table would get too little.
+constexpr int StubWidth = 420;
 // Past these, a message says how many more the Problems dock lists.
 constexpr std::size_t FindingsListedAtMost = 10;
 
@@ -67,7 +81,10 @@ BookWindow::BookWindow(QWidget* parent)
     : QMainWindow(parent),
       writer_(new BookWriter(this)),
       model_(new WeekTableModel(this)),
-      table_(new QTableView),
+      pane_(new WeekPane(model_)),
+      table_(pane_->Table()),
+      tabs_(new QTabWidget),
+      employees_(new EmployeesView),
       undo_(new QUndoStack(this)),
       checker_(new WeekChecker(
           [this]() -> std::shared_ptr<const WeekContent> {
@@ -77,24 +94,51 @@ BookWindow::BookWindow(QWidget* parent)
           this)),
       problems_(new WeekProblemsDock(this)),
       stub_(new WeekStubDock(this)),
+      variance_(new VarianceDock(this)),
+      varianceDelay_(new QTimer(this)),
+      exports_(new WeekExports(this)),
       weekChooser_(new QComboBox),
       weekField_(new QLabel),
       problemsField_(new QLabel) {
     setObjectName(QStringLiteral("bookWindow"));
-    table_->setModel(model_);
-    table_->setObjectName(QStringLiteral("weekTable"));
-    table_->setAccessibleName(tr("Week"));
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table_->verticalHeader()->hide();
-    setCentralWidget(table_);
-    addDockWidget(Qt::BottomDockWidgetArea, problems_);
-    addDockWidget(Qt::RightDockWidgetArea, stub_);
+    SetUpCentre();
+    SetUpDocks();
     weekField_->setAccessibleName(tr("Week shown"));
     problemsField_->setAccessibleName(tr("Problems"));
     statusBar()->addWidget(weekField_, 1);
+    statusBar()->addPermanentWidget(exports_->Run()->Status());
     statusBar()->addPermanentWidget(problemsField_);
     AddMenus();
     AddWeekChooser();
+    ConnectWeek();
+    ConnectBookParts();
+    UpdateTitle();
+    UpdateActions();
+    const QSettings settings;
+    if (!restoreGeometry(settings.value(GeometryKey).toByteArray())) SizeForFirstStart();
+    restoreState(settings.value(StateKey).toByteArray());
+}
+
+void BookWindow::SetUpCentre() {
+    tabs_->setObjectName(QStringLiteral("bookTabs"));
+    tabs_->setDocumentMode(true);
+    tabs_->addTab(pane_, tr("Week"));
+    tabs_->addTab(employees_, tr("Employees"));
+    employees_->setObjectName(QStringLiteral("employeesView"));
+    setCentralWidget(tabs_);
+}
+
+void BookWindow::SetUpDocks() {
+    addDockWidget(Qt::BottomDockWidgetArea, problems_);
+    addDockWidget(Qt::BottomDockWidgetArea, variance_);
+    tabifyDockWidget(problems_, variance_);
+    problems_->raise();
+    addDockWidget(Qt::RightDockWidgetArea, stub_);
+    varianceDelay_->setSingleShot(true);
+    varianceDelay_->setInterval(VarianceDelayMs);
+}
+
+void BookWindow::ConnectWeek() {
     connect(model_, &WeekTableModel::Edited, this, &BookWindow::PushEdit);
     connect(model_, &WeekTableModel::EditRefused, this, &BookWindow::Tell);
     connect(model_, &WeekTableModel::RowPaid, this, [this](int row) {
@@ -105,11 +149,30 @@ BookWindow::BookWindow(QWidget* parent)
             &BookWindow::ShowCurrentStub);
     connect(checker_, &WeekChecker::Checked, this, &BookWindow::ShowFindings);
     connect(problems_, &WeekProblemsDock::RowActivated, this, &BookWindow::SelectRow);
-    UpdateTitle();
-    UpdateActions();
-    const QSettings settings;
-    restoreGeometry(settings.value(GeometryKey).toByteArray());
-    restoreState(settings.value(StateKey).toByteArray());
+    connect(varianceDelay_, &QTimer::timeout, this, &BookWindow::ReadVariance);
+    connect(variance_, &VarianceDock::ThresholdChanged, this, &BookWindow::ReadVariance);
+}
+
+void BookWindow::ConnectBookParts() {
+    connect(employees_, &EmployeesView::StandingChangeAsked, this, &BookWindow::ChangeEmployee);
+    connect(employees_, &EmployeesView::EmployeeAddAsked, this, &BookWindow::AddEmployee);
+    Exports* run = exports_->Run();
+    connect(exports_, &WeekExports::Refused, this, &BookWindow::Tell);
+    connect(run, &Exports::Warning, this, &BookWindow::Tell);
+    connect(run, &Exports::StatusMessage, statusBar(), &QStatusBar::showMessage);
+    connect(run, &Exports::Exported, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
+    connect(this, &BookWindow::WeekShown, this, [this](std::shared_ptr<const WeekContent> week) {
+        exports_->SetWeek(std::move(week), path_);
+    });
+}
+
+// Most of the screen, the docks at what a few problems and a stub need.
+void BookWindow::SizeForFirstStart() {
+    const QRect screen = this->screen()->availableGeometry();
+    resize(screen.width() * 9 / 10, screen.height() * 9 / 10);
+    resizeDocks({problems_}, {height() / 6}, Qt::Vertical);
+    resizeDocks({stub_}, {std::min(StubWidth, width() / 3)}, Qt::Horizontal);
 }
 
 BookWindow::~BookWindow() = default;
@@ -151,6 +214,7 @@ void BookWindow::Opened(const QString& path, const BookError& error, bool writab
     weeks_.clear();
     shownWeek_ = 0;
     model_->SetWeek(nullptr, {}, false);
+    exports_->SetWeek(nullptr, {});
     undo_->clear();
     if (error) {
         UpdateTitle();
@@ -163,8 +227,10 @@ void BookWindow::Opened(const QString& path, const BookError& error, bool writab
     company_ = Text(company);
     readOnly_ = !writable;
     if (readOnly_) Tell(ReadOnlyMessage(holder));
+    employees_->SetWritable(!readOnly_);
     UpdateTitle();
     UpdateActions();
+    ReadEmployees();
     ReadWeeks(std::nullopt);
     emit BookOpened();
 }
@@ -176,6 +242,8 @@ void BookWindow::ReadWeeks(std::optional<std::int64_t> id) {
             return;
         }
         weeks_ = std::move(weeks);
+        employees_->SetWeekOpen(std::any_of(weeks_.begin(), weeks_.end(),
+                                            [](const WeekInfo& week) { return !week.Closed; }));
         const QSignalBlocker quiet(weekChooser_);
         weekChooser_->clear();
         for (const WeekInfo& week : weeks_)
@@ -223,16 +291,31 @@ void BookWindow::ShowRead(std::int64_t id, const WeekRead& read) {
                        .arg(week, Text(read.Verified.Key), Text(read.Verified.Value)));
         return;
     }
+    // The same week read again keeps the clerk's place in it; another one
+    // is ready for typing.
+    const bool another = id != shownWeek_;
+    const QModelIndex place = another ? QModelIndex() : table_->currentIndex();
     shownWeek_ = id;
     undo_->clear();
     findings_.clear();
     model_->SetWeek(read.Week, read.Paid, !readOnly_ && !info.Closed);
-    table_->resizeColumnsToContents();
+    pane_->FitColumns();
     const QSignalBlocker quiet(weekChooser_);
     weekChooser_->setCurrentIndex(
         weekChooser_->findData(QVariant::fromValue(static_cast<qint64>(id))));
+    // Else the first employee's stub shows at once, as a clerk starts at the top.
+    if (place.isValid() && place.row() < model_->EmployeeCount())
+        table_->setCurrentIndex(model_->index(place.row(), place.column()));
+    else if (model_->EmployeeCount() > 0)
+        table_->setCurrentIndex(model_->index(0, 0));
+    if (another) {
+        tabs_->setCurrentWidget(pane_);
+        table_->setFocus();
+        statusBar()->clearMessage();
+    }
     ShowCurrentStub();
     checker_->CheckNow();
+    ReadVariance();
     UpdateTitle();
     UpdateActions();
     emit WeekShown(read.Week);
@@ -263,6 +346,7 @@ void BookWindow::CommitCell(int row, int input, std::optional<double> value,
             if (week != shownWeek_) return;
             if (!error) {
                 model_->Committed(row, input);
+                varianceDelay_->start();
                 return;
             }
             model_->Restore(row, input, previous);
@@ -287,7 +371,11 @@ void BookWindow::ShowFindings(const std::vector<Finding>& findings) {
 }
 
 void BookWindow::ShowCurrentStub() {
-    const int row = table_->currentIndex().row();
+    ShowStubOf(table_->currentIndex().row());
+    calculatorAction_->setEnabled(stub_->ShowsStub());
+}
+
+void BookWindow::ShowStubOf(int row) {
     const WeekContent* week = model_->Week();
     if (!week || row < 0 || row >= model_->EmployeeCount()) {
         stub_->ShowNone(tr("Select an employee to see the pay stub."));
@@ -309,7 +397,10 @@ void BookWindow::SelectRow(int row) {
     table_->scrollTo(cell);
 }
 
-bool BookWindow::Busy() const { return writer_->Pending() > 0 || checker_->Busy(); }
+bool BookWindow::Busy() const {
+    return writer_->Pending() > 0 || checker_->Busy() || varianceDelay_->isActive() ||
+           exports_->Run()->Running();
+}
 
 const WeekInfo* BookWindow::ShownInfo() const {
     for (const WeekInfo& week : weeks_)
@@ -428,16 +519,18 @@ void BookWindow::ImportEmployees(const QString& rosterPath, const QString& keyCo
                 Tell(BookFailure(tr("No employees were imported from “%1”").arg(name), error));
                 return;
             }
-            ShowImportSummary(*imported);
+            ShowImportSummary(*imported, name);
+            ReadEmployees();
             emit EmployeesImported(imported);
         });
 }
 
-void BookWindow::ShowImportSummary(const EmployeeImport& imported) {
-    Tell(tr("Added %1, changed %2, unchanged %3")
-             .arg(imported.Added.size())
-             .arg(imported.Changed.size())
-             .arg(imported.Unchanged.size()));
+void BookWindow::ShowImportSummary(const EmployeeImport& imported, const QString& rosterName) {
+    auto* dialog = new ImportSummaryDialog(imported, rosterName, QString(), this);
+    dialog->setObjectName(QStringLiteral("importSummary"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    emit Told(dialog->Heading()->text());
 }
 
 void BookWindow::Tell(const QString& message) {

@@ -1,9 +1,11 @@
 #pragma once
-// The payroll book's window: the open week's table (WeekTableModel), typed
-// and paid live, its totals under the employees, the week's problems and
-// the current employee's stub in docks, a chooser of the book's weeks, and
-// the menus on the book and its weeks. Apart from the pay run's window,
-// which pays roster files.
+// The payroll book's window: two tabs, the open week's table
+// (WeekTableModel), typed and paid live, with its totals pinned below
+// (WeekPane), and the book's Employees (EmployeesView); the week's
+// problems, its variance and the current employee's stub in docks; a
+// chooser of the book's weeks and the Weeks list; the week's exports
+// (WeekExports), and the menus on the book and its weeks. Apart from the
+// pay run's window, which pays roster files.
 //
 // Data flow: every read and change goes through the one BookWriter, off
 // the window's thread. A week shown is read, each row paid and a closed
@@ -11,7 +13,11 @@
 // typed cell pays its row at once and goes to the book as an undoable
 // CellEdit, shown pending until the book's reply; a refused one is put
 // back and told. After each edit the week is checked again once typing
-// pauses (WeekChecker), and the Problems dock shows the newest findings.
+// pauses (WeekChecker), and the Problems dock shows the newest findings;
+// the Variance dock reads the week against the last closed one after it
+// shows and once edits pause, the newest reading alone shown. An
+// employee's change is made by the writer, then the employees are read
+// again, and the week shown too when its row changed.
 
 #include <QMainWindow>
 #include <QString>
@@ -26,17 +32,25 @@
 #include "payrun/Finding.h"
 
 class BookWriter;
+class EmployeesView;
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QTabWidget;
 class QTableView;
+class QTimer;
 class QUndoStack;
+class VarianceDock;
 class WeekChecker;
+class WeekExports;
+class WeekPane;
 class WeekProblemsDock;
 class WeekStubDock;
 class WeekTableModel;
+struct EmployeeChange;
 struct PaidRows;
+struct StandingEmployee;
 
 class BookWindow : public QMainWindow {
     Q_OBJECT
@@ -74,14 +88,25 @@ class BookWindow : public QMainWindow {
     void MakeWeek(const NewWeek& week);
     // Closes the week shown; `acceptWarnings` once the clerk agreed.
     void CloseShownWeek(bool acceptWarnings = false);
+    // Makes `change` of an employee, or adds `employee`, then shows the
+    // employees as the book has them.
+    void ChangeEmployee(const EmployeeChange& change);
+    void AddEmployee(const StandingEmployee& employee, bool toOpenWeek);
+    // File › Save a Copy… once asked where.
+    void SaveCopy(const QString& target);
 
     WeekTableModel* Table() const { return model_; }
     QTableView* TableView() const { return table_; }
+    WeekPane* Pane() const { return pane_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    EmployeesView* Employees() const { return employees_; }
+    VarianceDock* Variance() const { return variance_; }
+    WeekExports* Exporter() const { return exports_; }
     QUndoStack* UndoStack() const { return undo_; }
     WeekProblemsDock* Problems() const { return problems_; }
     WeekStubDock* Stub() const { return stub_; }
     const std::vector<Finding>& Findings() const { return findings_; }
-    // Whether a read, change or check is still under way.
+    // Whether a read, change, check or export is still under way.
     bool Busy() const;
 
   protected:
@@ -98,6 +123,10 @@ class BookWindow : public QMainWindow {
   private:
     struct WeekRead;
 
+    void SetUpCentre();
+    void SetUpDocks();
+    void ConnectWeek();
+    void ConnectBookParts();
     void AddMenus();
     void AddFileMenu();
     void AddEditMenu();
@@ -105,6 +134,7 @@ class BookWindow : public QMainWindow {
     void AddViewMenu();
     void AddWeekChooser();
     void FillOpenWeekMenu();
+    void AddExportActions(QMenu* file);
 
     void Opened(const QString& path, const BookError& error, bool writable,
                 const std::string& holder, const std::string& company);
@@ -117,13 +147,22 @@ class BookWindow : public QMainWindow {
                   std::optional<double> newValue);
     void ShowFindings(const std::vector<Finding>& findings);
     void ShowCurrentStub();
+    void ShowStubOf(int row);
     void SelectRow(int row);
     void AskWarnings(const std::vector<Finding>& findings);
-    void ShowImportSummary(const EmployeeImport& imported);
+    void ShowImportSummary(const EmployeeImport& imported, const QString& rosterName);
+    void SizeForFirstStart();
+
+    void ReadEmployees();
+    void ShowEmployeeChange(const BookError& error, const QString& what, bool weekToo);
+    void ReadVariance();
+    void AskWeeks();
 
     void AskImport();
     void AskNewWeek();
     void AskOffCycleWeek();
+    void AskSaveCopy();
+    void AskOpenInCalculator();
 
     // Shows `message` without waiting, so that the window's loop goes on.
     void Tell(const QString& message);
@@ -133,11 +172,17 @@ class BookWindow : public QMainWindow {
 
     BookWriter* writer_;
     WeekTableModel* model_;
+    WeekPane* pane_;
     QTableView* table_;
+    QTabWidget* tabs_;
+    EmployeesView* employees_;
     QUndoStack* undo_;
     WeekChecker* checker_;
     WeekProblemsDock* problems_;
     WeekStubDock* stub_;
+    VarianceDock* variance_;
+    QTimer* varianceDelay_;
+    WeekExports* exports_;
     QComboBox* weekChooser_;
     QLabel* weekField_;
     QLabel* problemsField_;
@@ -145,6 +190,8 @@ class BookWindow : public QMainWindow {
     QList<QAction*> bookActions_;     // need a book
     QList<QAction*> writingActions_;  // need it writable
     QAction* closeWeekAction_ = nullptr;
+    QList<QAction*> weekActions_;  // need a week shown
+    QAction* calculatorAction_ = nullptr;
 
     QString path_;
     QString company_;
@@ -152,4 +199,5 @@ class BookWindow : public QMainWindow {
     std::vector<WeekInfo> weeks_;
     std::int64_t shownWeek_ = 0;
     std::vector<Finding> findings_;
+    unsigned long variancesAsked_ = 0;  // the newest reading alone is shown
 };

@@ -116,8 +116,7 @@ void WeekTableModel::Apply(int row, int input, std::optional<double> value, bool
     Count(row, +1);
     if (pending) ++pending_[{row, input}];
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    const int totals = EmployeeCount();
-    emit dataChanged(index(totals, 0), index(totals, columnCount() - 1));
+    emit TotalsChanged();
     emit RowPaid(row);
 }
 
@@ -135,7 +134,7 @@ void WeekTableModel::Restore(int row, int input, std::optional<double> kept) {
 }
 
 int WeekTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !week_ ? 0 : EmployeeCount() + 1;
+    return parent.isValid() || !week_ ? 0 : EmployeeCount();
 }
 
 int WeekTableModel::columnCount(const QModelIndex& parent) const {
@@ -164,23 +163,20 @@ QString WeekTableModel::TotalText(int column) const {
 
 QVariant WeekTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !week_) return {};
-    const bool totals = index.row() == EmployeeCount();
     const int input = InputAt(index.column());
-    const bool pending = !totals && input >= 0 && Pending(index.row(), input);
+    const bool pending = input >= 0 && Pending(index.row(), input);
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return totals ? TotalText(index.column()) : CellText(index.row(), index.column());
         case Qt::EditRole:
-            return totals ? QVariant() : CellText(index.row(), index.column());
+            return CellText(index.row(), index.column());
         case Qt::TextAlignmentRole:
             return SlotAt(index.column()) >= 0 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::FontRole: {
-            if (!totals && !pending) return {};
+            if (!pending) return {};
             QFont font;
-            font.setBold(totals);
-            font.setItalic(pending);
+            font.setItalic(true);
             return font;
         }
         case Qt::ForegroundRole:
@@ -215,9 +211,7 @@ bool WeekTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 Qt::ItemFlags WeekTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (editable_ && index.isValid() && index.row() < EmployeeCount() &&
-        InputAt(index.column()) >= 0)
-        flags |= Qt::ItemIsEditable;
+    if (editable_ && index.isValid() && InputAt(index.column()) >= 0) flags |= Qt::ItemIsEditable;
     return flags;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The open week's table: one row per employee with the key, the carried
 // cells, the 16 inputs, the comment and the results as the pay run's table
-// shows them, then a row of totals. A typed input pays its row at once by
-// the run's rules and moves the totals by that row's old and new printed
-// cents alone; the cell shows as pending until the book has it.
+// shows them; the totals, kept beside, are WeekTotalsModel's row. A typed
+// input pays its row at once by the run's rules and moves the totals by
+// that row's old and new printed cents alone; the cell shows as pending
+// until the book has it.
 //
-//   SetWeek(week, paid rows) ─▶ setData ─▶ Apply: row paid, totals moved ─▶ Edited
+//   SetWeek(week, paid rows) ─▶ setData ─▶ Apply: row paid, totals moved ─▶ Edited, TotalsChanged
 //                                          ─▶ (the book's reply) Committed / Restore
 
 #include <QAbstractTableModel>
@@ -55,6 +56,9 @@ class WeekTableModel : public QAbstractTableModel {
     // The report's comment of `row`, as its stub prints it.
     std::string StubComment(int row) const;
     const WeekTotals& Totals() const { return totals_; }
+    // The totals' text under `column`: "Total" under the key, a sum under
+    // each value the register adds up, else nothing.
+    QString TotalText(int column) const;
     const PaidRows& Paid() const { return paid_; }
     bool Pending(int row, int input) const;
 
@@ -82,6 +86,7 @@ class WeekTableModel : public QAbstractTableModel {
     void RowPaid(int row);
     // A typed text that no input holds, in the window's words.
     void EditRefused(const QString& why);
+    void TotalsChanged();
 
   private:
     // The input of `column`, or -1; the result slot of `column`, or -1.
@@ -91,7 +96,6 @@ class WeekTableModel : public QAbstractTableModel {
     int SlotAt(int column) const;
     void Count(int row, int sign);
     QString CellText(int row, int column) const;
-    QString TotalText(int column) const;
 
     std::shared_ptr<WeekContent> week_;
     std::unique_ptr<WeekPayer> payer_;

@@ -56,15 +56,6 @@ class EmployeesViewTest : public BookViewsFixture {
     std::vector<EmployeeChange> changes_;
 };
 
-TEST(MaskedAccountNumberTest, ShowsTheLastFourOnly) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"123456789", "****6789"}, {"12345", "****2345"}, {"1234", "****"}, {"12", "**"}, {"", ""},
-    };
-    for (const auto& [number, masked] : cases)
-        EXPECT_EQ(MaskedAccountNumber(QString::fromLatin1(number)), QString::fromLatin1(masked))
-            << number;
-}
-
 TEST_F(EmployeesViewTest, TableShowsKeyCarriedInputsAndActiveWithTheAccountMasked) {
     EmployeesModel& model = *view_.Model();
     ASSERT_EQ(model.columnCount(), 1 + 2 + 9 + 1);
@@ -77,6 +68,8 @@ TEST_F(EmployeesViewTest, TableShowsKeyCarriedInputsAndActiveWithTheAccountMaske
     EXPECT_EQ(Cell(0, 2).data(Qt::AccessibleTextRole).toString(), "****6789");
     // The editor opens on the whole number.
     EXPECT_EQ(Cell(0, 2).data(Qt::EditRole).toString(), "123456789");
+    // No account is no stars.
+    EXPECT_EQ(Shown(1, 2), "");
     EXPECT_EQ(Shown(0, 3), "24.03");
     EXPECT_EQ(Shown(0, 5), "1");
     EXPECT_EQ(Cell(0, 12).data(Qt::CheckStateRole).toInt(), Qt::Checked);

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
 #include <QSettings>
 #include <QTest>
 #include <sstream>
@@ -22,9 +22,9 @@ void BookWindowFixture::SetUp() {
 }
 
 void BookWindowFixture::TearDown() {
-    // The messages are shown without waiting; none outlives its test.
+    // The messages and summaries are shown without waiting; none outlives its test.
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget)) box->close();
+        if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->close();
 }
 
 std::unique_ptr<BookWindow> BookWindowFixture::NewWindow() {

@@ -71,7 +71,7 @@ TEST_F(BookWindowFixture, ClerksFirstWeeksTypedUndoneClosedCopiedAndCorrected) {
     const auto window = NewWindow();
     MakeExampleBook(*window, BookPath());
     EXPECT_EQ(window->windowTitle(), "Example Works — Payroll Book");
-    EXPECT_TRUE(told_.contains("Added 20, changed 0, unchanged 0"))
+    EXPECT_TRUE(told_.contains("Added 20, changed 0, unchanged 0, made inactive 0."))
         << told_.join('|').toStdString();
 
     window->MakeWeek(WeekOf("2026-12-18"));

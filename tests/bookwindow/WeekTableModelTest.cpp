@@ -5,11 +5,14 @@
 #include <QFont>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <algorithm>
 #include <random>
 
 #include "book/BookSchema.h"
+#include "payrun/Register.h"
 #include "payrunwindow/bookwindow/WeekDialogs.h"
 #include "payrunwindow/bookwindow/WeekTableModel.h"
+#include "payrunwindow/bookwindow/WeekTotalsModel.h"
 #include "tests/qt/QtApplication.h"
 
 namespace {
@@ -123,14 +126,30 @@ TEST_F(WeekTableModelTest, PendingUntilEveryCommitOfTheCellReturnsAndRestoredWhe
     EXPECT_EQ(model_.data(cell).toString(), "32");
 }
 
-TEST_F(WeekTableModelTest, TotalsRowIsNoEmployeeAndNotEditable) {
-    const int totals = model_.EmployeeCount();
-    EXPECT_EQ(model_.rowCount(), totals + 1);
-    EXPECT_EQ(model_.data(model_.index(totals, 0)).toString(), "Total");
-    EXPECT_FALSE(model_.flags(model_.index(totals, model_.InputColumn(Hours))) &
-                 Qt::ItemIsEditable);
+TEST_F(WeekTableModelTest, TotalsAreARowOfTheirOwnThatFollowsEachTypedCell) {
+    const WeekTotalsModel totals(&model_);
+    EXPECT_EQ(model_.rowCount(), model_.EmployeeCount());
+    ASSERT_EQ(totals.rowCount(), 1);
+    ASSERT_EQ(totals.columnCount(), model_.columnCount());
+    EXPECT_EQ(totals.data(totals.index(0, 0)).toString(), "Total");
+    // Under the carried Name and under an input the register does not add up: nothing.
+    EXPECT_EQ(totals.data(totals.index(0, 1)).toString(), "");
+    const int hours = model_.InputColumn(Hours);
+    const QString before = totals.data(totals.index(0, hours)).toString();
+    QSignalSpy changed(&totals, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(Type(0, Hours, "0"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_NE(totals.data(totals.index(0, hours)).toString(), before);
+    const auto slot = std::find(RegisterSlots.begin(), RegisterSlots.end(), WeekInputSlots[Hours]);
+    ASSERT_NE(slot, RegisterSlots.end());
+    const std::int64_t sum =
+        SumOfRows(model_.Paid())[static_cast<std::size_t>(slot - RegisterSlots.begin())];
+    EXPECT_EQ(totals.data(totals.index(0, hours)).toString(),
+              QString::fromStdString(PrintedTotalText(sum)));
     EXPECT_FALSE(model_.flags(model_.index(0, 0)) & Qt::ItemIsEditable);
-    EXPECT_TRUE(model_.flags(model_.index(0, model_.InputColumn(Hours))) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model_.flags(model_.index(0, hours)) & Qt::ItemIsEditable);
+    model_.SetWeek(nullptr, {}, false);
+    EXPECT_EQ(totals.rowCount(), 0);
 }
 
 TEST(ProposedPayDateTest, LastRegularWeekAndSevenDaysElseTheComingFriday) {

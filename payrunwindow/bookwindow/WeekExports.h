@@ -1,0 +1,51 @@
+#pragma once
+// File › Export of the week shown: the pay run's exports (Exports), fed the
+// week written as a roster, so that each file is what batch writes for that
+// roster with the week's pay date, comment and group column. Only a closed
+// week is exported: its files are then what was paid, and they cannot go
+// out of step with the book.
+//
+//   WeekShown ─▶ SetWeek ─▶ Choose ─▶ Exports (its thread: WeekRoster ─▶ RunExport) ─▶ signals
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "book/WeekContent.h"
+#include "payrunwindow/runplans/ExportRun.h"
+
+class Exports;
+class QWidget;
+
+// The run's choices for `week`, as `book week pay` pays it.
+RunChoices WeekChoices(const WeekContent& week);
+
+class WeekExports : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit WeekExports(QWidget* parent);
+
+    // The week shown in the book at `bookPath`; none while no week is.
+    void SetWeek(std::shared_ptr<const WeekContent> week, const QString& bookPath);
+
+    // Asks for the file, then exports; an open week is refused by Refused.
+    void Choose(ExportKind kind);
+    // Exports to `target`, or the files `names` of one employee each.
+    void Start(ExportKind kind, const QString& target, const EmployeeFileNames& names = {});
+
+    // Its Warning, StatusMessage, Exported and Finished, and its status part.
+    Exports* Run() const { return exports_; }
+
+  signals:
+    void Refused(const QString& why);
+
+  private:
+    // Whether the week shown can be exported; if not, says why.
+    bool Exportable();
+    void HandWeek();
+
+    Exports* exports_;
+    std::shared_ptr<const WeekContent> week_;
+    QString bookPath_;
+};
