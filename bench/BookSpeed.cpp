@@ -1,7 +1,7 @@
 // The payroll book's speed at a firm's size: a book of 10,000 employees
 // (a generated roster, its name, department and location carried) whose
 // 52nd week is made and closed after 51 closed ones, then opened again to
-// that week's rows, verified and written as a roster; a cell typed into the
+// that week's table, verified and written as a roster; a cell typed into the
 // window's table of that week, to its row's values and the totals updated;
 // each time printed beside its goal, and the file's bytes for each week
 // row. Figures only.
@@ -105,7 +105,8 @@ bool TimeLastWeek(Book& book, const std::string& roster) {
     return true;
 }
 
-// Opened as a clerk opens it: the latest week's rows read.
+// Opened as a clerk opens it: the latest week's rows read, each paid, and
+// the window's table model holding them with their totals.
 std::unique_ptr<Book> TimeOpen(const std::string& path, WeekContent& week) {
     const Clock::time_point start = Clock::now();
     BookOpening opening = OpenBook(path, BookAccess::Write);
@@ -114,7 +115,9 @@ std::unique_ptr<Book> TimeOpen(const std::string& path, WeekContent& week) {
     if (Failed(ReadWeeks(*opening.Opened, weeks), "weeks")) return nullptr;
     if (weeks.empty() || Failed(ReadWeek(*opening.Opened, weeks.back().Id, week), "week"))
         return nullptr;
-    PrintTime("open to the latest week's rows", SecondsSince(start), 0.3);
+    WeekTableModel model;
+    model.SetWeek(std::make_shared<const WeekContent>(week), PayRows(week), false);
+    PrintTime("open to the latest week's table", SecondsSince(start), 0.3);
     return std::move(opening.Opened);
 }
 
