@@ -74,11 +74,16 @@ std::string TablesSql() {
 }
 
 // The tables version 2 adds: the bank file's config and the journal's
-// accounts as the texts their readers read, and the journal's format.
-const char* SettingsTableSql() {
+// accounts as the texts their readers read, and the journal's format; and
+// each employee's account prenoted, by its digest alone, as bank details
+// are secrets.
+const char* VersionTwoTablesSql() {
     return "CREATE TABLE company_settings(id INTEGER PRIMARY KEY CHECK (id = 1),"
            " bank_config TEXT, accounts TEXT,"
-           " journal_format TEXT CHECK (journal_format IN ('csv', 'gnucash')));\n";
+           " journal_format TEXT CHECK (journal_format IN ('csv', 'gnucash')));\n"
+           "CREATE TABLE prenotes(employee INTEGER NOT NULL REFERENCES employees(id),"
+           " account_digest TEXT NOT NULL, written_at TEXT NOT NULL,"
+           " PRIMARY KEY (employee, account_digest)) WITHOUT ROWID;\n";
 }
 
 std::string VersionSql() {
@@ -101,7 +106,7 @@ std::string TriggersSql() {
 }  // namespace
 
 int CreateBookSchema(sqlite3* db) {
-    const std::string sql = TablesSql() + SettingsTableSql() + TriggersSql() +
+    const std::string sql = TablesSql() + VersionTwoTablesSql() + TriggersSql() +
                             "PRAGMA application_id = " + std::to_string(BookApplicationId) + ";\n" +
                             VersionSql();
     return RunSql(db, sql.c_str());
@@ -109,7 +114,7 @@ int CreateBookSchema(sqlite3* db) {
 
 int UpgradeBookSchema(sqlite3* db, int version) {
     std::string sql;
-    if (version < 2) sql += SettingsTableSql();
+    if (version < 2) sql += VersionTwoTablesSql();
     sql += VersionSql();
     return RunSql(db, sql.c_str());
 }

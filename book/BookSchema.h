@@ -11,7 +11,8 @@
 // "QBK1": PRAGMA application_id, big-endian at offset 68 of the file.
 constexpr int BookApplicationId = 0x51424B31;
 // PRAGMA user_version of the schema this program writes. Version 2 adds
-// the company's settings of its bank file and journal.
+// the company's settings of its bank file and journal, and the accounts
+// prenoted.
 constexpr int BookSchemaVersion = 2;
 
 // The 16 inputs a roster feeds, in the order of a week's roster.

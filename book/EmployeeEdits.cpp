@@ -8,6 +8,7 @@
 
 #include "book/BookSchema.h"
 #include "book/CellList.h"
+#include "book/LoggedCells.h"
 #include "book/SqlStatement.h"
 #include "book/WeekRoster.h"
 #include "engine/ValueTable.h"
@@ -180,7 +181,9 @@ BookError SetRowCells(Book& book, const std::string& key, std::int64_t id, std::
         update.BindInt(2, week);
         update.BindInt(3, id);
         if (BookError error = Done(book, update.Run())) return error;
-        if (BookError error = book.Log(WeekWhat(week, key, column), old, value)) return error;
+        if (BookError error = book.Log(WeekWhat(week, key, column), LoggedCell(column, old),
+                                       LoggedCell(column, value)))
+            return error;
     }
     return {};
 }
@@ -208,7 +211,9 @@ BookError ChangeCell(Book& book, const std::string& key, std::size_t at, const s
         update.BindText(2, value);
         update.BindInt(3, id);
         if (BookError error = Done(book, update.Run())) return error;
-        if (BookError error = book.Log("employee " + key + " " + column, old, value)) return error;
+        if (BookError error = book.Log("employee " + key + " " + column, LoggedCell(column, old),
+                                       LoggedCell(column, value)))
+            return error;
     }
     return applyToOpenWeek ? SetRowCells(book, key, id, at, column, value) : BookError{};
 }
@@ -218,8 +223,8 @@ BookError AddEmployee(Book& book, const StandingEmployee& employee, bool applyTo
     return book.Change([&]() -> BookError {
         if (BookError error = CheckNew(book, employee)) return error;
         if (BookError error = StoreNew(book, employee)) return error;
-        if (BookError error =
-                book.Log("employee " + employee.Key + " added", "", PackCells(employee.Cells)))
+        if (BookError error = book.Log("employee " + employee.Key + " added", "",
+                                       LoggedCells(book.CarriedColumns(), employee.Cells)))
             return error;
         if (!applyToOpenWeek || !employee.Active) return {};
         std::int64_t id = 0;

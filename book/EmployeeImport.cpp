@@ -9,6 +9,7 @@
 
 #include "book/BookSchema.h"
 #include "book/CellList.h"
+#include "book/LoggedCells.h"
 #include "book/SqlStatement.h"
 #include "fileio/FileDescriptor.h"
 #include "payrun/MessageText.h"
@@ -211,7 +212,8 @@ class Importer {
         (old ? result_.Changed : result_.Added).push_back(key);
         if (BookError error = Store(book_, standing, !old)) return error;
         return book_.Log("employee " + key + (old ? " changed" : " added"),
-                         old ? PackCells(old->Cells) : "", PackCells(standing.Cells));
+                         old ? LoggedCells(carried_, old->Cells) : "",
+                         LoggedCells(carried_, standing.Cells));
     }
 
     BookError Deactivate() {

@@ -57,7 +57,8 @@ int RunBatch(const Invocation& invocation, ReportPages* pages) {
 }
 
 int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string& rosterPath,
-                   ReportPages* pages, const CompanySettings* kept) {
+                   ReportPages* pages, const BookPart* part) {
+    const CompanySettings* const kept = part ? &part->Kept : nullptr;
     RunOutputs& outputs = plan.Outputs;
     // Without -o, or with -o -, the results go to standard output as the
     // rows come in, flushed before each read that may wait.
@@ -80,6 +81,7 @@ int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string
         if (const int status =
                 BankFileFrom(invocation, kept, rosterPath, outputs.BankFile.emplace()))
             return status;
+        if (part) outputs.BankFile->PrenotedBefore = part->Prenoted;
     }
     BatchProgress progress(toStandardOutput ? nullptr : outputs.Results->c_str());
     plan.Progress.RowPaid = [&progress](long rows) { progress.Row(rows); };
@@ -98,5 +100,9 @@ int RunWithOutputs(RunPlan plan, const Invocation& invocation, const std::string
     };
     const RunOutcome outcome = RunPlanned(plan);
     progress.Clear();
-    return SayOutcome(outcome, rosterPath);
+    const int recorded = outcome.Kind == RunOutcome::Done && part && part->Committed
+                             ? part->Committed(outcome)
+                             : ExitSuccess;
+    const int said = SayOutcome(outcome, rosterPath);
+    return recorded != ExitSuccess ? recorded : said;
 }

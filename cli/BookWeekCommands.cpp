@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "book/Prenotes.h"
 #include "book/WeekClose.h"
 #include "book/WeekContent.h"
 #include "book/WeekMaking.h"
@@ -78,10 +79,29 @@ int RunBookWeekRoster(const Invocation& invocation) {
     return WriteBookOutput(invocation.Output, WeekRosterCsv(week), book->Path());
 }
 
+namespace {
+// The prenotes written, kept in the book. The file is with the bank's
+// files already, so a book that cannot keep them says so: the next
+// prenotes test those accounts again.
+int KeepPrenotes(Book& book, const RunOutcome& outcome, const std::string& bankFile) {
+    if (const BookError error = RecordPrenotes(book, outcome.Prenoted)) {
+        SayBookError(error, book.Path());
+        SayError("the prenotes of " + Quoted(bankFile) +
+                 " are written, but the book does not know them: the next prenotes test those "
+                 "accounts again");
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
+}  // namespace
+
 // The week is paid as batch pays its roster, with batch's outputs; none
-// of them may be the book.
+// of them may be the book. Prenotes leave out the accounts the book has
+// prenoted, and the book keeps those they test, so it is opened to write.
 int RunBookWeekPay(const Invocation& invocation, ReportPages* pages) {
-    const std::unique_ptr<Book> book = OpenBookSaying(*invocation.File, BookAccess::Read);
+    const bool prenotes = invocation.Ach && invocation.AchPrenote;
+    const std::unique_ptr<Book> book =
+        OpenBookSaying(*invocation.File, prenotes ? BookAccess::Write : BookAccess::Read);
     if (!book) return ExitFailure;
     WeekContent week;
     if (const int status = ReadNamedWeek(*book, invocation, week)) return status;
@@ -90,10 +110,17 @@ int RunBookWeekPay(const Invocation& invocation, ReportPages* pages) {
     plan.HeldFrom = book->Path();
     plan.Settings.Results = invocation.Results;
     if (invocation.GroupBy) plan.GroupColumn = invocation.GroupBy;
-    CompanySettings kept;
-    if (const BookError error = ReadCompanySettings(*book, kept))
+    BookPart part;
+    if (const BookError error = ReadCompanySettings(*book, part.Kept))
         return SayBookError(error, book->Path());
-    return RunWithOutputs(std::move(plan), invocation, book->Path(), pages, &kept);
+    if (prenotes) {
+        if (const BookError error = ReadPrenotes(*book, part.Prenoted))
+            return SayBookError(error, book->Path());
+        part.Committed = [&book, &invocation](const RunOutcome& outcome) {
+            return KeepPrenotes(*book, outcome, *invocation.Ach);
+        };
+    }
+    return RunWithOutputs(std::move(plan), invocation, book->Path(), pages, &part);
 }
 
 int RunBookWeekClose(const Invocation& invocation) {

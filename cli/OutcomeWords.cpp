@@ -78,6 +78,8 @@ int SayEnd(const RunOutcome& outcome, const std::string& path) {
             return Say(BankConfigFaultText(outcome), outcome.Error ? ExitFailure : ExitUsage);
         case RunOutcome::BankDateRefused:
             return Say(outcome.What, ExitUsage);
+        case RunOutcome::NoPrenotes:
+            return Say(RosterName(path) + ": " + outcome.What + "; nothing was written", ExitUsage);
     }
     return ExitFailure;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bankfile/BankDetails.h"
 #include "engine/ValueTable.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/Register.h"
@@ -16,10 +17,12 @@ Finding RowProblem(std::string what) {
 }  // namespace
 
 BankFileSink::BankFileSink(const AchConfig& config, const AchHeader& header, const BankCells& cells,
+                           const AccountsPrenoted& before,
                            std::function<void(long line, const std::string& what)> leftOut)
     : file_(config, header),
       cells_(cells),
       prenote_(header.Prenote),
+      before_(before),
       leftOut_(std::move(leftOut)) {}
 
 std::error_code BankFileSink::Paid(long line, const std::vector<std::string_view>& cells,
@@ -33,6 +36,7 @@ std::error_code BankFileSink::Paid(long line, const std::vector<std::string_view
         return {};
     }
     if (!problems_.empty()) return Refuse(line, std::move(problems_.front()));
+    if (prenote_ && PrenotedBefore(line, cells)) return {};
     if (!prenote_ && cents <= 0) {
         LeaveOut(line, "nothing to pay", cells, cents);
         return {};
@@ -44,7 +48,23 @@ std::error_code BankFileSink::Paid(long line, const std::vector<std::string_view
     if (!file_.Add(entry_))
         return Refuse(line, RowProblem("the bank file holds at most 999999 entries and a total "
                                        "credit of 9999999999.99"));
+    if (prenote_) prenoted_.push_back({entry_.Id, digest_, MaskedAccount(entry_.Account)});
     return {};
+}
+
+bool BankFileSink::PrenotedBefore(long line, const std::vector<std::string_view>& cells) {
+    digest_ = AccountDigest(entry_);
+    if (before_.count({entry_.Id, digest_}) == 0) return false;
+    ++prenotedBefore_;
+    if (leftOut_)
+        leftOut_(line, "prenoted already, left out of the prenotes: " + cells_.KeyText(cells));
+    return true;
+}
+
+std::string BankFileSink::NoPrenotesText() const {
+    return std::string("the prenotes would hold no entry: ") +
+           (prenotedBefore_ > 0 ? "every account with bank details was prenoted already"
+                                : "no row has bank details");
 }
 
 std::error_code BankFileSink::Refuse(long line, Finding problem) {

@@ -170,7 +170,7 @@ class PlannedRun {
         bank_.emplace(
             *bankConfig_,
             AchHeader{output.Created, output.Modifier, BankDateOf(plan_.Date), output.Prenote},
-            bankCells_, plan_.Progress.LeftOut);
+            bankCells_, output.PrenotedBefore, plan_.Progress.LeftOut);
         return {};
     }
 
@@ -317,8 +317,11 @@ class PlannedRun {
         return outcome;
     }
 
-    // Every output finished, short of being committed.
+    // Every output finished, short of being committed. Prenotes with no
+    // entry test nothing, and would only seem to: the run writes nothing.
     RunOutcome Finish() {
+        if (bank_ && outputs_.BankFile->Prenote && bank_->File().Entries() == 0)
+            return Outcome(RunOutcome::NoPrenotes, 0, bank_->NoPrenotesText());
         if (totals_ && totals_->Finish()) return TooLarge();
         if (const std::error_code error = results_->Flush()) return ResultsFailed(error);
         if (resultsFile_) {
@@ -372,6 +375,7 @@ class PlannedRun {
         const StopSignalsHeld held;
         RunOutcome outcome = CommitAll();
         outcome.HeldStop = TakeHeldStopSignal();
+        if (!Failed(outcome) && bank_) outcome.Prenoted = bank_->Prenoted();
         return outcome;
     }
 

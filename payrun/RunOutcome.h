@@ -6,8 +6,10 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "fileio/SafeFile.h"
+#include "payrun/PrenotedAccounts.h"
 
 // The files of a run, to name the one that failed.
 enum class RunOutputKind { Results, Pages, Register, Journal, BankFile };
@@ -34,6 +36,7 @@ struct RunOutcome {
         // `Line` (0 for a key missing) is refused: `What`, naming the key.
         BankConfigFault,
         BankDateRefused,  // the plan's date cannot be the bank file's effective date: `What`
+        NoPrenotes,       // the prenotes would hold no entry: `What`; nothing written
     };
     Kind Kind = Done;
     long Line = 0;
@@ -48,6 +51,9 @@ struct RunOutcome {
     // cannot hold is not.
     bool Checkable = true;
     bool NamesRefused = false;
+    // For a run Done that wrote prenotes: the accounts they went to, for a
+    // book to keep.
+    std::vector<PrenotedAccount> Prenoted;
     // The stop signal that came while the outputs were committed, which the
     // commit finished before; 0 for none. The run lives on until the front
     // end, having said what was done, ends by it (fileio/StopSignals.h).

@@ -23,6 +23,7 @@
 #include "payrun/EmployeeFileOutputs.h"
 #include "payrun/Finding.h"
 #include "payrun/HeldRoster.h"
+#include "payrun/PrenotedAccounts.h"
 #include "payrun/RunSettings.h"
 #include "report/Report.h"
 
@@ -60,7 +61,8 @@ struct JournalOutput {
 // plan's Date: written mode 0600, as it holds bank details, from the
 // originator's config at ConfigPath (bankfile/AchConfig.h), or from
 // ConfigText when the config is kept elsewhere (a book, the window's
-// settings), ConfigPath then naming it in messages.
+// settings), ConfigPath then naming it in messages. Prenotes that would
+// hold no entry are refused (RunOutcome::NoPrenotes), and nothing is written.
 struct BankFileOutput {
     std::string Path;
     std::string ConfigPath;
@@ -68,6 +70,9 @@ struct BankFileOutput {
     BankTime Created;
     char Modifier = 'A';
     bool Prenote = false;  // zero-dollar prenotes for every row with bank details
+    // For a book: the employees' accounts prenoted before, which prenotes
+    // leave out, each told as a row left out.
+    AccountsPrenoted PrenotedBefore;
 };
 
 // The files a run writes; each is written whole, or not at all, and all of

@@ -96,7 +96,13 @@ std::string BankOptionsHelp() {
            "  --ach-created YYYY-MM-DDTHH:MM\n"
            "                  the file's creation time, instead of now\n"
            "  --ach-prenote   zero-dollar prenotes that test every account with bank\n"
-           "                  details, instead of credits; a file holds one or the other.\n"
-           "                  Live credits wait until the third banking day after the\n"
-           "                  prenote settles\n";
+           "                  details, instead of credits. A file holds one or the other,\n"
+           "                  so a prenote and a live credit to one account never go in\n"
+           "                  one file. For a book, the prenotes cover only the accounts\n"
+           "                  first seen since the last prenote (an account changed is\n"
+           "                  first seen again), each of the others named on standard\n"
+           "                  error, and the book keeps the accounts tested once the file\n"
+           "                  is written. Prenotes with no entry are refused (status 2)\n"
+           "                  and nothing is written. Live credits wait until the third\n"
+           "                  banking day after the prenote settles\n";
 }

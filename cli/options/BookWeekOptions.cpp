@@ -91,7 +91,8 @@ std::string PayHelp() {
            "Without --ach-config, --accounts or --journal-format, the run takes the\n"
            "book's own, kept by book settings; one given wins over the book's.\n"
            "No output may be the book. Paying changes nothing in the book, an open\n"
-           "week's neither.\n"
+           "week's neither; only --ach-prenote keeps the accounts its prenotes test,\n"
+           "once their file is written, so that the next prenotes leave them out.\n"
            "\n" +
            std::string(KWeekOptionsHelp) + BankOptionsHelp() +
            "  -h, --help      shows this help\n";

@@ -86,6 +86,7 @@ std::optional<std::string> Failure(const RunOutcome& outcome, const ExportReques
         case RunOutcome::GroupRefused:
         case RunOutcome::EmployeeFilesFailed:
         case RunOutcome::BankDateRefused:
+        case RunOutcome::NoPrenotes:
             return outcome.What;
         case RunOutcome::BankConfigFault:
             return std::string(SettingsName) + ": " +

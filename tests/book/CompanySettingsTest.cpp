@@ -3,6 +3,7 @@
 #include "BookFixture.h"
 #include "book/BookSchema.h"
 #include "book/CompanySettings.h"
+#include "book/Prenotes.h"
 
 namespace {
 const char* const KConfig =
@@ -82,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A book of version 1, as the program before the settings made it.
 void MakeVersionOne(const std::string& path) {
-    ASSERT_EQ(RawChange(path, "DROP TABLE company_settings; PRAGMA user_version = 1"), "");
+    ASSERT_EQ(RawChange(path,
+                        "DROP TABLE company_settings; DROP TABLE prenotes;"
+                        " PRAGMA user_version = 1"),
+              "");
 }
 
 TEST_F(BookFixture, VersionOneBookIsReadAsItIsAndUpgradedOnceWritten) {
@@ -92,6 +96,9 @@ TEST_F(BookFixture, VersionOneBookIsReadAsItIsAndUpgradedOnceWritten) {
         const BookOpening reader = OpenBook(BookPath(), BookAccess::Read);
         ASSERT_TRUE(reader.Opened);
         EXPECT_FALSE(Kept(*reader.Opened).BankConfig);
+        AccountsPrenoted prenoted{{"stale", "entry"}};
+        EXPECT_FALSE(ReadPrenotes(*reader.Opened, prenoted));
+        EXPECT_TRUE(prenoted.empty());
     }
     EXPECT_EQ(RawValue(BookPath(), "PRAGMA user_version"), "1");
     const BookOpening writer = OpenBook(BookPath(), BookAccess::Write);
@@ -103,6 +110,8 @@ TEST_F(BookFixture, VersionOneBookIsReadAsItIsAndUpgradedOnceWritten) {
               "1>2");
     ASSERT_FALSE(KeepCompanySettings(*writer.Opened, {KConfig, KAccounts, std::nullopt}));
     EXPECT_EQ(Kept(*writer.Opened).BankConfig, KConfig);
+    ASSERT_FALSE(RecordPrenotes(*writer.Opened, {{"1001", std::string(64, 'a'), "****6789"}}));
+    EXPECT_EQ(RawValue(BookPath(), "SELECT count(*) FROM prenotes"), "1");
     EXPECT_EQ(RawValue(BookPath(), "SELECT count(*) FROM employees"), "3");
 }
 }  // namespace

@@ -393,6 +393,19 @@ TEST_F(BankFile, PrenotesTestEveryAccountForNothing) {
     EXPECT_EQ(records[4].substr(0, 44), "82200000020004200004" + std::string(24, '0'));
 }
 
+// Prenotes that would test no account are refused rather than written
+// empty, and so are the other outputs.
+TEST_F(BankFile, PrenotesOfNoAccountWriteNothing) {
+    const ProcessResult result = Pay("E1,Ada,40,20,1,0,,,\n", {"--ach-prenote"});
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_THAT(result.Err, HasSubstr(":2: paid by cheque, left out of the bank file: Id \"E1\""));
+    EXPECT_THAT(result.Err,
+                HasSubstr("roster.csv: the prenotes would hold no entry: no row has bank details; "
+                          "nothing was written\n"));
+    EXPECT_FALSE(std::filesystem::exists(Path("pay.ach")));
+    EXPECT_FALSE(std::filesystem::exists(Path("results.csv")));
+}
+
 // A book's employees carry their bank details as carried columns: the
 // week pays the bank file batch pays from the week's roster, and the
 // employees' list shows each account masked.
