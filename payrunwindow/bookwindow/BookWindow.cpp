@@ -158,6 +158,8 @@ void BookWindow::ConnectBookParts() {
     connect(employees_, &EmployeesView::EmployeeAddAsked, this, &BookWindow::AddEmployee);
     Exports* run = exports_->Run();
     connect(exports_, &WeekExports::Refused, this, &BookWindow::Tell);
+    connect(exports_, &WeekExports::SettingsWanted, this,
+            [this](ExportKind kind) { EditBankBooks(kind); });
     connect(run, &Exports::Warning, this, &BookWindow::Tell);
     connect(run, &Exports::StatusMessage, statusBar(), &QStatusBar::showMessage);
     connect(run, &Exports::Exported, this,
