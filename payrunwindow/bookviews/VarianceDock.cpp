@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,6 +42,8 @@ VarianceDock::VarianceDock(QWidget* parent)
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Rows as close as the pay run's roster, so that a short dock lists a few.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     threshold_->setObjectName(QStringLiteral("threshold"));
     threshold_->setAccessibleName(tr("Threshold"));
     threshold_->setRange(0, 1000);
@@ -63,6 +66,13 @@ VarianceDock::VarianceDock(QWidget* parent)
     setWidget(body);
     connect(threshold_, &QDoubleSpinBox::valueChanged, this, &VarianceDock::TakeThreshold);
     connect(export_, &QPushButton::clicked, this, &VarianceDock::Export);
+}
+
+int VarianceDock::HeightShowing(int rows) const {
+    const int lines = table_->horizontalHeader()->sizeHint().height() +
+                      rows * table_->verticalHeader()->defaultSectionSize() +
+                      2 * table_->frameWidth();
+    return sizeHint().height() - table_->sizeHint().height() + lines;
 }
 
 double VarianceDock::Threshold() const { return threshold_->value(); }

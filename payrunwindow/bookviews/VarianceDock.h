@@ -33,6 +33,8 @@ class VarianceDock : public QDockWidget {
 
     // The threshold in percent, as the setting keeps it.
     double Threshold() const;
+    // The dock's height that lists `rows` lines below the table's header.
+    int HeightShowing(int rows) const;
     void SetVariance(WeekVariance variance);
     // The file Export… proposes.
     void SetExportProposal(const QString& path) { proposal_ = path; }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -40,6 +41,8 @@ const QString StateKey = QStringLiteral("BookWindow/State");
 constexpr int VarianceDelayMs = 400;
 // The stub's width at first, unless the table would get too little.
 constexpr int StubWidth = 420;
+// The lines the bottom docks list at first.
+constexpr int BottomDockLines = 6;
 // Past these, a message says how many more the Problems dock lists.
 constexpr std::size_t FindingsListedAtMost = 10;
 
@@ -158,6 +161,8 @@ void BookWindow::ConnectBookParts() {
     connect(employees_, &EmployeesView::EmployeeAddAsked, this, &BookWindow::AddEmployee);
     Exports* run = exports_->Run();
     connect(exports_, &WeekExports::Refused, this, &BookWindow::Tell);
+    connect(exports_, &WeekExports::SettingsWanted, this,
+            [this](ExportKind kind) { EditBankBooks(kind); });
     connect(run, &Exports::Warning, this, &BookWindow::Tell);
     connect(run, &Exports::StatusMessage, statusBar(), &QStatusBar::showMessage);
     connect(run, &Exports::Exported, this,
@@ -167,11 +172,18 @@ void BookWindow::ConnectBookParts() {
     });
 }
 
-// Most of the screen, the docks at what a few problems and a stub need.
+// Most of the screen, the docks at what a few problems and a stub need:
+// the bottom ones list about six lines, and never take the table's room.
+// Their height is the area's, the tabs between them included.
 void BookWindow::SizeForFirstStart() {
     const QRect screen = this->screen()->availableGeometry();
     resize(screen.width() * 9 / 10, screen.height() * 9 / 10);
-    resizeDocks({problems_}, {height() / 6}, Qt::Vertical);
+    int tabs = 0;
+    for (const QTabBar* bar : findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        tabs = std::max(tabs, bar->sizeHint().height());
+    resizeDocks({problems_},
+                {std::min(variance_->HeightShowing(BottomDockLines) + tabs, height() * 2 / 5)},
+                Qt::Vertical);
     resizeDocks({stub_}, {std::min(StubWidth, width() / 3)}, Qt::Horizontal);
 }
 

@@ -4,7 +4,8 @@
 // (WeekPane), and the book's Employees (EmployeesView); the week's
 // problems, its variance and the current employee's stub in docks; a
 // chooser of the book's weeks and the Weeks list; the week's exports
-// (WeekExports), and the menus on the book and its weeks. Apart from the
+// (WeekExports) with the book's own bank and books settings (BookMoney.cpp),
+// and the menus on the book and its weeks. Apart from the
 // pay run's window, which pays roster files.
 //
 // Data flow: every read and change goes through the one BookWriter, off
@@ -22,6 +23,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +32,8 @@
 #include "book/WeekContent.h"
 #include "book/WeekMaking.h"
 #include "payrun/Finding.h"
+#include "payrunwindow/runplans/BankAndBooks.h"
+#include "payrunwindow/runplans/ExportRun.h"
 
 class BookWriter;
 class EmployeesView;
@@ -94,6 +98,14 @@ class BookWindow : public QMainWindow {
     void AddEmployee(const StandingEmployee& employee, bool toOpenWeek);
     // File › Save a Copy… once asked where.
     void SaveCopy(const QString& target);
+    // File › Export Bank File… and Export Journal… of the week shown, with
+    // the settings the book keeps now: to `target`, else asked where.
+    void ExportMoney(ExportKind kind, const QString& target = QString());
+    // File › Bank and Books Settings…: the book's, shown, and kept in it
+    // unless it is read-only; `then`, an export waiting for them.
+    void EditBankBooks(std::optional<ExportKind> then = std::nullopt);
+    // Keeps `shown` in the book, then goes on with `then`.
+    void KeepBankBooks(const BankAndBooks& shown, std::optional<ExportKind> then = std::nullopt);
 
     WeekTableModel* Table() const { return model_; }
     QTableView* TableView() const { return table_; }
@@ -163,6 +175,9 @@ class BookWindow : public QMainWindow {
     void AskOffCycleWeek();
     void AskSaveCopy();
     void AskOpenInCalculator();
+    // Reads the book's bank and books settings for the exports, then `then`.
+    void ReadBankBooks(std::function<void(const BankAndBooks&)> then);
+    void ShowBankBooks(const BankAndBooks& kept, std::optional<ExportKind> then);
 
     // Shows `message` without waiting, so that the window's loop goes on.
     void Tell(const QString& message);

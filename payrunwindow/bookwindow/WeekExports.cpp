@@ -1,7 +1,6 @@
 #include "payrunwindow/bookwindow/WeekExports.h"
 
 #include <QWidget>
-#include <utility>
 
 #include "book/WeekRoster.h"
 #include "payrun/PayDate.h"
@@ -18,20 +17,29 @@ RunChoices WeekChoices(const WeekContent& week) {
 
 WeekExports::WeekExports(QWidget* parent)
     : QObject(parent),
-      exports_(
-          new Exports(parent, ShownRun{
-                                  [this] { return week_ ? bookPath_ : QString(); },
-                                  [this] { return week_ ? WeekChoices(*week_) : RunChoices(); },
-                                  [] { return qint64{0}; },
-                                  [this] {
-                                      QStringList carried;
-                                      if (!week_) return carried;
-                                      carried << QString::fromStdString(week_->KeyColumn);
-                                      for (const std::string& column : week_->CarriedColumns)
-                                          carried << QString::fromStdString(column);
-                                      return carried;
-                                  },
-                              })) {}
+      exports_(new Exports(parent, ShownRun{
+                                       [this] { return week_ ? bookPath_ : QString(); },
+                                       [this] { return Choices(); },
+                                       [] { return qint64{0}; },
+                                       [this] { return CarriedColumns(); },
+                                       {},
+                                       [this](ExportKind kind) { return SettingsReady(kind); },
+                                   })) {}
+
+RunChoices WeekExports::Choices() const {
+    RunChoices choices = week_ ? WeekChoices(*week_) : RunChoices();
+    choices.Money = money_;
+    return choices;
+}
+
+QStringList WeekExports::CarriedColumns() const {
+    QStringList carried;
+    if (!week_) return carried;
+    carried << QString::fromStdString(week_->KeyColumn);
+    for (const std::string& column : week_->CarriedColumns)
+        carried << QString::fromStdString(column);
+    return carried;
+}
 
 void WeekExports::SetWeek(std::shared_ptr<const WeekContent> week, const QString& bookPath) {
     week_ = std::move(week);
@@ -57,6 +65,14 @@ bool WeekExports::Exportable() {
                     "that they are what was paid.")
                      .arg(QString::fromStdString(week_->Info.PayDate)));
     return false;
+}
+
+bool WeekExports::SettingsReady(ExportKind kind) {
+    const bool ready = kind == ExportKind::BankFile  ? money_.HasBank()
+                       : kind == ExportKind::Journal ? money_.HasAccounts()
+                                                     : true;
+    if (!ready) emit SettingsWanted(kind);
+    return ready;
 }
 
 // The export pays the week written as a roster, made on its own thread.

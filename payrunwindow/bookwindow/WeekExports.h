@@ -1,15 +1,19 @@
 #pragma once
 // File › Export of the week shown: the pay run's exports (Exports), fed the
 // week written as a roster, so that each file is what batch writes for that
-// roster with the week's pay date, comment and group column. Only a closed
-// week is exported: its files are then what was paid, and they cannot go
-// out of step with the book.
+// roster with the week's pay date, comment and group column, and the bank
+// file and the journal with the book's own bank and books settings, as
+// `book week pay` writes them. Only a closed week is exported: its files
+// are then what was paid, and they cannot go out of step with the book.
 //
 //   WeekShown ─▶ SetWeek ─▶ Choose ─▶ Exports (its thread: WeekRoster ─▶ RunExport) ─▶ signals
+//   the book's settings ─▶ SetMoney ─┘
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <utility>
 
 #include "book/WeekContent.h"
 #include "payrunwindow/runplans/ExportRun.h"
@@ -28,6 +32,9 @@ class WeekExports : public QObject {
 
     // The week shown in the book at `bookPath`; none while no week is.
     void SetWeek(std::shared_ptr<const WeekContent> week, const QString& bookPath);
+    // The book's bank and books settings, as the bank file and the journal
+    // are to be paid with.
+    void SetMoney(BankAndBooks money) { money_ = std::move(money); }
 
     // Asks for the file, then exports; an open week is refused by Refused.
     void Choose(ExportKind kind);
@@ -39,13 +46,22 @@ class WeekExports : public QObject {
 
   signals:
     void Refused(const QString& why);
+    // The export of `kind` waits for settings the book does not keep.
+    void SettingsWanted(ExportKind kind);
 
   private:
+    // The week's choices with the book's settings, and the columns it carries.
+    RunChoices Choices() const;
+    QStringList CarriedColumns() const;
     // Whether the week shown can be exported; if not, says why.
     bool Exportable();
+    // Whether the book keeps the settings an export of `kind` needs; if
+    // not, asks for them.
+    bool SettingsReady(ExportKind kind);
     void HandWeek();
 
     Exports* exports_;
     std::shared_ptr<const WeekContent> week_;
     QString bookPath_;
+    BankAndBooks money_;
 };

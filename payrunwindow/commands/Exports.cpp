@@ -1,7 +1,6 @@
 #include "payrunwindow/commands/Exports.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -118,6 +117,7 @@ Exports::Exports(QWidget* parent, ShownRun shown)
       parent_(parent),
       shown_(std::move(shown)),
       run_(RunExport),
+      clock_(&QDateTime::currentDateTime),
       progress_(new QLabel),
       cancelButton_(new QPushButton(tr("Cancel"))),
       status_(new QWidget(parent)) {
@@ -168,7 +168,7 @@ void Exports::Start(ExportKind kind, const QString& target, const EmployeeFileNa
     ExportRequest request{kind, shown_.ShownPath().toStdString(), target.toStdString(),
                           shown_.KeptChoices(), names};
     if (roster_) request.Held = std::make_shared<HeldPaidRoster>(roster_);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock_();
     request.Created = {{now.date().year(), now.date().month(), now.date().day()},
                        now.time().hour(),
                        now.time().minute()};

@@ -15,6 +15,7 @@
 // ends. The files of one employee each that fail ask again, from what the
 // clerk typed, saying why.
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -65,6 +66,9 @@ class Exports : public QObject {
     QWidget* Status() const { return status_; }
 
     void SetRunner(Runner run) { run_ = std::move(run); }
+    // When an export is made, which the bank file's header bears: the
+    // local clock; the tests give one that stands still.
+    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
   signals:
     // Something the clerk must read: a refusal, or why nothing was written.
@@ -94,6 +98,7 @@ class Exports : public QObject {
     std::shared_ptr<const PaidRoster> roster_;
     bool stale_ = false;
     Runner run_;
+    std::function<QDateTime()> clock_;
     QLabel* progress_;
     QPushButton* cancelButton_;
     QWidget* status_;

@@ -49,10 +49,14 @@ BankBooksDialog::BankBooksDialog(QWidget* parent) : QDialog(parent) {
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    note_ = new QLabel;
+    note_->setWordWrap(true);
+    note_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(tr("The company's bank settings for the bank file, and the "
                       "account each line of the journal posts to.")));
+    layout->addWidget(note_);
     layout->addWidget(tabs);
     layout->addWidget(buttons_);
     CheckFields();
@@ -128,6 +132,16 @@ QString BankBooksDialog::ProblemOf(BankField field) const {
     return problems_[static_cast<std::size_t>(field)]->text();
 }
 
+void BankBooksDialog::ShowOnly(const QString& why) {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setReadOnly(true);
+    lineEnds_->setEnabled(false);
+    format_->setEnabled(false);
+    buttons_->setStandardButtons(QDialogButtonBox::Close);
+    note_->setText(why);
+    note_->setAccessibleName(why);
+    note_->show();
+}
+
 // A page left empty is no problem: the company may pay by bank file and
 // keep no journal, or the other way round.
 void BankBooksDialog::CheckFields() {
@@ -150,5 +164,7 @@ void BankBooksDialog::CheckFields() {
                     empty ? tr("%1 needs an account").arg(tr(LineLabels[i])) : QString());
         clear = clear && !empty;
     }
-    if (buttons_) buttons_->button(QDialogButtonBox::Ok)->setEnabled(clear);
+    // Shown only, the dialog has no OK.
+    if (QPushButton* ok = buttons_ ? buttons_->button(QDialogButtonBox::Ok) : nullptr)
+        ok->setEnabled(clear);
 }

@@ -3,6 +3,7 @@
 // file's config, each field checked as the config reader checks it, its
 // problem beside it), the account each of the journal's nine lines posts
 // to, and the journal's format. OK is refused while a field has a problem.
+// Where they cannot be kept, they are only shown.
 //
 //   BankAndBooks ─▶ SetSettings ─▶ fields ─▶ Settings ─▶ BankAndBooks
 
@@ -29,6 +30,10 @@ class BankBooksDialog : public QDialog {
     // The field's problem as shown beside it; empty when none.
     QString ProblemOf(BankField field) const;
 
+    // Shows the settings without letting them change, `why` said above
+    // them; only Close is offered.
+    void ShowOnly(const QString& why);
+
   private:
     QWidget* BankPage();
     QWidget* BooksPage();
@@ -42,4 +47,5 @@ class BankBooksDialog : public QDialog {
     std::array<QLabel*, JournalLineCount> accountProblems_{};
     QComboBox* format_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    QLabel* note_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "bankfile/AchConfig.h"
 #include "journal/AccountsFile.h"
 #include "journal/CsvText.h"
+#include "text/Blanks.h"
 
 namespace {
 struct FieldNames {
@@ -104,4 +105,28 @@ std::optional<std::string> ReadSettingsAccounts(const BankAndBooks& settings,
     }
     if (!read.Name.empty()) return "the journal's line " + read.Name + " has no account";
     return std::string("the journal's accounts cannot be read");
+}
+
+// Read line by line as the config reader reads it, so that each value is
+// the one the reader took.
+std::array<std::string, BankFieldCount> BankFieldsOfConfig(std::string_view config) {
+    std::array<std::string, BankFieldCount> fields;
+    for (std::size_t start = 0; start < config.size();) {
+        const std::size_t end = std::min(config.find('\n', start), config.size());
+        std::string_view content = TrimmedCell(config.substr(start, end - start));
+        start = end + 1;
+        if (!content.empty() && content.back() == '\r')
+            content = TrimmedCell(content.substr(0, content.size() - 1));
+        const std::size_t equals = content.find('=');
+        if (content.empty() || content.front() == '#' || equals == std::string_view::npos) continue;
+        const std::string key(TrimmedCell(content.substr(0, equals)));
+        if (const std::optional<BankField> field = FieldOfKey(key))
+            fields[IndexOf(*field)] = std::string(TrimmedCell(content.substr(equals + 1)));
+    }
+    return fields;
+}
+
+JournalAccounts AccountsOfText(std::string_view text) {
+    AccountsRead read = ReadAccounts(text);
+    return read.Kind == AccountsRead::Read ? std::move(read.Accounts) : JournalAccounts{};
 }

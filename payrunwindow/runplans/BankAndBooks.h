@@ -6,11 +6,16 @@
 //
 //   fields ─▶ BankConfigText ─▶ the run's bank file (ReadAchConfig)
 //   accounts ─▶ AccountsText ─▶ ReadAccounts ─▶ the run's journal
+//
+// A payroll book keeps them as that config text and accounts file; read
+// back into fields (BankFieldsOfConfig, AccountsOfText), they make the
+// same text for the readers again.
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "journal/JournalLines.h"
 #include "journal/JournalWriters.h"
@@ -59,6 +64,14 @@ std::optional<std::string> BankSettingsProblem(const BankAndBooks& settings);
 
 // The accounts file the run reads, Line,Account then each line's account.
 std::string AccountsText(const JournalAccounts& accounts);
+
+// Each field's value in `config`, a config ReadAchConfig reads; empty for
+// a key it does not give. Blanks, comments and unknown keys are passed over.
+std::array<std::string, BankFieldCount> BankFieldsOfConfig(std::string_view config);
+
+// Each line's account in `text`, an accounts file ReadAccounts reads; all
+// empty when it cannot.
+JournalAccounts AccountsOfText(std::string_view text);
 
 // The accounts as the run's reader reads AccountsText, or why they cannot
 // be: the first line without an account, by its name.

@@ -1,16 +1,18 @@
 // The Variance dock: the lines as the CSV words them, what it says when
 // there is nothing to set the week against, the threshold kept as a
-// setting and told to the window, and Export… writing the CSV's bytes or
-// saying why it could not.
+// setting and told to the window, Export… writing the CSV's bytes or
+// saying why it could not, and the height that lists a given few lines.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTimer>
 
 #include "BookViewsFixture.h"
@@ -49,6 +51,22 @@ TEST_F(BookViewsFixture, VarianceDockListsTheLinesAsTheCsvWordsThem) {
     EXPECT_EQ(model.headerData(VarianceModel::Percent, Qt::Horizontal).toString(), "Percent");
     EXPECT_EQ(dock.Summary()->text(), "3 lines against the last closed week.");
     EXPECT_TRUE(dock.ExportButton()->isEnabled());
+}
+
+TEST_F(BookViewsFixture, VarianceDockHeightShowingListsThatManyLines) {
+    WeekVariance many = Variance();
+    for (int line = 0; line < 20; ++line) many.Lines.push_back(many.Lines.back());
+    VarianceDock dock;
+    dock.SetVariance(many);
+    const QTableView* table = dock.findChild<QTableView*>(QStringLiteral("variance"));
+    ASSERT_TRUE(table);
+    for (const int rows : {3, 6}) {
+        dock.resize(900, dock.HeightShowing(rows));
+        dock.show();
+        QApplication::processEvents();
+        EXPECT_EQ(table->viewport()->height() / table->verticalHeader()->defaultSectionSize(),
+                  rows);
+    }
 }
 
 TEST_F(BookViewsFixture, VarianceDockSaysWhenThereIsNothingToSetTheWeekAgainst) {

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -40,24 +39,10 @@ NewWeek WeekOf(const std::string& date) {
     return week;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A PDF's bytes but for the second it was made in.
 QByteArray Timeless(const QByteArray& pdf) {
     static const QRegularExpression MadeAt(QStringLiteral("/CreationDate \\(D:[0-9]+Z?\\)"));
     return QString::fromLatin1(pdf).replace(MadeAt, QString()).toLatin1();
-}
-
-// Runs quorvel-cli with `arguments`: its exit status, and its messages in `said`.
-int Cli(const QStringList& arguments, QString* said = nullptr) {
-    QProcess cli;
-    cli.start(QStringLiteral(QUORVEL_CLI), arguments);
-    if (!cli.waitForFinished(60000)) return -1;
-    if (said) *said = QString::fromLocal8Bit(cli.readAllStandardError());
-    return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
 }
 
 int ColumnNamed(const QAbstractItemModel& model, const char* name) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <sstream>
@@ -56,6 +58,19 @@ void BookWindowFixture::Settle(BookWindow& window) {
 bool BookWindowFixture::Type(BookWindow& window, int row, int input, const QString& text) {
     WeekTableModel* model = window.Table();
     return model->setData(model->index(row, model->InputColumn(input)), text);
+}
+
+int BookWindowFixture::Cli(const QStringList& arguments, QString* said) {
+    QProcess cli;
+    cli.start(QStringLiteral(QUORVEL_CLI), arguments);
+    if (!cli.waitForFinished(60000)) return -1;
+    if (said) *said = QString::fromLocal8Bit(cli.readAllStandardError());
+    return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+}
+
+QByteArray BookWindowFixture::ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::string BookWindowFixture::Kept(const std::string& path, std::int64_t week,

@@ -1,11 +1,12 @@
 #pragma once
 // A book window on Qt's offscreen platform over a scratch folder: a book
 // made for "Example Works" from the example week's roster keyed by Id, the
-// window's messages kept, settings of the test's own, and the waits for
-// its book and its check.
+// window's messages kept, settings of the test's own, the waits for its
+// book and its check, and the command line tool to compare it with.
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,6 +37,9 @@ class BookWindowFixture : public ::testing::Test {
     static void Settle(BookWindow& window);
     // Types `text` into input `input` of `row`, as the table's editor does.
     static bool Type(BookWindow& window, int row, int input, const QString& text);
+    // Runs quorvel-cli with `arguments`: its exit status, and its messages in `said`.
+    static int Cli(const QStringList& arguments, QString* said = nullptr);
+    static QByteArray ReadAll(const QString& path);
 
     std::string BookPath() const { return scratch_ / "works.qbook"; }
     // The input column `column` of employee `key`'s row of week `week`, as
