@@ -7,15 +7,23 @@
 
 #include "book/WeekContent.h"
 #include "book/WeekPay.h"
-#include "book/WeekRoster.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/ValueViews.h"
 
 namespace {
+// An employee's week as the stub prints it, in hundredths.
 struct Paid {
     std::string Name;
-    double Gross = 0, Net = 0, Hours = 0;
+    std::int64_t Gross = 0, Net = 0, Hours = 0;
 };
+
+// `value` as printed, in hundredths; a value too large for the stub is
+// compared as it stands, rounded, rather than dropped.
+std::int64_t Hundredths(double value) {
+    std::int64_t printed = 0;
+    if (PrintedCents(value, printed)) return printed;
+    return static_cast<std::int64_t>(std::llround(std::clamp(value * 100, -9.2e18, 9.2e18)));
+}
 
 BookError PaidByKey(const Book& book, std::int64_t id, std::map<std::string, Paid>& paid) {
     WeekContent week;
@@ -30,35 +38,36 @@ BookError PaidByKey(const Book& book, std::int64_t id, std::map<std::string, Pai
         const TValueTable& v = week.Info.Closed ? week.Rows[i].Paid : values[i];
         Paid& each = paid[week.Rows[i].Key];
         if (nameAt >= 0) each.Name = week.Rows[i].Cells[nameAt];
-        each.Gross = v[GrossPay];
-        each.Net = v[NetPay];
-        each.Hours = v[StraightHours] + v[OvertimeHours] + v[HolidayHours] + v[VacationSickHours];
+        each.Gross = Hundredths(v[GrossPay]);
+        each.Net = Hundredths(v[NetPay]);
+        each.Hours = Hundredths(v[StraightHours]) + Hundredths(v[OvertimeHours]) +
+                     Hundredths(v[HolidayHours]) + Hundredths(v[VacationSickHours]);
     }
     return {};
 }
 
 void Compare(const std::string& key, const Paid& old, const Paid& now, double threshold,
              std::vector<VarianceLine>& lines) {
-    const std::pair<const char*, std::pair<double, double>> values[] = {
+    const std::pair<const char*, std::pair<std::int64_t, std::int64_t>> values[] = {
         {"GrossPay", {old.Gross, now.Gross}},
         {"NetPay", {old.Net, now.Net}},
         {"Hours", {old.Hours, now.Hours}}};
     for (const auto& [name, pair] : values) {
-        const double delta = pair.second - pair.first;
+        const std::int64_t delta = pair.second - pair.first;
         if (delta == 0) continue;
-        const double percent = pair.first == 0 ? INFINITY : 100 * delta / std::fabs(pair.first);
+        const double percent = pair.first == 0 ? INFINITY
+                                               : 100 * static_cast<double>(delta) /
+                                                     static_cast<double>(std::llabs(pair.first));
         if (std::fabs(percent) <= threshold) continue;
         lines.push_back(
             {key, now.Name, VarianceLine::Changed, name, pair.first, pair.second, percent});
     }
 }
 
-std::string Amount(const std::optional<double>& value, bool money) {
-    if (!value) return {};
-    std::int64_t cents = 0;
-    if (!money || !PrintedCents(*value, cents)) return NumberText(*value);
-    const std::int64_t whole = cents / 100, part = std::llabs(cents % 100);
-    return (cents < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
+std::string Amount(const std::optional<std::int64_t>& hundredths) {
+    if (!hundredths) return {};
+    const std::int64_t whole = *hundredths / 100, part = std::llabs(*hundredths % 100);
+    return (*hundredths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
            (part < 10 ? "0" : "") + std::to_string(part);
 }
 
@@ -101,15 +110,14 @@ WeekVariance VarianceOf(const Book& book, std::int64_t id, double thresholdPerce
 
 std::vector<std::string> VarianceCells(const VarianceLine& line) {
     static const char* const Statuses[] = {"new", "missing", "changed"};
-    const bool money = line.Value != "Hours";
     const bool changed = line.Status == VarianceLine::Changed;
     return {line.Key,
             line.Name,
             Statuses[line.Status],
             line.Value,
-            Amount(line.Old, money),
-            Amount(line.New, money),
-            changed ? Amount(*line.New - *line.Old, money) : std::string(),
+            Amount(line.Old),
+            Amount(line.New),
+            changed ? Amount(*line.New - *line.Old) : std::string(),
             changed ? PercentText(line.Percent) : std::string()};
 }
 

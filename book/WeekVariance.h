@@ -1,7 +1,9 @@
 #pragma once
 // A week set against the last closed week before it: each employee new to
 // it or missing from it, and each gross pay, net pay and hours that moved
-// by more than a threshold, largest change first.
+// by more than a threshold, largest change first. Every value is compared
+// as the stub prints it, in hundredths (cents, or hundredths of an hour),
+// so that Delta is exactly New less Old as both are shown.
 //
 //   week, previous closed week ─▶ their values by key ─▶ VarianceLine...
 
@@ -17,9 +19,9 @@ struct VarianceLine {
     std::string Key;
     std::string Name;
     Status Status = Changed;
-    std::string Value;  // GrossPay, NetPay or Hours
-    std::optional<double> Old, New;
-    double Percent = 0;  // of Old, for Changed
+    std::string Value;                     // GrossPay, NetPay or Hours
+    std::optional<std::int64_t> Old, New;  // hundredths
+    double Percent = 0;                    // of Old, for Changed
 };
 
 struct WeekVariance {
@@ -33,8 +35,8 @@ struct WeekVariance {
 WeekVariance VarianceOf(const Book& book, std::int64_t id, double thresholdPercent);
 
 // The line's eight cells as the CSV has them: Key, Name, Status ("new",
-// "missing", "changed"), Value, Old, New, Delta and Percent, the money in
-// its printed cents; Delta and Percent empty unless changed.
+// "missing", "changed"), Value, Old, New, Delta and Percent, each value
+// with two decimals; Delta and Percent empty unless changed.
 std::vector<std::string> VarianceCells(const VarianceLine& line);
 
 // The lines as CSV: Key,Name,Status,Value,Old,New,Delta,Percent.

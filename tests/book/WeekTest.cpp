@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BookFixture.h"
 #include "book/BookVerify.h"
 #include "book/EmployeeImport.h"
@@ -147,6 +149,25 @@ TEST_F(BookFixture, VarianceListsNewMissingAndLargestChangesFirst) {
     EXPECT_EQ(VarianceCsv(variance.Lines).substr(0, 80),
               "Key,Name,Status,Value,Old,New,Delta,Percent\n"
               "1002,\"Marsh, Bram\",changed,GrossPay,");
+}
+
+// Hours of 26.6 against 40 differ by 13.4 exactly, as the stubs print them,
+// though the doubles' difference is not; so does the money.
+TEST_F(BookFixture, VarianceDeltaIsNewLessOldAsTheStubsPrintThem) {
+    ASSERT_FALSE(CloseWeek(*book_, WeekWithHours("2026-12-18", 40), false, "1.1").Error);
+    const std::int64_t next = WeekWithHours("2026-12-25", 40);
+    ASSERT_FALSE(EditWeekInput(*book_, next, "1002", StraightHours, 26.6));
+    const WeekVariance variance = VarianceOf(*book_, next, 10);
+    ASSERT_FALSE(variance.Error);
+    ASSERT_EQ(variance.Lines.size(), 3u);
+    for (const VarianceLine& line : variance.Lines) {
+        const std::vector<std::string> cells = VarianceCells(line);
+        if (line.Value == "Hours") {
+            EXPECT_EQ(std::vector<std::string>(cells.begin() + 4, cells.end()),
+                      (std::vector<std::string>{"40.00", "26.60", "-13.40", "-33.5"}));
+        }
+        EXPECT_EQ(*line.New - *line.Old, std::llround(std::stod(cells[6]) * 100)) << line.Value;
+    }
 }
 }  // namespace
 

@@ -25,9 +25,9 @@ WeekVariance Variance() {
     WeekVariance variance;
     variance.Previous = 1;
     variance.Lines = {
-        {"1004", "Varga, Dilip", VarianceLine::Added, "GrossPay", std::nullopt, 1107.2, 0},
-        {"1002", "Marsh, Bram", VarianceLine::Changed, "GrossPay", 941.2, 470.6, -50},
-        {"1002", "Marsh, Bram", VarianceLine::Changed, "Hours", 40, 20, -50},
+        {"1004", "Varga, Dilip", VarianceLine::Added, "GrossPay", std::nullopt, 110720, 0},
+        {"1002", "Marsh, Bram", VarianceLine::Changed, "GrossPay", 94120, 47060, -50},
+        {"1002", "Marsh, Bram", VarianceLine::Changed, "Hours", 4000, 2000, -50},
     };
     return variance;
 }
@@ -47,7 +47,7 @@ TEST_F(BookViewsFixture, VarianceDockListsTheLinesAsTheCsvWordsThem) {
         EXPECT_EQ(Cell(model, 1, column), changed[column]) << column;
     EXPECT_EQ(Cell(model, 0, VarianceModel::Status), "new");
     EXPECT_EQ(Cell(model, 0, VarianceModel::Old), "");
-    EXPECT_EQ(Cell(model, 2, VarianceModel::Delta), "-20");
+    EXPECT_EQ(Cell(model, 2, VarianceModel::Delta), "-20.00");
     EXPECT_EQ(model.headerData(VarianceModel::Percent, Qt::Horizontal).toString(), "Percent");
     EXPECT_EQ(dock.Summary()->text(), "3 lines against the last closed week.");
     EXPECT_TRUE(dock.ExportButton()->isEnabled());
