@@ -56,8 +56,13 @@ std::optional<AccountType> ReadAccountType(std::string_view text) {
 }
 
 std::string MaskedAccount(std::string_view account) {
+    // The last four as the bank reads the number, without its blanks and
+    // hyphens, so that "4444 5555 66" shows as the file holds it.
+    std::string kept;
+    for (const char c : account)
+        if (c != ' ' && c != '-') kept += c;
     std::string masked = "****";
-    if (account.size() > ShownAccountCharacters)
-        masked += account.substr(account.size() - ShownAccountCharacters);
+    if (kept.size() > ShownAccountCharacters)
+        masked += kept.substr(kept.size() - ShownAccountCharacters);
     return masked;
 }

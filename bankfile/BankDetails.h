@@ -29,7 +29,8 @@ std::optional<std::string> ReadAccount(std::string_view text, std::string& accou
 // "checking" or "savings", in any case.
 std::optional<AccountType> ReadAccountType(std::string_view text);
 
-// An account shown without giving it away: four stars and its last four
-// characters ("****6789"); an account of four characters or fewer is four
-// stars alone, as its last four would be all of it.
+// An account shown without giving it away: four stars and the last four
+// characters left once blanks and hyphens are dropped ("****6789"); an
+// account of four characters or fewer is four stars alone, as its last four
+// would be all of it.
 std::string MaskedAccount(std::string_view account);

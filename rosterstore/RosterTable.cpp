@@ -75,5 +75,8 @@ bool RosterTable::CellNumber(RowIndex row, std::size_t column, double& number) c
         number = roster_.Values(row)[static_cast<std::size_t>(shown.Index)];
         return true;
     }
+    // A masked account is text: read as a number it would stand apart from
+    // the accounts written with hyphens, and sort by what it hides.
+    if (shown.Kind == ShownColumn::Carried && Header(column) == AccountNumberColumn) return false;
     return ReadsAsNumber(WrittenText(row, column), number);
 }

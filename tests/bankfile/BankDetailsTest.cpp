@@ -85,6 +85,9 @@ TEST(BankDetailsTest, MaskedAccountShowsAtMostTheLastFour) {
     EXPECT_EQ(MaskedAccount("12345"), "****2345");
     EXPECT_EQ(MaskedAccount("1234"), "****");
     EXPECT_EQ(MaskedAccount("7"), "****");
+    // As the bank reads the number: its blanks and hyphens dropped first.
+    EXPECT_EQ(MaskedAccount("4444 5555 66"), "****5566");
+    EXPECT_EQ(MaskedAccount("00-123456-7"), "****4567");
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST(CopiedRows, ShowAnAccountMasked) {
     EXPECT_THAT(text, ::testing::HasSubstr("\n1\t021000021\t****6789\tchecking\t40.00\t"));
     EXPECT_THAT(text, ::testing::HasSubstr("\n2\t\t\t\t40.00\t"));
     EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("12345")));
+    // Masked, it is text: not aligned or sorted as the number it hides.
+    double number = 0;
+    EXPECT_FALSE(table.CellNumber(0, 2, number));
 }
 
 }  // namespace
