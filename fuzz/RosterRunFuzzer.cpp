@@ -19,6 +19,7 @@
 #include "engine/ValueTable.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/OutputBuffer.h"
+#include "payrun/BankColumns.h"
 #include "payrun/CsvReader.h"
 #include "payrun/RosterColumns.h"
 #include "payrun/RosterRow.h"
@@ -63,11 +64,14 @@ char DelimiterOf(std::string_view roster) {
     return ',';
 }
 
+// The cells of the carried columns that the results show: every one but
+// the bank details, which only the bank file holds.
 std::vector<std::string> Carried(const std::vector<std::string_view>& cells,
                                  const std::vector<RosterColumn>& columns) {
     std::vector<std::string> carried;
     for (std::size_t i = 0; i < cells.size() && i < columns.size(); ++i)
-        if (columns[i].Kind == RosterColumn::Carried) carried.emplace_back(cells[i]);
+        if (columns[i].Kind == RosterColumn::Carried && !IsBankColumn(columns[i].Name))
+            carried.emplace_back(cells[i]);
     return carried;
 }
 
