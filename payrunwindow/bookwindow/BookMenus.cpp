@@ -59,7 +59,7 @@ void BookWindow::AddFileMenu() {
     file->addSeparator();
     QAction* import = file->addAction(tr("&Import Employees…"), this, &BookWindow::AskImport);
     writingActions_ << import;
-    QAction* copy = file->addAction(tr("Save a Cop&y…"), this, &BookWindow::AskSaveCopy);
+    QAction* copy = file->addAction(tr("Save &a Copy…"), this, &BookWindow::AskSaveCopy);
     copy->setShortcuts(QKeySequence::SaveAs);
     bookActions_ << copy;
     file->addSeparator();
