@@ -29,12 +29,13 @@ enum class ExportKind {
     // what `batch --ach FILE --ach-config CONFIG --ach-created TIME --key KEY
     // --date DATE` writes, CONFIG made of the bank settings
     BankFile,
-    // what the bank file's command writes with `--ach-prenote`: zero-dollar
-    // entries testing each account, for a book only those it has not tested
-    Prenotes,
     // what `batch --journal FILE --accounts ACCOUNTS --journal-format FORMAT
     // --group-by COLUMN --date DATE` writes, ACCOUNTS made of the settings
     Journal,
+    // what the bank file's command writes with `--ach-prenote`: zero-dollar
+    // entries testing each account, for a book only those it has not
+    // tested. Last, as each kind's number keys the folder it went to.
+    Prenotes,
 };
 
 // The paths' templates of the files of one employee each; none for a kind
