@@ -79,7 +79,9 @@ int SayEnd(const RunOutcome& outcome, const std::string& path) {
         case RunOutcome::BankDateRefused:
             return Say(outcome.What, ExitUsage);
         case RunOutcome::NoPrenotes:
-            return Say(RosterName(path) + ": " + outcome.What + "; nothing was written", ExitUsage);
+            return Say(RosterName(path) + ": the prenotes would hold no entry: " + outcome.What +
+                           "; nothing was written",
+                       ExitUsage);
     }
     return ExitFailure;
 }

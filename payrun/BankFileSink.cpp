@@ -62,9 +62,8 @@ bool BankFileSink::PrenotedBefore(long line, const std::vector<std::string_view>
 }
 
 std::string BankFileSink::NoPrenotesText() const {
-    return std::string("the prenotes would hold no entry: ") +
-           (prenotedBefore_ > 0 ? "every account with bank details was prenoted already"
-                                : "no row has bank details");
+    return prenotedBefore_ > 0 ? "every account with bank details was prenoted already"
+                               : "no row has bank details";
 }
 
 std::error_code BankFileSink::Refuse(long line, Finding problem) {

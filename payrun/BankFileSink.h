@@ -39,7 +39,8 @@ class BankFileSink final : public RowSink {
     const AchFile& File() const { return file_; }
     // The accounts the prenotes went to, in the file's order.
     const std::vector<PrenotedAccount>& Prenoted() const { return prenoted_; }
-    // Why the prenotes hold no entry, once they hold none.
+    // Why the prenotes hold no entry, once they hold none: "no row has
+    // bank details", or every account was prenoted already.
     std::string NoPrenotesText() const;
 
   private:

@@ -73,9 +73,11 @@ void PayRunWindow::AddExportActions(QMenu* file) {
                                         [this] { exports_->Choose(ExportKind::EmployeeFiles); });
     QAction* bankFile = file->addAction(tr("Export Bank &File…"), exports_,
                                         [this] { exports_->Choose(ExportKind::BankFile); });
+    QAction* prenotes = file->addAction(tr("Export Preno&tes…"), exports_,
+                                        [this] { exports_->Choose(ExportKind::Prenotes); });
     QAction* journal = file->addAction(tr("Export &Journal…"), exports_,
                                        [this] { exports_->Choose(ExportKind::Journal); });
-    exportActions_ = {results, totals, stubs, eachFile, bankFile, journal};
+    exportActions_ = {results, totals, stubs, eachFile, bankFile, prenotes, journal};
 }
 
 void PayRunWindow::AddEditAndViewMenus() {

@@ -383,9 +383,7 @@ void PayRunWindow::EditBankBooks(std::optional<ExportKind> then) {
 
 bool PayRunWindow::MoneySettingsReady(ExportKind kind) {
     const BankAndBooks money = ChoicesFor(shownPath_).Money;
-    const bool ready = kind == ExportKind::BankFile  ? money.HasBank()
-                       : kind == ExportKind::Journal ? money.HasAccounts()
-                                                     : true;
+    const bool ready = HasSettingsFor(money, kind);
     if (!ready) EditBankBooks(kind);
     return ready;
 }

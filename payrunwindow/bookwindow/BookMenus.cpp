@@ -59,7 +59,7 @@ void BookWindow::AddFileMenu() {
     file->addSeparator();
     QAction* import = file->addAction(tr("&Import Employees…"), this, &BookWindow::AskImport);
     writingActions_ << import;
-    QAction* copy = file->addAction(tr("Save a Cop&y…"), this, &BookWindow::AskSaveCopy);
+    QAction* copy = file->addAction(tr("Save &a Copy…"), this, &BookWindow::AskSaveCopy);
     copy->setShortcuts(QKeySequence::SaveAs);
     bookActions_ << copy;
     file->addSeparator();
@@ -77,11 +77,12 @@ void BookWindow::AddExportActions(QMenu* file) {
     add(tr("Export Re&gister…"), ExportKind::Register);
     add(tr("Export Pa&y Stubs…"), ExportKind::PayStubs);
     add(tr("Export One File per E&mployee…"), ExportKind::EmployeeFiles);
-    // These two pay with the settings the book keeps, read as they run.
+    // These pay with the settings the book keeps, read as they run.
     const auto addMoney = [this, file](const QString& text, ExportKind kind) {
         weekActions_ << file->addAction(text, this, [this, kind] { ExportMoney(kind); });
     };
     addMoney(tr("Export Bank &File…"), ExportKind::BankFile);
+    addMoney(tr("Export Preno&tes…"), ExportKind::Prenotes);
     addMoney(tr("Export &Journal…"), ExportKind::Journal);
     file->addSeparator();
     bookActions_ << file->addAction(tr("&Bank and Books Settings…"), this,

@@ -1,14 +1,17 @@
 // The book's own bank and books settings in its window: File › Bank and
 // Books Settings… reads them from the book and keeps them there, on the
-// writer's thread; File › Export Bank File… and Export Journal… read them
-// first, so that the week is paid with what the book keeps now, as `book
-// week pay` pays it. The book is the one place they are kept.
+// writer's thread; File › Export Bank File…, Export Prenotes… and Export
+// Journal… read them first, so that the week is paid with what the book
+// keeps now, as `book week pay` pays it. The book is the one place they
+// are kept. The prenotes read the accounts the book has prenoted too, and
+// the book keeps those they tested once their file is committed.
 
 #include <QStatusBar>
 #include <memory>
 #include <utility>
 
 #include "book/CompanySettings.h"
+#include "book/Prenotes.h"
 #include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/bookwindow/BookWords.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
@@ -16,13 +19,58 @@
 #include "payrunwindow/bookwindow/WeekExports.h"
 #include "payrunwindow/dialogs/BankBooksDialog.h"
 
+// A read-only book could not keep the accounts its prenotes test: they are
+// refused, as `book week pay` refuses them, so that every prenote file
+// written is one the book knows.
 void BookWindow::ExportMoney(ExportKind kind, const QString& target) {
-    ReadBankBooks([this, kind, target](const BankAndBooks&) {
+    if (kind == ExportKind::Prenotes && readOnly_) {
+        Tell(
+            tr("The prenotes are not written: the book is open read-only, and could not keep "
+               "the accounts they test. They can be written once no other program writes it."));
+        return;
+    }
+    const auto exportNow = [this, kind, target] {
         if (target.isEmpty())
             exports_->Choose(kind);
         else
             exports_->Start(kind, target);
+    };
+    ReadBankBooks([this, kind, exportNow](const BankAndBooks&) {
+        if (kind == ExportKind::Prenotes)
+            ReadPrenoted(exportNow);
+        else
+            exportNow();
     });
+}
+
+void BookWindow::ReadPrenoted(std::function<void()> then) {
+    auto prenoted = std::make_shared<AccountsPrenoted>();
+    writer_->Change(
+        [prenoted](Book& book) { return ReadPrenotes(book, *prenoted); },
+        [this, prenoted, then = std::move(then)](const BookError& error) {
+            if (error) {
+                Tell(BookFailure(tr("The accounts the book has prenoted cannot be read"), error));
+                return;
+            }
+            exports_->SetPrenoted(std::move(*prenoted));
+            then();
+        });
+}
+
+// The file is with the clerk already, so a book that cannot keep them says
+// so: the next prenotes test those accounts again.
+void BookWindow::KeepPrenotes(const std::vector<PrenotedAccount>& tested, const QString& told) {
+    writer_->Change([tested](Book& book) { return RecordPrenotes(book, tested); },
+                    [this, told](const BookError& error) {
+                        if (!error) {
+                            Tell(told);
+                            return;
+                        }
+                        Tell(BookFailure(tr("The prenotes are written, but the book does not "
+                                            "know the accounts they test, and the next "
+                                            "prenotes test them again"),
+                                         error));
+                    });
 }
 
 void BookWindow::EditBankBooks(std::optional<ExportKind> then) {
@@ -49,11 +97,11 @@ void BookWindow::ReadBankBooks(std::function<void(const BankAndBooks&)> then) {
 // rather than a dialog that could not keep them.
 void BookWindow::ShowBankBooks(const BankAndBooks& kept, std::optional<ExportKind> then) {
     if (readOnly_ && then) {
-        Tell(*then == ExportKind::BankFile
-                 ? tr("The book keeps no bank settings for the bank file, and it is open "
-                      "read-only: they can be kept in it once no other program writes it.")
-                 : tr("The book keeps no accounts for the journal, and it is open read-only: "
-                      "they can be kept in it once no other program writes it."));
+        Tell(*then == ExportKind::Journal
+                 ? tr("The book keeps no accounts for the journal, and it is open read-only: "
+                      "they can be kept in it once no other program writes it.")
+                 : tr("The book keeps no bank settings for the bank file, and it is open "
+                      "read-only: they can be kept in it once no other program writes it."));
         return;
     }
     auto* dialog = new BankBooksDialog(this);
@@ -88,6 +136,6 @@ void BookWindow::KeepBankBooks(const BankAndBooks& shown, std::optional<ExportKi
             statusBar()->showMessage(emptied ? tr("The book keeps its bank and books settings; a "
                                                   "page left empty keeps what the book had.")
                                              : tr("The book keeps its bank and books settings."));
-            if (then) exports_->Choose(*then);
+            if (then) ExportMoney(*then);
         });
 }

@@ -164,6 +164,9 @@ void BookWindow::ConnectBookParts() {
     connect(exports_, &WeekExports::SettingsWanted, this,
             [this](ExportKind kind) { EditBankBooks(kind); });
     connect(run, &Exports::Warning, this, &BookWindow::Tell);
+    run->SetPrenotesKeeper([this](const std::vector<PrenotedAccount>& tested, const QString& told) {
+        KeepPrenotes(tested, told);
+    });
     connect(run, &Exports::StatusMessage, statusBar(), &QStatusBar::showMessage);
     connect(run, &Exports::Exported, this,
             [this](const QString& message) { statusBar()->showMessage(message); });

@@ -32,6 +32,7 @@
 #include "book/WeekContent.h"
 #include "book/WeekMaking.h"
 #include "payrun/Finding.h"
+#include "payrun/PrenotedAccounts.h"
 #include "payrunwindow/runplans/BankAndBooks.h"
 #include "payrunwindow/runplans/ExportRun.h"
 
@@ -98,8 +99,9 @@ class BookWindow : public QMainWindow {
     void AddEmployee(const StandingEmployee& employee, bool toOpenWeek);
     // File › Save a Copy… once asked where.
     void SaveCopy(const QString& target);
-    // File › Export Bank File… and Export Journal… of the week shown, with
-    // the settings the book keeps now: to `target`, else asked where.
+    // File › Export Bank File…, Export Prenotes… and Export Journal… of the
+    // week shown, with the settings the book keeps now: to `target`, else
+    // asked where.
     void ExportMoney(ExportKind kind, const QString& target = QString());
     // File › Bank and Books Settings…: the book's, shown, and kept in it
     // unless it is read-only; `then`, an export waiting for them.
@@ -178,6 +180,11 @@ class BookWindow : public QMainWindow {
     // Reads the book's bank and books settings for the exports, then `then`.
     void ReadBankBooks(std::function<void(const BankAndBooks&)> then);
     void ShowBankBooks(const BankAndBooks& kept, std::optional<ExportKind> then);
+    // Reads the accounts the book has prenoted for the prenotes, then `then`.
+    void ReadPrenoted(std::function<void()> then);
+    // Keeps the accounts the prenotes written `tested` in the book, then
+    // tells `told`, or that the book does not know them.
+    void KeepPrenotes(const std::vector<PrenotedAccount>& tested, const QString& told);
 
     // Shows `message` without waiting, so that the window's loop goes on.
     void Tell(const QString& message);

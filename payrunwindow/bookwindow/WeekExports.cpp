@@ -47,20 +47,20 @@ void WeekExports::SetWeek(std::shared_ptr<const WeekContent> week, const QString
 }
 
 void WeekExports::Choose(ExportKind kind) {
-    if (!Exportable()) return;
+    if (!Exportable(kind)) return;
     HandWeek();
     exports_->Choose(kind);
 }
 
 void WeekExports::Start(ExportKind kind, const QString& target, const EmployeeFileNames& names) {
-    if (!Exportable()) return;
+    if (!Exportable(kind)) return;
     HandWeek();
     exports_->Start(kind, target, names);
 }
 
-bool WeekExports::Exportable() {
+bool WeekExports::Exportable(ExportKind kind) {
     if (!week_) return false;
-    if (week_->Info.Closed) return true;
+    if (week_->Info.Closed || kind == ExportKind::Prenotes) return true;
     emit Refused(tr("The week of %1 is still open: its exports are written once it is closed, so "
                     "that they are what was paid.")
                      .arg(QString::fromStdString(week_->Info.PayDate)));
@@ -68,9 +68,7 @@ bool WeekExports::Exportable() {
 }
 
 bool WeekExports::SettingsReady(ExportKind kind) {
-    const bool ready = kind == ExportKind::BankFile  ? money_.HasBank()
-                       : kind == ExportKind::Journal ? money_.HasAccounts()
-                                                     : true;
+    const bool ready = HasSettingsFor(money_, kind);
     if (!ready) emit SettingsWanted(kind);
     return ready;
 }
@@ -79,11 +77,12 @@ bool WeekExports::SettingsReady(ExportKind kind) {
 // The runner is only replaced between exports, never while one calls it.
 void WeekExports::HandWeek() {
     if (exports_->Running()) return;
-    exports_->SetRunner([week = week_](const ExportRequest& request,
-                                       const std::atomic<bool>& cancelled,
-                                       const ExportProgress& progress) {
+    exports_->SetRunner([week = week_, prenoted = prenoted_](const ExportRequest& request,
+                                                             const std::atomic<bool>& cancelled,
+                                                             const ExportProgress& progress) {
         ExportRequest held = request;
         held.Held = std::make_shared<CellRoster>(WeekRoster(*week));
+        held.PrenotedBefore = *prenoted;
         return RunExport(held, cancelled, progress);
     });
 }

@@ -5,9 +5,12 @@
 // file and the journal with the book's own bank and books settings, as
 // `book week pay` writes them. Only a closed week is exported: its files
 // are then what was paid, and they cannot go out of step with the book.
+// Prenotes test accounts, not pay, so an open week's are written too,
+// leaving out the accounts the book has prenoted.
 //
 //   WeekShown ─▶ SetWeek ─▶ Choose ─▶ Exports (its thread: WeekRoster ─▶ RunExport) ─▶ signals
-//   the book's settings ─▶ SetMoney ─┘
+//   the book's settings ─▶ SetMoney ─┤
+//   the book's prenotes ─▶ SetPrenoted ─┘
 
 #include <QObject>
 #include <QString>
@@ -16,6 +19,7 @@
 #include <utility>
 
 #include "book/WeekContent.h"
+#include "payrun/PrenotedAccounts.h"
 #include "payrunwindow/runplans/ExportRun.h"
 
 class Exports;
@@ -35,8 +39,13 @@ class WeekExports : public QObject {
     // The book's bank and books settings, as the bank file and the journal
     // are to be paid with.
     void SetMoney(BankAndBooks money) { money_ = std::move(money); }
+    // The accounts the book has prenoted, which its prenotes leave out.
+    void SetPrenoted(AccountsPrenoted prenoted) {
+        prenoted_ = std::make_shared<const AccountsPrenoted>(std::move(prenoted));
+    }
 
-    // Asks for the file, then exports; an open week is refused by Refused.
+    // Asks for the file, then exports; an open week is refused by Refused,
+    // but for its prenotes.
     void Choose(ExportKind kind);
     // Exports to `target`, or the files `names` of one employee each.
     void Start(ExportKind kind, const QString& target, const EmployeeFileNames& names = {});
@@ -53,8 +62,8 @@ class WeekExports : public QObject {
     // The week's choices with the book's settings, and the columns it carries.
     RunChoices Choices() const;
     QStringList CarriedColumns() const;
-    // Whether the week shown can be exported; if not, says why.
-    bool Exportable();
+    // Whether the week shown can be exported as `kind`; if not, says why.
+    bool Exportable(ExportKind kind);
     // Whether the book keeps the settings an export of `kind` needs; if
     // not, asks for them.
     bool SettingsReady(ExportKind kind);
@@ -64,4 +73,5 @@ class WeekExports : public QObject {
     std::shared_ptr<const WeekContent> week_;
     QString bookPath_;
     BankAndBooks money_;
+    std::shared_ptr<const AccountsPrenoted> prenoted_ = std::make_shared<const AccountsPrenoted>();
 };

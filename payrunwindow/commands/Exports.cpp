@@ -36,6 +36,8 @@ QString KindName(ExportKind kind) {
             return Exports::tr("pay stubs");
         case ExportKind::BankFile:
             return Exports::tr("bank file");
+        case ExportKind::Prenotes:
+            return Exports::tr("prenotes");
         case ExportKind::Journal:
             return Exports::tr("journal");
         case ExportKind::EmployeeFiles:
@@ -53,6 +55,8 @@ QString SuggestedEnding(ExportKind kind) {
             return QStringLiteral("register.csv");
         case ExportKind::BankFile:
             return QStringLiteral("bank.ach");
+        case ExportKind::Prenotes:
+            return QStringLiteral("prenotes.ach");
         case ExportKind::Journal:
             return QStringLiteral("journal.csv");
         case ExportKind::PayStubs:
@@ -106,6 +110,24 @@ QString LeftOutText(const std::vector<std::string>& leftOut) {
             ? Exports::tr("The bank file leaves out 1 employee; pay them another way:")
             : Exports::tr("The bank file leaves out %L1 employees; pay them another way:")
                   .arg(static_cast<qint64>(leftOut.size()));
+    for (const std::string& line : leftOut) text += u'\n' + QString::fromStdString(line);
+    return text;
+}
+
+// How many accounts the prenotes test, the wait before live credits, and
+// whom they leave out.
+QString PrenotesText(std::size_t tested, const std::vector<std::string>& leftOut) {
+    QString text =
+        tested == 1
+            ? Exports::tr("The prenotes test 1 account.")
+            : Exports::tr("The prenotes test %L1 accounts.").arg(static_cast<qint64>(tested));
+    text += u' ' +
+            Exports::tr("Live credits wait until the third banking day after the prenotes settle.");
+    if (leftOut.empty()) return text;
+    text += QStringLiteral("\n\n") + (leftOut.size() == 1
+                                          ? Exports::tr("They leave out 1 employee:")
+                                          : Exports::tr("They leave out %L1 employees:")
+                                                .arg(static_cast<qint64>(leftOut.size())));
     for (const std::string& line : leftOut) text += u'\n' + QString::fromStdString(line);
     return text;
 }
@@ -259,11 +281,26 @@ void Exports::Done() {
     } else if (outcome_.Failure) {
         emit Warning(QString::fromStdString(*outcome_.Failure));
     } else {
-        const bool each = kind_ == ExportKind::EmployeeFiles;
-        const QString where = each ? FolderOf(names_) : target_;
+        TellWritten();
+    }
+    emit Finished();
+}
+
+void Exports::TellWritten() {
+    const bool each = kind_ == ExportKind::EmployeeFiles;
+    const QString where = each ? FolderOf(names_) : target_;
+    if (kind_ != ExportKind::Prenotes) {
         emit Exported(ExportedText(kind_, rowsPaid_, names_, where),
                       each ? where : QFileInfo(target_).absolutePath());
         if (!outcome_.LeftOut.empty()) emit Warning(LeftOutText(outcome_.LeftOut));
+        return;
     }
-    emit Finished();
+    const std::size_t tested = outcome_.Prenoted.size();
+    emit Exported(ExportedText(kind_, static_cast<long>(tested), names_, where),
+                  QFileInfo(target_).absolutePath());
+    const QString told = PrenotesText(tested, outcome_.LeftOut);
+    if (keep_)
+        keep_(outcome_.Prenoted, told);
+    else
+        emit Warning(told);
 }

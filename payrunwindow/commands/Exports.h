@@ -13,7 +13,8 @@
 // signals: Warning for a message box, StatusMessage for the status bar's
 // line, Exported for what was written and where, Finished once an export
 // ends. The files of one employee each that fail ask again, from what the
-// clerk typed, saying why.
+// clerk typed, saying why. Prenotes written hand the accounts they tested
+// to the keeper, if any, with what the clerk is to be told.
 
 #include <QDateTime>
 #include <QObject>
@@ -22,7 +23,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "payrun/PrenotedAccounts.h"
 #include "payrunwindow/commands/ShownRun.h"
 #include "payrunwindow/dialogs/EmployeeFilesDialog.h"
 #include "payrunwindow/runplans/ExportRun.h"
@@ -69,6 +72,12 @@ class Exports : public QObject {
     // When an export is made, which the bank file's header bears: the
     // local clock; the tests give one that stands still.
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    // Once prenotes are written: the accounts they tested, and what the
+    // clerk is then told, for a book to keep them before it tells it;
+    // none: told at once.
+    using PrenotesKeeper =
+        std::function<void(const std::vector<PrenotedAccount>& tested, const QString& told)>;
+    void SetPrenotesKeeper(PrenotesKeeper keep) { keep_ = std::move(keep); }
 
   signals:
     // Something the clerk must read: a refusal, or why nothing was written.
@@ -92,6 +101,8 @@ class Exports : public QObject {
     void ShowRows(long rows);
     void ShowFilesReady(qint64 ready, qint64 employees);
     void Done();
+    // Says what the export ended written, and whom it left out.
+    void TellWritten();
 
     QWidget* parent_;
     ShownRun shown_;
@@ -99,6 +110,7 @@ class Exports : public QObject {
     bool stale_ = false;
     Runner run_;
     std::function<QDateTime()> clock_;
+    PrenotesKeeper keep_;
     QLabel* progress_;
     QPushButton* cancelButton_;
     QWidget* status_;

@@ -35,6 +35,9 @@ QString What(ExportKind kind, long employees, const EmployeeFileNames& names) {
             return EachFiles(employees, names);
         case ExportKind::BankFile:
             return Translated("the bank file of %1").arg(staff);
+        case ExportKind::Prenotes:
+            return Translated("the prenotes of %1")
+                .arg(Counted(employees, "1 account", "%L1 accounts"));
         case ExportKind::Journal:
             return Translated("the journal of %1").arg(staff);
     }

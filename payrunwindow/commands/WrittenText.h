@@ -6,9 +6,9 @@
 
 #include "payrunwindow/runplans/ExportRun.h"
 
-// An export of `kind` that paid `employees`, written to `where`: the file,
-// or for the files of one employee each (of the kinds `names` has) their
-// folder.
+// An export of `kind` that paid `employees` (for prenotes, tested as many
+// accounts), written to `where`: the file, or for the files of one
+// employee each (of the kinds `names` has) their folder.
 QString ExportedText(ExportKind kind, long employees, const EmployeeFileNames& names,
                      const QString& where);
 

@@ -16,6 +16,8 @@ BankFileOutput BankFileOf(const ExportRequest& request) {
     output.ConfigPath = SettingsName;
     output.ConfigText = BankConfigText(request.Choices.Money);
     output.Created = request.Created;
+    output.Prenote = request.Kind == ExportKind::Prenotes;
+    output.PrenotedBefore = request.PrenotedBefore;
     return output;
 }
 
@@ -55,6 +57,7 @@ RunPlan PlanOf(const ExportRequest& request, const std::atomic<bool>& cancelled,
             outputs.PayFileEach = request.EachFile.PayFiles;
             break;
         case ExportKind::BankFile:
+        case ExportKind::Prenotes:
             outputs.BankFile = BankFileOf(request);
             break;
         case ExportKind::Journal:
@@ -86,8 +89,9 @@ std::optional<std::string> Failure(const RunOutcome& outcome, const ExportReques
         case RunOutcome::GroupRefused:
         case RunOutcome::EmployeeFilesFailed:
         case RunOutcome::BankDateRefused:
-        case RunOutcome::NoPrenotes:
             return outcome.What;
+        case RunOutcome::NoPrenotes:
+            return "Nothing to prenote: " + outcome.What + "; no file was written.";
         case RunOutcome::BankConfigFault:
             return std::string(SettingsName) + ": " +
                    BankSettingsProblem(request.Choices.Money).value_or(outcome.What);
@@ -106,6 +110,22 @@ std::optional<std::string> Failure(const RunOutcome& outcome, const ExportReques
 }
 
 }  // namespace
+
+bool HasSettingsFor(const BankAndBooks& money, ExportKind kind) {
+    switch (kind) {
+        case ExportKind::BankFile:
+        case ExportKind::Prenotes:
+            return money.HasBank();
+        case ExportKind::Journal:
+            return money.HasAccounts();
+        case ExportKind::Results:
+        case ExportKind::Register:
+        case ExportKind::PayStubs:
+        case ExportKind::EmployeeFiles:
+            break;
+    }
+    return true;
+}
 
 ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& cancelled,
                         const ExportProgress& progress) {
@@ -126,6 +146,9 @@ ExportOutcome RunExport(const ExportRequest& request, const std::atomic<bool>& c
     ended.Cancelled = outcome.Kind == RunOutcome::Cancelled;
     if (std::optional<std::string> failure = Failure(outcome, request))
         ended.Failure = WindowWords(*failure);
-    if (ended.Failure || ended.Cancelled) ended.LeftOut.clear();
+    if (ended.Failure || ended.Cancelled)
+        ended.LeftOut.clear();
+    else
+        ended.Prenoted = outcome.Prenoted;
     return ended;
 }

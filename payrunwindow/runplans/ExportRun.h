@@ -15,6 +15,7 @@
 
 #include "bankfile/BankDate.h"
 #include "payrun/HeldRoster.h"
+#include "payrun/PrenotedAccounts.h"
 #include "payrun/ReportPages.h"
 #include "payrunwindow/runplans/RunChoices.h"
 
@@ -31,6 +32,10 @@ enum class ExportKind {
     // what `batch --journal FILE --accounts ACCOUNTS --journal-format FORMAT
     // --group-by COLUMN --date DATE` writes, ACCOUNTS made of the settings
     Journal,
+    // what the bank file's command writes with `--ach-prenote`: zero-dollar
+    // entries testing each account, for a book only those it has not
+    // tested. Last, as each kind's number keys the folder it went to.
+    Prenotes,
 };
 
 // The paths' templates of the files of one employee each; none for a kind
@@ -51,6 +56,8 @@ struct ExportRequest {
     // RosterPath is read.
     std::shared_ptr<const HeldRoster> Held = nullptr;
     BankTime Created = {};  // when the bank file is made
+    // For a book's prenotes: the accounts it has tested, left out.
+    AccountsPrenoted PrenotedBefore = {};
 };
 
 struct ExportOutcome {
@@ -58,6 +65,8 @@ struct ExportOutcome {
     std::optional<std::string> Failure;  // why nothing was written, in the window's words
     // The rows the bank file leaves out and why: "line 4: paid by cheque, …".
     std::vector<std::string> LeftOut = {};
+    // The accounts the prenotes written tested, for a book to keep.
+    std::vector<PrenotedAccount> Prenoted = {};
 };
 
 // How far an export is: the rows paid so far, then, for the files of one
@@ -66,6 +75,10 @@ struct ExportProgress {
     std::function<void(long rows)> RowPaid;
     std::function<void(std::size_t ready, std::size_t employees)> FilesReady = {};
 };
+
+// Whether `money` holds what an export of `kind` needs: the bank settings
+// for the bank file and the prenotes, the accounts for the journal.
+bool HasSettingsFor(const BankAndBooks& money, ExportKind kind);
 
 // Writes `request`'s export, telling `progress` how far it is. `cancelled`
 // is looked at after every row, and between the blocks of files of one

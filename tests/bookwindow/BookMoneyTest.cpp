@@ -5,15 +5,19 @@
 // for byte with `book week pay`'s, made at the same minute.
 // Whom the bank file leaves out is told; an open week is refused; a book
 // keeping no settings asks for them first; a read-only book shows its
-// settings and cannot keep them.
+// settings and cannot keep them. Prenotes of the week shown, open or not,
+// are `book week pay --ach-prenote`'s, the book keeps the accounts they
+// tested, and a read-only book, which could not, refuses them.
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <string>
 
@@ -59,6 +63,32 @@ class BookMoneyTest : public BookWindowFixture {
   protected:
     QString Path(const char* name) const { return QString::fromStdString(scratch_ / name); }
     QString Book() const { return QString::fromStdString(BookPath()); }
+
+    // The bank week's book at `book` by the command line, its week on
+    // 2026-12-18 closed when `close`, its bank and books settings kept.
+    static void MakeByCommands(const QString& book, bool close) {
+        const QString roster = KBankWeek + "/roster.csv";
+        QList<QStringList> commands{
+            {"book", "new", book, "--company", "Example Widgets", "--import", roster, "--key",
+             "Id"},
+            {"book", "week", "new", book, "--date", "2026-12-18", "--hours", roster},
+            {"book", "settings", book, "--ach-config", KBankWeek + "/bank.conf", "--accounts",
+             KBankWeek + "/accounts.csv", "--journal-format", "gnucash"}};
+        if (close)
+            commands.insert(2, {"book", "week", "close", book, "--week", "1", "--accept-warnings"});
+        QString said;
+        for (const QStringList& command : commands)
+            ASSERT_EQ(Cli(command, &said), 0)
+                << command.join(' ').toStdString() << said.toStdString();
+    }
+
+    // `book week pay`'s prenotes of week 1 of `book` to `file`, made at the
+    // window's minute: its exit status, and its messages in `said`.
+    int CommandsPrenotes(const QString& book, const QString& file, QString* said) const {
+        return Cli({"book", "week", "pay", book, "--week", "1", "-o", file + ".csv", "--ach", file,
+                    "--ach-created", "2026-12-14T09:05", "--ach-prenote"},
+                   said);
+    }
 
     BankBooksDialog* ShownDialog(BookWindow& window) {
         Settle(window);
@@ -137,16 +167,7 @@ TEST_F(BookMoneyTest, AClerksBankWeekFromTheWindowIsWhatBookWeekPayWrites) {
 }
 
 TEST_F(BookMoneyTest, SettingsKeptByBookSettingsAreShownAndPaidWithInAReadOnlyBook) {
-    const QString roster = KBankWeek + "/roster.csv";
-    QString said;
-    for (const QStringList& command :
-         {QStringList{"book", "new", Book(), "--company", "Example Widgets", "--import", roster,
-                      "--key", "Id"},
-          QStringList{"book", "week", "new", Book(), "--date", "2026-12-18", "--hours", roster},
-          QStringList{"book", "week", "close", Book(), "--week", "1", "--accept-warnings"},
-          QStringList{"book", "settings", Book(), "--ach-config", KBankWeek + "/bank.conf",
-                      "--accounts", KBankWeek + "/accounts.csv", "--journal-format", "gnucash"}})
-        ASSERT_EQ(Cli(command, &said), 0) << command.join(' ').toStdString() << said.toStdString();
+    MakeByCommands(Book(), true);
 
     const std::unique_ptr<BookWindow> writing = NewWindow();
     writing->Open(Book());
@@ -171,5 +192,65 @@ TEST_F(BookMoneyTest, SettingsKeptByBookSettingsAreShownAndPaidWithInAReadOnlyBo
 
     ExpectTheCommandsBytes(*window, 1);
     EXPECT_EQ(told_, QStringList{LeftOut});
+}
+
+// Two books made alike: the command prenotes from one, the window from the
+// other, whose week is still open.
+TEST_F(BookMoneyTest, PrenotesOfAnOpenWeekAreBookWeekPaysAndTheBookKeepsWhatTheyTested) {
+    const QString twin = Path("twin.qbook");
+    MakeByCommands(Book(), false);
+    MakeByCommands(twin, false);
+    QString said;
+    ASSERT_EQ(CommandsPrenotes(twin, Path("cli.ach"), &said), 0) << said.toStdString();
+
+    std::unique_ptr<BookWindow> window = NewWindow();
+    window->Open(Book());
+    Settle(*window);
+    ASSERT_FALSE(window->Weeks().back().Closed);
+    window->Exporter()->Run()->SetClock(
+        [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 5, 41)); });
+    told_.clear();
+    window->ExportMoney(ExportKind::Prenotes, Path("window.ach"));
+    Settle(*window);
+    EXPECT_EQ(ReadAll(Path("window.ach")), ReadAll(Path("cli.ach")));
+    EXPECT_EQ(ReadAll(Path("window.ach")).size(), 10 * 96);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Exported the prenotes of 4 accounts to " + Path("window.ach"));
+    EXPECT_EQ(told_, QStringList{"The prenotes test 4 accounts. Live credits wait until the third "
+                                 "banking day after the prenotes settle.\n\n"
+                                 "They leave out 1 employee:\n"
+                                 "line 4: paid by cheque, left out of the bank file: Id \"1003\", "
+                                 "NetPay 731.10"});
+
+    told_.clear();
+    window->ExportMoney(ExportKind::Prenotes, Path("again.ach"));
+    Settle(*window);
+    EXPECT_EQ(told_, QStringList{"Nothing to prenote: every account with bank details was "
+                                 "prenoted already; no file was written."});
+    EXPECT_FALSE(QFileInfo::exists(Path("again.ach")));
+
+    window.reset();
+    EXPECT_EQ(CommandsPrenotes(Book(), Path("later.ach"), &said), 2);
+    EXPECT_TRUE(said.contains("every account with bank details was prenoted already"))
+        << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("later.ach")));
+}
+
+TEST_F(BookMoneyTest, ReadOnlyBookRefusesPrenotesItCouldNotKeep) {
+    MakeByCommands(Book(), false);
+    const std::unique_ptr<BookWindow> writing = NewWindow();
+    writing->Open(Book());
+    Settle(*writing);
+    const std::unique_ptr<BookWindow> window = NewWindow();
+    window->Open(Book());
+    Settle(*window);
+    ASSERT_TRUE(window->ReadOnly());
+    told_.clear();
+    window->ExportMoney(ExportKind::Prenotes, Path("read-only.ach"));
+    Settle(*window);
+    EXPECT_EQ(told_, QStringList{"The prenotes are not written: the book is open read-only, and "
+                                 "could not keep the accounts they test. They can be written once "
+                                 "no other program writes it."});
+    EXPECT_FALSE(QFileInfo::exists(Path("read-only.ach")));
 }
 }  // namespace

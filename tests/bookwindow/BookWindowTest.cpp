@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
@@ -145,6 +147,22 @@ TEST_F(BookWindowFixture, ClerksFirstWeeksTypedUndoneClosedCopiedAndCorrected) {
     EXPECT_EQ(window->Table()->Week()->Rows[0].Key, "1003");
     EXPECT_EQ(window->Table()->Week()->Info.Corrects, first);
     EXPECT_EQ(window->Weeks().size(), 3u);
+}
+
+// Two commands of one menu with the same underlined letter make that letter
+// only move between them.
+TEST_F(BookWindowFixture, EachMenusUnderlinedLettersAreDistinct) {
+    const auto window = NewWindow();
+    for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        SCOPED_TRACE(menu->title().toStdString());
+        QStringList letters;
+        for (const QAction* action : menu->actions()) {
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            if (letter.isEmpty()) continue;
+            EXPECT_FALSE(letters.contains(letter.toString())) << action->text().toStdString();
+            letters << letter.toString();
+        }
+    }
 }
 
 TEST_F(BookWindowFixture, CellTypedAsTheWindowClosesIsKept) {

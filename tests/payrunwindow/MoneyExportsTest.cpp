@@ -1,17 +1,26 @@
-// The bank file and the journal exported from the window's settings hold
-// batch's bytes for the same roster, the settings made into the config and
-// accounts batch reads from files; the rows the bank file leaves out are
-// told, and a field the config refuses is named by the window's label.
+// The bank file, the prenotes and the journal exported from the window's
+// settings hold batch's bytes for the same roster, the settings made into
+// the config and accounts batch reads from files; the rows the bank file
+// leaves out are told, and how many accounts the prenotes test; prenotes
+// with nothing to test write nothing; a field the config refuses is named
+// by the window's label.
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QWidget>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "PayRunFixture.h"
+#include "payrunwindow/commands/Exports.h"
 #include "payrunwindow/runplans/ExportRun.h"
 #include "tests/fixtures/ScratchDirectory.h"
 
@@ -52,10 +61,11 @@ RunChoices BankWeekChoices() {
     return choices;
 }
 
-class MoneyExports : public ::testing::Test {
+class MoneyExports : public PayRunFixture {
   protected:
-    ExportOutcome Export(ExportKind kind, const RunChoices& choices, const std::string& target) {
-        ExportRequest request{kind, KBankWeek + "/roster.csv", scratch_ / target, choices};
+    ExportOutcome Export(ExportKind kind, const RunChoices& choices, const std::string& target,
+                         const std::string& roster = KBankWeek + "/roster.csv") {
+        ExportRequest request{kind, roster, scratch_ / target, choices};
         request.Created = {{2026, 12, 14}, 9, 5};
         const std::atomic<bool> cancelled{false};
         return RunExport(request, cancelled, {[](long) {}});
@@ -88,6 +98,50 @@ TEST_F(MoneyExports, BankFileIsBatchsAndTellsTheRowsLeftOut) {
               "line 4: paid by cheque, left out of the bank file: Id \"1003\", NetPay 731.10");
     EXPECT_EQ(exported.LeftOut[1],
               "line 5: nothing to pay, left out of the bank file: Id \"1004\", NetPay 0.00");
+}
+
+// As File › Export Prenotes… runs it, made at the minute of the export.
+TEST_F(MoneyExports, PrenotesAreBatchsAndTellHowManyAccountsTheyTest) {
+    QWidget host;
+    QString roster = QString::fromStdString(KBankWeek + "/roster.csv");
+    Exports exports(&host, {[roster] { return roster; }, [] { return BankWeekChoices(); },
+                            [] { return qint64{0}; }, [] { return QStringList(); }});
+    exports.SetClock([] { return QDateTime(QDate(2026, 12, 14), QTime(9, 5, 41)); });
+    QStringList exported;
+    QStringList warned;
+    QObject::connect(&exports, &Exports::Exported,
+                     [&exported](const QString& message) { exported << message; });
+    QObject::connect(&exports, &Exports::Warning,
+                     [&warned](const QString& message) { warned << message; });
+    QSignalSpy finished(&exports, &Exports::Finished);
+    const QString target = QString::fromStdString(scratch_ / "window-prenotes.ach");
+    exports.Start(ExportKind::Prenotes, target);
+    ASSERT_TRUE(finished.wait(20000));
+
+    Batch({"--ach", QString::fromStdString(scratch_ / "batch.ach"), "--ach-config",
+           QString::fromStdString(KBankWeek + "/bank.conf"), "--ach-created", "2026-12-14T09:05",
+           "--ach-prenote"});
+    const std::string prenotes = ReadAll(target.toStdString());
+    EXPECT_EQ(prenotes, ReadAll(scratch_ / "batch.ach"));
+    EXPECT_NE(prenotes.find("\r\n623"), std::string::npos) << "a checking prenote";
+    EXPECT_EQ(exported, QStringList{"Exported the prenotes of 4 accounts to " + target});
+    EXPECT_EQ(warned, QStringList{"The prenotes test 4 accounts. Live credits wait until the "
+                                  "third banking day after the prenotes settle.\n\n"
+                                  "They leave out 1 employee:\n"
+                                  "line 4: paid by cheque, left out of the bank file: Id "
+                                  "\"1003\", NetPay 731.10"});
+}
+
+TEST_F(MoneyExports, PrenotesOfNoBankDetailsAreNothingToPrenote) {
+    const std::string roster = scratch_ / "cheques.csv";
+    std::ofstream(roster) << "Id,Name,StraightHours,HourlyRate,FilingStatus,Allowances,"
+                             "RoutingNumber,AccountNumber,AccountType\n1001,Ada,40,20,1,0,,,\n";
+    const ExportOutcome exported =
+        Export(ExportKind::Prenotes, BankWeekChoices(), "prenotes.ach", roster);
+    EXPECT_EQ(exported.Failure.value_or(""),
+              "Nothing to prenote: no row has bank details; no file was written.");
+    EXPECT_TRUE(exported.LeftOut.empty());
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "prenotes.ach"));
 }
 
 TEST_F(MoneyExports, JournalIsBatchsInEitherFormat) {
