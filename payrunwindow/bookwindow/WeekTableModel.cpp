@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QPalette>
 
+#include "bankfile/BankDetails.h"
 #include "book/BookSchema.h"
 #include "book/WeekRoster.h"
 #include "engine/ReadNumber.h"
 #include "engine/TextRules.h"
+#include "payrun/BankColumns.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/Register.h"
 
@@ -145,7 +147,13 @@ int WeekTableModel::columnCount(const QModelIndex& parent) const {
 QString WeekTableModel::CellText(int row, int column) const {
     const WeekRow& shown = week_->Rows[At(row)];
     if (column == 0) return QString::fromStdString(shown.Key);
-    if (column < InputColumn(0)) return QString::fromStdString(shown.Cells[At(column - 1)]);
+    if (column < InputColumn(0)) {
+        const std::string& cell = shown.Cells[At(column - 1)];
+        // The week shows an account only masked; its cell is never edited here.
+        if (week_->CarriedColumns[At(column - 1)] == AccountNumberColumn && !cell.empty())
+            return QString::fromStdString(MaskedAccount(cell));
+        return QString::fromStdString(cell);
+    }
     if (const int input = InputAt(column); input >= 0) return InputText(Input(row, input));
     if (column == InputColumn(WeekInputCount)) return QString::fromStdString(shown.Comment);
     const TValueTable* values = Values(row);

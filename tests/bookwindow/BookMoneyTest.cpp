@@ -23,6 +23,7 @@
 
 #include "BookWindowFixture.h"
 #include "payrunwindow/bookwindow/WeekExports.h"
+#include "payrunwindow/bookwindow/WeekTableModel.h"
 #include "payrunwindow/commands/Exports.h"
 #include "payrunwindow/dialogs/BankBooksDialog.h"
 
@@ -135,6 +136,16 @@ TEST_F(BookMoneyTest, AClerksBankWeekFromTheWindowIsWhatBookWeekPayWrites) {
     window->CloseShownWeek(true);
     Settle(*window);
     ASSERT_TRUE(window->Weeks().back().Closed) << told_.join('|').toStdString();
+    // The week's table shows an account only masked, in every cell.
+    const WeekTableModel& table = *window->Table();
+    bool masked = false;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QString cell = table.index(row, column).data().toString();
+            EXPECT_FALSE(cell.contains(QStringLiteral("123456789"))) << row << "," << column;
+            masked = masked || cell == QStringLiteral("****6789");
+        }
+    EXPECT_TRUE(masked);
 
     // The book keeps no settings yet: the bank file asks for them first.
     window->ExportMoney(ExportKind::BankFile);
