@@ -7,7 +7,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -19,10 +18,8 @@
 #include <algorithm>
 
 #include "book/BookVerify.h"
-#include "book/WeekClose.h"
 #include "payrun/PayDate.h"
 #include "payrunwindow/bookviews/EmployeesView.h"
-#include "payrunwindow/bookviews/ImportSummaryDialog.h"
 #include "payrunwindow/bookviews/VarianceDock.h"
 #include "payrunwindow/bookwindow/BookWords.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
@@ -43,33 +40,9 @@ constexpr int VarianceDelayMs = 400;
 constexpr int StubWidth = 420;
 // The lines the bottom docks list at first.
 constexpr int BottomDockLines = 6;
-// Past these, a message says how many more the Problems dock lists.
-constexpr std::size_t FindingsListedAtMost = 10;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-long ProblemsAmong(const std::vector<Finding>& findings) {
-    long problems = 0;
-    for (const Finding& finding : findings) problems += finding.Warning ? 0 : 1;
-    return problems;
-}
-
-// The findings of one kind (`warnings` or problems), a line each.
-QString Listed(const std::vector<Finding>& findings, const WeekContent* week, bool warnings) {
-    QStringList lines;
-    std::size_t count = 0;
-    for (const Finding& finding : findings) {
-        if (finding.Warning != warnings) continue;
-        if (++count > FindingsListedAtMost) continue;
-        const int row = week ? FindingRow(*week, finding) : -1;
-        lines << FindingText(
-            finding, row >= 0 ? Text(week->Rows[static_cast<std::size_t>(row)].Key) : QString());
-    }
-    if (count > FindingsListedAtMost)
-        lines << BookWindow::tr("… and %1 more, listed in the Problems dock.")
-                     .arg(count - FindingsListedAtMost);
-    return lines.join(QLatin1Char('\n'));
-}
 }  // namespace
 
 // A week as read on the book's thread: its content, every row paid, and
@@ -374,7 +347,7 @@ void BookWindow::CommitCell(int row, int input, std::optional<double> value,
 void BookWindow::ShowFindings(const std::vector<Finding>& findings) {
     findings_ = findings;
     if (model_->Week()) problems_->Show(*model_->Week(), findings_);
-    const long problems = ProblemsAmong(findings_);
+    const long problems = ProblemCount(findings_);
     const long warnings = static_cast<long>(findings_.size()) - problems;
     QString text = problems == 0
                        ? tr("No problems")
@@ -421,131 +394,6 @@ const WeekInfo* BookWindow::ShownInfo() const {
     for (const WeekInfo& week : weeks_)
         if (week.Id == shownWeek_) return &week;
     return nullptr;
-}
-
-void BookWindow::MakeWeek(const NewWeek& week) {
-    auto made = std::make_shared<WeekMade>();
-    writer_->Change(
-        [week, made](Book& book) {
-            *made = ::MakeWeek(book, week);
-            return made->Error;
-        },
-        [this, made, date = Text(week.PayDate)](const BookError& error) {
-            if (error.Kind == BookError::Problems) {
-                QStringList lines;
-                for (const Finding& finding : made->Findings)
-                    lines << FindingText(finding, QString());
-                Tell(tr("No week was made: the time sheet has problems; the book is as it was.\n%1")
-                         .arg(lines.join(QLatin1Char('\n'))));
-                return;
-            }
-            if (error) {
-                Tell(BookFailure(tr("The week of %1 was not made").arg(date), error));
-                return;
-            }
-            if (!made->WithoutHours.empty()) {
-                QStringList keys;
-                for (const std::string& key : made->WithoutHours) keys << Text(key);
-                Tell(tr("The week of %1 is made. The time sheet has no hours for: %2.")
-                         .arg(date, keys.join(QStringLiteral(", "))));
-            }
-            ReadWeeks(made->Id);
-        });
-}
-
-void BookWindow::CloseShownWeek(bool acceptWarnings) {
-    const WeekInfo* info = ShownInfo();
-    if (!info || info->Closed || readOnly_) return;
-    auto closing = std::make_shared<WeekClosing>();
-    const std::int64_t id = shownWeek_;
-    writer_->Change(
-        [id, acceptWarnings, closing](Book& book) {
-            *closing = CloseWeek(book, id, acceptWarnings, QUORVEL_VERSION);
-            return closing->Error;
-        },
-        [this, id, closing, date = Text(info->PayDate)](const BookError& error) {
-            if (error.Kind == BookError::Problems) {
-                const long problems = ProblemsAmong(closing->Findings);
-                if (problems == 0) {
-                    AskWarnings(closing->Findings);
-                    return;
-                }
-                const QString refused =
-                    problems == 1
-                        ? tr("The week of %1 cannot be closed while 1 problem remains:").arg(date)
-                        : tr("The week of %1 cannot be closed while %2 problems remain:")
-                              .arg(date)
-                              .arg(problems);
-                Tell(refused + QLatin1Char('\n') +
-                     Listed(closing->Findings, model_->Week(), false));
-                return;
-            }
-            if (error) {
-                Tell(BookFailure(tr("The week of %1 was not closed").arg(date), error));
-                return;
-            }
-            statusBar()->showMessage(tr("The week of %1 is closed.").arg(date));
-            ReadWeeks(id);
-        });
-}
-
-void BookWindow::AskWarnings(const std::vector<Finding>& findings) {
-    const long warnings = static_cast<long>(findings.size());
-    auto* box = new QMessageBox(
-        QMessageBox::Question, tr("Pay over the Warnings?"),
-        warnings == 1 ? tr("The week has 1 warning. Close it anyway?")
-                      : tr("The week has %1 warnings. Close it anyway?").arg(warnings),
-        QMessageBox::NoButton, this);
-    box->setObjectName(QStringLiteral("warningsQuestion"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(Listed(findings, model_->Week(), true));
-    QPushButton* close = box->addButton(tr("Close anyway"), QMessageBox::AcceptRole);
-    box->addButton(QMessageBox::Cancel);
-    box->setDefaultButton(close);
-    connect(box, &QMessageBox::buttonClicked, this, [this, close](QAbstractButton* clicked) {
-        if (clicked == close) CloseShownWeek(true);
-    });
-    box->open();
-}
-
-void BookWindow::ImportEmployees(const QString& rosterPath, const QString& keyColumn) {
-    auto imported = std::make_shared<EmployeeImport>();
-    ImportChoices choices;
-    choices.KeyColumn = keyColumn.toStdString();
-    writer_->Change(
-        [path = rosterPath.toStdString(), choices, imported](Book& book) {
-            *imported = ::ImportEmployees(book, path, choices);
-            if (!imported->Error) return book.ReadLayout();
-            return imported->Error;
-        },
-        [this, imported, name = QFileInfo(rosterPath).fileName()](const BookError& error) {
-            if (error.Kind == BookError::Problems) {
-                QStringList lines;
-                for (const Finding& finding : imported->Findings)
-                    lines
-                        << (finding.Line > 0
-                                ? tr("Line %1: %2").arg(finding.Line).arg(FindingText(finding, {}))
-                                : FindingText(finding, {}));
-                Tell(tr("No employees were imported from “%1”; the book is as it was.\n%2")
-                         .arg(name, lines.join(QLatin1Char('\n'))));
-                return;
-            }
-            if (error) {
-                Tell(BookFailure(tr("No employees were imported from “%1”").arg(name), error));
-                return;
-            }
-            ShowImportSummary(*imported, name);
-            ReadEmployees();
-            emit EmployeesImported(imported);
-        });
-}
-
-void BookWindow::ShowImportSummary(const EmployeeImport& imported, const QString& rosterName) {
-    auto* dialog = new ImportSummaryDialog(imported, rosterName, QString(), this);
-    dialog->setObjectName(QStringLiteral("importSummary"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-    emit Told(dialog->Heading()->text());
 }
 
 void BookWindow::Tell(const QString& message) {

@@ -89,3 +89,9 @@ QString FindingText(const Finding& finding, const QString& key) {
     if (finding.Warning) what = Translated("warning: %1").arg(what);
     return key.isEmpty() ? what : Translated("%1: %2").arg(key, what);
 }
+
+long ProblemCount(const std::vector<Finding>& findings) {
+    long problems = 0;
+    for (const Finding& finding : findings) problems += finding.Warning ? 0 : 1;
+    return problems;
+}

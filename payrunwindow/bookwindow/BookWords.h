@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "book/BookError.h"
 #include "payrun/Finding.h"
@@ -19,3 +20,5 @@ QString BookFailure(const QString& what, const BookError& error);
 QString ReadOnlyMessage(const std::string& holder);
 // A finding of the week's check, with the key of the row it is about.
 QString FindingText(const Finding& finding, const QString& key);
+// How many of `findings` are problems rather than warnings.
+long ProblemCount(const std::vector<Finding>& findings);
