@@ -8,7 +8,7 @@
 #include "payrun/SaveFailure.h"
 
 int WriteBookOutput(const std::optional<std::string>& output, const std::string& bytes,
-                    const std::string& bookPath) {
+                    const std::string& bookPath, bool secret) {
     if (!output || *output == "-") {
         WriteStandardOutput(bytes);
         return ExitSuccess;
@@ -18,7 +18,7 @@ int WriteBookOutput(const std::optional<std::string>& output, const std::string&
                  ", which it would overwrite");
         return ExitUsage;
     }
-    SafeFile file(*output);
+    SafeFile file(*output, secret ? std::optional<mode_t>(0600) : std::nullopt);
     file.Append(bytes);
     if (const std::error_code error = file.Commit()) {
         SayError(CannotSave(*output, error, file.Blocker()));

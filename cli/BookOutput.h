@@ -6,6 +6,7 @@
 #include <string>
 
 // Writes `bytes` to `output` ("-" or none: standard output); the exit
-// status, said when it fails.
+// status, said when it fails. With `secret`, as the bytes hold bank
+// details, the file is mode 0600 whatever it replaces.
 int WriteBookOutput(const std::optional<std::string>& output, const std::string& bytes,
-                    const std::string& bookPath);
+                    const std::string& bookPath, bool secret = false);

@@ -1,5 +1,6 @@
 // The book's commands on one week: new, roster, pay, close and variance.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "cli/PlanOutputs.h"
 #include "cli/RosterInput.h"
 #include "cli/StandardOutput.h"
+#include "payrun/BankColumns.h"
 
 namespace {
 // The week the command line names, read whole; the exit status when it
@@ -76,7 +78,10 @@ int RunBookWeekRoster(const Invocation& invocation) {
     if (!book) return ExitFailure;
     WeekContent week;
     if (const int status = ReadNamedWeek(*book, invocation, week)) return status;
-    return WriteBookOutput(invocation.Output, WeekRosterCsv(week), book->Path());
+    // The roster holds the bank details whole, as batch reads them back.
+    const bool bank = std::any_of(week.CarriedColumns.begin(), week.CarriedColumns.end(),
+                                  [](const std::string& name) { return IsBankColumn(name); });
+    return WriteBookOutput(invocation.Output, WeekRosterCsv(week), book->Path(), bank);
 }
 
 namespace {

@@ -72,7 +72,8 @@ std::string RosterHelp() {
            "\n"
            "Writes the week as the roster batch reads: the key, the carried columns,\n"
            "the 16 inputs and Comment, so that batch pays the file as book week pay\n"
-           "pays the week.\n"
+           "pays the week. A week whose employees have bank details holds them whole:\n"
+           "the file is then written mode 0600, whatever mode a file it replaces had.\n"
            "\n" +
            std::string(KWeekOptionsHelp) +
            "  -o FILE         writes it to FILE instead of standard output; never the\n"

@@ -202,4 +202,14 @@ TEST_F(Prenotes, LeaveNoAccountNumberInTheBook) {
     EXPECT_EQ(Value("SELECT length(account_digest) FROM prenotes LIMIT 1"), "64");
 }
 
+// The week as a roster holds the accounts whole, as batch reads them back:
+// only its owner may read it, also where it replaces a file others could.
+TEST_F(Prenotes, WeekRosterWithBankDetailsIsTheOwnersAlone) {
+    const std::string roster = WriteFile("week.csv", "old");
+    std::filesystem::permissions(roster, std::filesystem::perms(0644));
+    ASSERT_EQ(Cli({"book", "week", "roster", Book(), "--week", "1", "-o", roster}).ExitStatus, 0);
+    EXPECT_THAT(ReadFile(roster), HasSubstr(",00-123456789,checking,"));
+    EXPECT_EQ(std::filesystem::status(roster).permissions(), std::filesystem::perms(0600));
+}
+
 }  // namespace
