@@ -4,7 +4,6 @@
 
 #include <QStatusBar>
 #include <QTableView>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/bookwindow/BookWords.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
+#include "payrunwindow/bookwindow/VarianceReader.h"
 
 namespace {
 // The employees and the layout they are shown in, as read on the book's thread.
@@ -71,5 +71,5 @@ void BookWindow::ShowEmployeeChange(const BookError& error, const QString& what,
     if (weekToo && shown && !shown->Closed)
         ShowWeek(shownWeek_);
     else
-        varianceDelay_->start();
+        varianceReader_->ReadSoon();
 }

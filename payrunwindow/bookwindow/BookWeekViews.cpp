@@ -1,49 +1,15 @@
-// The book window's views of its weeks beyond the one shown: Week ›
-// Weeks…, every week's summary to choose one from, and the Variance dock,
-// read on the writer with the newest reading alone shown.
+// The book window's Week › Weeks…: every week's summary, read on the
+// writer, to choose the week to show from.
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "book/WeekSummary.h"
-#include "book/WeekVariance.h"
-#include "payrunwindow/bookviews/VarianceDock.h"
 #include "payrunwindow/bookviews/WeeksDialog.h"
 #include "payrunwindow/bookwindow/BookWindow.h"
 #include "payrunwindow/bookwindow/BookWords.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
-
-void BookWindow::ReadVariance() {
-    varianceDelay_->stop();
-    if (shownWeek_ == 0) return;
-    const unsigned long asked = ++variancesAsked_;
-    const std::int64_t week = shownWeek_;
-    const double threshold = variance_->Threshold();
-    auto variance = std::make_shared<WeekVariance>();
-    writer_->Change(
-        [variance, week, threshold](Book& book) {
-            *variance = VarianceOf(book, week, threshold);
-            return variance->Error;
-        },
-        [this, variance, asked, week](const BookError& error) {
-            if (asked != variancesAsked_ || week != shownWeek_) return;
-            if (error) {
-                Tell(BookFailure(tr("The variance of the week cannot be read"), error));
-                return;
-            }
-            const WeekInfo* info = ShownInfo();
-            const QFileInfo book(path_);
-            variance_->SetExportProposal(book.dir().filePath(
-                QStringLiteral("%1-%2-variance.csv")
-                    .arg(book.completeBaseName(),
-                         info ? QString::fromStdString(info->PayDate) : QString())));
-            variance_->SetVariance(std::move(*variance));
-        });
-}
 
 void BookWindow::AskWeeks() {
     auto summaries = std::make_shared<std::vector<WeekSummary>>();

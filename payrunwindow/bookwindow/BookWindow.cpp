@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,7 +14,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -24,6 +24,7 @@
 #include "payrunwindow/bookwindow/BookWords.h"
 #include "payrunwindow/bookwindow/BookWriter.h"
 #include "payrunwindow/bookwindow/CellEdit.h"
+#include "payrunwindow/bookwindow/VarianceReader.h"
 #include "payrunwindow/bookwindow/WeekChecker.h"
 #include "payrunwindow/bookwindow/WeekDocks.h"
 #include "payrunwindow/bookwindow/WeekExports.h"
@@ -34,8 +35,6 @@
 namespace {
 const QString GeometryKey = QStringLiteral("BookWindow/Geometry");
 const QString StateKey = QStringLiteral("BookWindow/State");
-// How long edits pause before the variance is read again.
-constexpr int VarianceDelayMs = 400;
 // The stub's width at first, unless the table would get too little.
 constexpr int StubWidth = 420;
 // The lines the bottom docks list at first.
@@ -71,7 +70,7 @@ BookWindow::BookWindow(QWidget* parent)
       problems_(new WeekProblemsDock(this)),
       stub_(new WeekStubDock(this)),
       variance_(new VarianceDock(this)),
-      varianceDelay_(new QTimer(this)),
+      varianceReader_(new VarianceReader(writer_, variance_, this)),
       exports_(new WeekExports(this)),
       weekChooser_(new QComboBox),
       weekField_(new QLabel),
@@ -110,8 +109,6 @@ void BookWindow::SetUpDocks() {
     tabifyDockWidget(problems_, variance_);
     problems_->raise();
     addDockWidget(Qt::RightDockWidgetArea, stub_);
-    varianceDelay_->setSingleShot(true);
-    varianceDelay_->setInterval(VarianceDelayMs);
 }
 
 void BookWindow::ConnectWeek() {
@@ -125,8 +122,7 @@ void BookWindow::ConnectWeek() {
             &BookWindow::ShowCurrentStub);
     connect(checker_, &WeekChecker::Checked, this, &BookWindow::ShowFindings);
     connect(problems_, &WeekProblemsDock::RowActivated, this, &BookWindow::SelectRow);
-    connect(varianceDelay_, &QTimer::timeout, this, &BookWindow::ReadVariance);
-    connect(variance_, &VarianceDock::ThresholdChanged, this, &BookWindow::ReadVariance);
+    connect(varianceReader_, &VarianceReader::Failed, this, &BookWindow::Tell);
 }
 
 void BookWindow::ConnectBookParts() {
@@ -303,7 +299,7 @@ void BookWindow::ShowRead(std::int64_t id, const WeekRead& read) {
     }
     ShowCurrentStub();
     checker_->CheckNow();
-    ReadVariance();
+    varianceReader_->Show(id, VarianceExportPath());
     UpdateTitle();
     UpdateActions();
     emit WeekShown(read.Week);
@@ -334,7 +330,7 @@ void BookWindow::CommitCell(int row, int input, std::optional<double> value,
             if (week != shownWeek_) return;
             if (!error) {
                 model_->Committed(row, input);
-                varianceDelay_->start();
+                varianceReader_->ReadSoon();
                 return;
             }
             model_->Restore(row, input, previous);
@@ -386,7 +382,7 @@ void BookWindow::SelectRow(int row) {
 }
 
 bool BookWindow::Busy() const {
-    return writer_->Pending() > 0 || checker_->Busy() || varianceDelay_->isActive() ||
+    return writer_->Pending() > 0 || checker_->Busy() || varianceReader_->Waiting() ||
            exports_->Run()->Running();
 }
 
@@ -394,6 +390,14 @@ const WeekInfo* BookWindow::ShownInfo() const {
     for (const WeekInfo& week : weeks_)
         if (week.Id == shownWeek_) return &week;
     return nullptr;
+}
+
+QString BookWindow::VarianceExportPath() const {
+    const WeekInfo* info = ShownInfo();
+    const QFileInfo book(path_);
+    return book.dir().filePath(QStringLiteral("%1-%2-variance.csv")
+                                   .arg(book.completeBaseName(),
+                                        info ? QString::fromStdString(info->PayDate) : QString()));
 }
 
 void BookWindow::Tell(const QString& message) {

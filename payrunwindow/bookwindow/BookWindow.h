@@ -16,7 +16,7 @@
 // back and told. After each edit the week is checked again once typing
 // pauses (WeekChecker), and the Problems dock shows the newest findings;
 // the Variance dock reads the week against the last closed one after it
-// shows and once edits pause, the newest reading alone shown. An
+// shows and once edits pause (VarianceReader). An
 // employee's change is made by the writer, then the employees are read
 // again, and the week shown too when its row changed.
 
@@ -44,9 +44,9 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTableView;
-class QTimer;
 class QUndoStack;
 class VarianceDock;
+class VarianceReader;
 class WeekChecker;
 class WeekExports;
 class WeekPane;
@@ -169,7 +169,8 @@ class BookWindow : public QMainWindow {
 
     void ReadEmployees();
     void ShowEmployeeChange(const BookError& error, const QString& what, bool weekToo);
-    void ReadVariance();
+    // Where the shown week's variance is proposed to be exported.
+    QString VarianceExportPath() const;
     void AskWeeks();
 
     void AskImport();
@@ -203,7 +204,7 @@ class BookWindow : public QMainWindow {
     WeekProblemsDock* problems_;
     WeekStubDock* stub_;
     VarianceDock* variance_;
-    QTimer* varianceDelay_;
+    VarianceReader* varianceReader_;
     WeekExports* exports_;
     QComboBox* weekChooser_;
     QLabel* weekField_;
@@ -221,5 +222,4 @@ class BookWindow : public QMainWindow {
     std::vector<WeekInfo> weeks_;
     std::int64_t shownWeek_ = 0;
     std::vector<Finding> findings_;
-    unsigned long variancesAsked_ = 0;  // the newest reading alone is shown
 };

@@ -19,20 +19,20 @@ WeekExports::WeekExports(QWidget* parent)
     : QObject(parent),
       exports_(new Exports(parent, ShownRun{
                                        [this] { return week_ ? bookPath_ : QString(); },
-                                       [this] { return Choices(); },
+                                       [this] { return WeekRunChoices(); },
                                        [] { return qint64{0}; },
-                                       [this] { return CarriedColumns(); },
+                                       [this] { return WeekColumns(); },
                                        {},
-                                       [this](ExportKind kind) { return SettingsReady(kind); },
+                                       [this](ExportKind kind) { return BookKeepsSettings(kind); },
                                    })) {}
 
-RunChoices WeekExports::Choices() const {
+RunChoices WeekExports::WeekRunChoices() const {
     RunChoices choices = week_ ? WeekChoices(*week_) : RunChoices();
     choices.Money = money_;
     return choices;
 }
 
-QStringList WeekExports::CarriedColumns() const {
+QStringList WeekExports::WeekColumns() const {
     QStringList carried;
     if (!week_) return carried;
     carried << QString::fromStdString(week_->KeyColumn);
@@ -67,7 +67,7 @@ bool WeekExports::Exportable(ExportKind kind) {
     return false;
 }
 
-bool WeekExports::SettingsReady(ExportKind kind) {
+bool WeekExports::BookKeepsSettings(ExportKind kind) {
     const bool ready = HasSettingsFor(money_, kind);
     if (!ready) emit SettingsWanted(kind);
     return ready;

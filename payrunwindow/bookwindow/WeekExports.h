@@ -60,13 +60,13 @@ class WeekExports : public QObject {
 
   private:
     // The week's choices with the book's settings, and the columns it carries.
-    RunChoices Choices() const;
-    QStringList CarriedColumns() const;
+    RunChoices WeekRunChoices() const;
+    QStringList WeekColumns() const;
     // Whether the week shown can be exported as `kind`; if not, says why.
     bool Exportable(ExportKind kind);
     // Whether the book keeps the settings an export of `kind` needs; if
     // not, asks for them.
-    bool SettingsReady(ExportKind kind);
+    bool BookKeepsSettings(ExportKind kind);
     void HandWeek();
 
     Exports* exports_;
