@@ -34,8 +34,8 @@ struct AchConfig {
     bool CrLf = false;  // records end in CRLF instead of LF
 };
 
-// Why a config cannot be read: `Key` at `Line` (0 for a key missing), in
-// the words after "LINE: KEY: ".
+// Why a config cannot be read: `Key` at `Line` (0 for a key missing), and
+// `What` in the words after "KEY " ("company_id is missing").
 struct AchConfigFault {
     long Line = 0;
     std::string Key;

@@ -4,6 +4,7 @@
 #include "book/WeekPay.h"
 #include "engine/ValueTable.h"
 #include "payrun/PrintedCents.h"
+#include "text/FixedText.h"
 
 namespace {
 bool AddPrinted(double value, std::int64_t& sum) {
@@ -54,13 +55,4 @@ BookError SummarizeWeeks(const Book& book, std::vector<WeekSummary>& summaries) 
         summaries.push_back(std::move(summary));
     }
     return {};
-}
-
-std::string CentsText(std::int64_t cents) {
-    // In unsigned arithmetic, so that the most negative amount has a magnitude too.
-    const std::uint64_t magnitude =
-        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    const std::uint64_t part = magnitude % 100;
-    return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + (part < 10 ? ".0" : ".") +
-           std::to_string(part);
 }

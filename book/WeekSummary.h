@@ -24,6 +24,3 @@ struct WeekSummary {
 
 // Every week, in ReadWeeks's order.
 BookError SummarizeWeeks(const Book& book, std::vector<WeekSummary>& summaries);
-
-// `cents` as the register prints a total: "2854.40", "-0.05".
-std::string CentsText(std::int64_t cents);

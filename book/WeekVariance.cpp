@@ -9,6 +9,7 @@
 #include "book/WeekPay.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/ValueViews.h"
+#include "text/FixedText.h"
 
 namespace {
 // An employee's week as the stub prints it, in hundredths.
@@ -64,13 +65,6 @@ void Compare(const std::string& key, const Paid& old, const Paid& now, double th
     }
 }
 
-std::string Amount(const std::optional<std::int64_t>& hundredths) {
-    if (!hundredths) return {};
-    const std::int64_t whole = *hundredths / 100, part = std::llabs(*hundredths % 100);
-    return (*hundredths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
-           (part < 10 ? "0" : "") + std::to_string(part);
-}
-
 std::string PercentText(double percent) {
     if (std::isinf(percent)) return {};
     char text[32];
@@ -115,9 +109,9 @@ std::vector<std::string> VarianceCells(const VarianceLine& line) {
             line.Name,
             Statuses[line.Status],
             line.Value,
-            Amount(line.Old),
-            Amount(line.New),
-            changed ? Amount(*line.New - *line.Old) : std::string(),
+            (line.Old ? CentsText(*line.Old) : std::string()),
+            (line.New ? CentsText(*line.New) : std::string()),
+            changed ? CentsText(*line.New - *line.Old) : std::string(),
             changed ? PercentText(line.Percent) : std::string()};
 }
 

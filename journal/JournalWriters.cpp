@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "journal/CsvText.h"
+#include "text/FixedText.h"
 
 namespace {
 constexpr const char* GnuCashHeader =
@@ -27,9 +28,9 @@ void AppendCsvSplit(std::string& text, const JournalSplit& split, const JournalA
     text += ',';
     AppendCsvText(text, AccountOf(accounts, split));
     text += ',';
-    if (split.Debit != 0) text += JournalAmountText(split.Debit);
+    if (split.Debit != 0) text += CentsText(split.Debit);
     text += ',';
-    if (split.Credit != 0) text += JournalAmountText(split.Credit);
+    if (split.Credit != 0) text += CentsText(split.Credit);
     text += ',';
     AppendCsvText(text, split.Memo);
     text += '\n';
@@ -46,23 +47,10 @@ void AppendGnuCashSplit(std::string& text, const JournalSplit& split,
     text += ',';
     AppendCsvText(text, LeafName(account));
     text += ",,";
-    text += JournalAmountText(split.Debit != 0 ? split.Debit : -split.Credit);
+    text += CentsText(split.Debit != 0 ? split.Debit : -split.Credit);
     text += ",n,,1\n";
 }
 }  // namespace
-
-std::string JournalAmountText(std::int64_t cents) {
-    const std::uint64_t magnitude = cents < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(cents)
-                                              : static_cast<std::uint64_t>(cents);
-    char digits[24];
-    char* const end = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
-    std::string text = cents < 0 ? "-" : "";
-    text.append(digits, static_cast<std::size_t>(end - digits));
-    text += '.';
-    text += static_cast<char>('0' + magnitude % 100 / 10);
-    text += static_cast<char>('0' + magnitude % 10);
-    return text;
-}
 
 std::string JournalText(const std::vector<JournalSplit>& entry, const JournalAccounts& accounts,
                         std::string_view payDate, JournalFormat format) {

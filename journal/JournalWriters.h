@@ -31,6 +31,3 @@ enum class JournalFormat { Csv, GnuCash };
 
 std::string JournalText(const std::vector<JournalSplit>& entry, const JournalAccounts& accounts,
                         std::string_view payDate, JournalFormat format);
-
-// `cents` as the journal writes an amount: "1234.56", "-0.05".
-std::string JournalAmountText(std::int64_t cents);

@@ -5,15 +5,12 @@
 
 #include "bankfile/BankDays.h"
 #include "fileio/SmallFile.h"
+#include "payrun/PayDate.h"
 
 namespace {
 // A config is a dozen short lines; anything far larger is no config.
 constexpr std::size_t MostConfigBytes = std::size_t{1} << 16;
 
-void AppendTwoDigits(std::string& text, int value) {
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
-}
 }  // namespace
 
 std::optional<RunOutcome> ReadBankConfig(const std::string& path, AchConfig& config) {
@@ -47,19 +44,10 @@ std::optional<RunOutcome> ReadBankConfigText(std::string_view text, const std::s
 
 BankDate BankDateOf(const TDate& date) { return {date.Year, date.Month, date.Day}; }
 
-std::string IsoDateText(const BankDate& date) {
-    std::string text = std::to_string(date.Year);
-    text += '-';
-    AppendTwoDigits(text, date.Month);
-    text += '-';
-    AppendTwoDigits(text, date.Day);
-    return text;
-}
-
 std::optional<std::string> EffectiveDateProblem(const TDate& date, const BankTime& created) {
     const BankDate effective = BankDateOf(date);
     const std::string named =
-        "the pay date " + IsoDateText(effective) + ", the bank file's effective entry date, ";
+        "the pay date " + PayDateText(date) + ", the bank file's effective entry date, ";
     const int weekday = DayOfWeek(effective);
     if (weekday == 0 || weekday == 6)
         return named + "is a " + (weekday == 0 ? "Sunday" : "Saturday") +
@@ -67,6 +55,7 @@ std::optional<std::string> EffectiveDateProblem(const TDate& date, const BankTim
     if (IsFedHoliday(effective))
         return named + "is a Federal Reserve holiday, when banks settle nothing";
     if (effective < created.Date)
-        return named + "is before the file is made, on " + IsoDateText(created.Date);
+        return named + "is before the file is made, on " +
+               PayDateText(TDate{created.Date.Day, created.Date.Month, created.Date.Year});
     return std::nullopt;
 }

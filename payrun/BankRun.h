@@ -31,6 +31,3 @@ BankDate BankDateOf(const TDate& date);
 // Why the pay `date` cannot be the effective entry date of a file created
 // at `created`: a weekend, a Federal Reserve holiday or a day before it.
 std::optional<std::string> EffectiveDateProblem(const TDate& date, const BankTime& created);
-
-// `date` as YYYY-MM-DD.
-std::string IsoDateText(const BankDate& date);

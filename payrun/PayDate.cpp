@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "bankfile/BankDays.h"
 #include "payrun/MessageText.h"
 #include "text/CharacterClasses.h"
 
@@ -17,20 +18,12 @@ int Digits(std::string_view text, std::size_t start, std::size_t length) {
     return number;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int month, int year) {
-    constexpr int KDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : KDays[month - 1];
-}
-
 bool ReadDate(std::string_view text, TDate& date) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
     const int year = Digits(text, 0, 4);
     const int month = Digits(text, 5, 2);
     const int day = Digits(text, 8, 2);
-    if (year < 1 || month < 1 || month > 12) return false;
-    if (day < 1 || day > DaysInMonth(month, year)) return false;
+    if (!IsCalendarDay({year, month, day})) return false;
     date = {day, month, year};
     return true;
 }

@@ -9,6 +9,7 @@
 #include "payrun/RosterRow.h"
 #include "payrun/RowAmounts.h"
 #include "payrun/ValueViews.h"
+#include "text/FixedText.h"
 
 namespace {
 // What WriteRegister gathers before each write: a hundred lines or so.
@@ -29,20 +30,6 @@ void AddAmounts(RegisterTotals& totals, const RowAmounts& amounts) {
         totals.ExactMillionths[i] += amounts.Millionths[i];
     }
     ++totals.Employees;
-}
-
-// `amount` in hundredths or millionths as a decimal with `decimals` digits
-// after the point.
-void AppendFixed(std::string& line, std::int64_t amount, std::uint64_t scale, int decimals) {
-    const std::uint64_t magnitude = amount < 0
-                                        ? std::uint64_t{0} - static_cast<std::uint64_t>(amount)
-                                        : static_cast<std::uint64_t>(amount);
-    if (amount < 0) line += '-';
-    line += std::to_string(magnitude / scale);
-    line += '.';
-    const std::string fraction = std::to_string(magnitude % scale);
-    line.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    line += fraction;
 }
 
 void AppendTotals(std::string& line, std::string_view first, const RegisterTotals& totals) {
@@ -135,11 +122,7 @@ std::string TooLargeForRegister(int slot) {
            ": too large for the register, whose totals hold at most 9223372036854.775807";
 }
 
-std::string PrintedTotalText(std::int64_t cents) {
-    std::string text;
-    AppendFixed(text, cents, 100, 2);
-    return text;
-}
+std::string PrintedTotalText(std::int64_t cents) { return CentsText(cents); }
 
 std::string ExactTotalText(std::int64_t millionths) {
     std::string text;

@@ -1,5 +1,7 @@
 #include "payrunwindow/bookviews/WeeksModel.h"
 
+#include "text/FixedText.h"
+
 namespace {
 // The seal as the list shows it: enough to tell two apart at a glance.
 constexpr int ShortSeal = 12;

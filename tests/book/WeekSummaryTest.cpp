@@ -9,6 +9,7 @@
 #include "book/WeekSummary.h"
 #include "engine/ValueTable.h"
 #include "tests/fixtures/Files.h"
+#include "text/FixedText.h"
 
 namespace {
 std::vector<WeekSummary> Summaries(const Book& book) {

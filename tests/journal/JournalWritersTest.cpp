@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "journal/JournalWriters.h"
+#include "text/FixedText.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(JournalWriters, AmountText) {
                                                           {-100, "-1.00"},
                                                           {INT64_MAX, "92233720368547758.07"},
                                                           {INT64_MIN, "-92233720368547758.08"}};
-    for (const auto& [cents, text] : cases) EXPECT_EQ(JournalAmountText(cents), text) << cents;
+    for (const auto& [cents, text] : cases) EXPECT_EQ(CentsText(cents), text) << cents;
 }
 
 }  // namespace
