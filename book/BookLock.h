@@ -3,7 +3,7 @@
 // BOOK.lock, which says who holds it as "HOST PID". SQLite's own locks say
 // nobody's name, and a book on a shared drive is opened from several hosts.
 //
-//   TakeBookLock(book) ─▶ held, or the holder's "HOST PID" ─▶ released with the object
+//   BookLock::Take(bookPath) ─▶ held, or the holder's "HOST PID" ─▶ released with the object
 
 #include <string>
 #include <system_error>

@@ -2,7 +2,7 @@
 // A prepared SQLite statement that finalizes itself, with the few binds and
 // reads the book needs, so that no caller handles sqlite3_stmt by hand.
 //
-//   Sql(db, text) ─▶ Bind...(n, value) ─▶ Step() ─▶ Text/Real/Int(column)
+//   SqlStatement(db, text) ─▶ Bind...(n, value) ─▶ Step() ─▶ Text/Real/Int(column)
 
 #include <sqlite3.h>
 

@@ -10,7 +10,6 @@
 //                          └─▶ Prenoted() for a book to keep
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "payrun/RunJournal.h"
 
-#include <cerrno>
-
 #include "payrun/PayDate.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/RosterRow.h"

@@ -12,6 +12,6 @@
 // (payrun/DelimiterGuess.h); the comma where it cannot be read.
 char LikelyDelimiterOf(const QString& path);
 
-// The cells of the roster's first record as `delimiter` splits them; none
-// where it cannot be read.
+// The cells of the roster's first record that is not blank, as a run reads
+// its header, as `delimiter` splits them; none where it cannot be read.
 std::vector<std::string> HeaderNamesOf(const QString& path, char delimiter);

@@ -117,7 +117,7 @@ std::string VarianceHelp() {
     return std::string(KVarianceUsage) +
            "\n"
            "Sets the week against the last closed week before it, as CSV: Key, Name,\n"
-           "Status (added, missing or changed), Value (GrossPay, NetPay or Hours),\n"
+           "Status (new, missing or changed), Value (GrossPay, NetPay or Hours),\n"
            "Old, New, Delta and Percent, largest change first.\n"
            "\n" +
            std::string(KWeekOptionsHelp) +

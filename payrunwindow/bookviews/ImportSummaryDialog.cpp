@@ -1,7 +1,6 @@
 #include "payrunwindow/bookviews/ImportSummaryDialog.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -69,10 +68,4 @@ void ImportSummaryDialog::AddFindings(const std::vector<Finding>& findings) {
             lists_,
             QStringList(finding.Line > 0 ? tr("Line %1: %2").arg(finding.Line).arg(what) : what));
     }
-}
-
-void ShowImportSummary(QWidget* parent, const EmployeeImport& imported, const QString& rosterName,
-                       const QString& failure) {
-    ImportSummaryDialog dialog(imported, rosterName, failure, parent);
-    dialog.exec();
 }

@@ -33,6 +33,3 @@ class ImportSummaryDialog : public QDialog {
     QLabel* heading_;
     QTreeWidget* lists_;
 };
-
-void ShowImportSummary(QWidget* parent, const EmployeeImport& imported, const QString& rosterName,
-                       const QString& failure = QString());

@@ -153,7 +153,6 @@ void BookWindow::ImportEmployees(const QString& rosterPath, const QString& keyCo
             }
             ShowImportSummary(*imported, name);
             ReadEmployees();
-            emit EmployeesImported(imported);
         });
 }
 

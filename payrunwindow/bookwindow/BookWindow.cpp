@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
@@ -216,7 +215,6 @@ void BookWindow::Opened(const QString& path, const BookError& error, bool writab
     UpdateActions();
     ReadEmployees();
     ReadWeeks(std::nullopt);
-    emit BookOpened();
 }
 
 void BookWindow::ReadWeeks(std::optional<std::int64_t> id) {
@@ -281,7 +279,6 @@ void BookWindow::ShowRead(std::int64_t id, const WeekRead& read) {
     const QModelIndex place = another ? QModelIndex() : table_->currentIndex();
     shownWeek_ = id;
     undo_->clear();
-    findings_.clear();
     model_->SetWeek(read.Week, read.Paid, !readOnly_ && !info.Closed);
     pane_->FitColumns();
     const QSignalBlocker quiet(weekChooser_);
@@ -341,10 +338,9 @@ void BookWindow::CommitCell(int row, int input, std::optional<double> value,
 }
 
 void BookWindow::ShowFindings(const std::vector<Finding>& findings) {
-    findings_ = findings;
-    if (model_->Week()) problems_->Show(*model_->Week(), findings_);
-    const long problems = ProblemCount(findings_);
-    const long warnings = static_cast<long>(findings_.size()) - problems;
+    if (model_->Week()) problems_->Show(*model_->Week(), findings);
+    const long problems = ProblemCount(findings);
+    const long warnings = static_cast<long>(findings.size()) - problems;
     QString text = problems == 0
                        ? tr("No problems")
                        : (problems == 1 ? tr("1 problem") : tr("%1 problems").arg(problems));

@@ -77,8 +77,6 @@ class BookWindow : public QMainWindow {
     // Makes a book for `company` at `path`, and opens it.
     void Create(const QString& path, const QString& company);
 
-    // The one connection to the book, for every part of the window.
-    BookWriter* Writer() const { return writer_; }
     const QString& BookPath() const { return path_; }
     bool ReadOnly() const { return readOnly_; }
     const std::vector<WeekInfo>& Weeks() const { return weeks_; }
@@ -119,7 +117,6 @@ class BookWindow : public QMainWindow {
     QUndoStack* UndoStack() const { return undo_; }
     WeekProblemsDock* Problems() const { return problems_; }
     WeekStubDock* Stub() const { return stub_; }
-    const std::vector<Finding>& Findings() const { return findings_; }
     // Whether a read, change, check or export is still under way.
     bool Busy() const;
 
@@ -128,9 +125,6 @@ class BookWindow : public QMainWindow {
 
   signals:
     void WeekShown(std::shared_ptr<const WeekContent> week);
-    // The book opened, or closed with the window.
-    void BookOpened();
-    void EmployeesImported(std::shared_ptr<const EmployeeImport> imported);
     // A message was shown to the clerk.
     void Told(const QString& message);
 
@@ -221,5 +215,4 @@ class BookWindow : public QMainWindow {
     bool readOnly_ = false;
     std::vector<WeekInfo> weeks_;
     std::int64_t shownWeek_ = 0;
-    std::vector<Finding> findings_;
 };

@@ -9,7 +9,7 @@ QString Translated(const char* text) { return QCoreApplication::translate("BookW
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// "HOST PID" split; empty when it is not so.
+// "HOST PID" split; false when it is not so.
 bool HostAndProcess(const std::string& holder, QString& host, QString& process) {
     const std::size_t space = holder.rfind(' ');
     if (holder.empty() || space == std::string::npos) return false;

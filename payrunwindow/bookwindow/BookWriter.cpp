@@ -66,15 +66,6 @@ void BookWriter::Create(const std::string& path, const std::string& company,
     Opening([path, company] { return CreateBook(path, company); }, std::move(reply));
 }
 
-void BookWriter::Close() {
-    Post(
-        [](std::unique_ptr<Book>& book) {
-            book.reset();
-            return BookError{};
-        },
-        {});
-}
-
 void BookWriter::Change(Work change, Reply reply) {
     Post(
         [change = std::move(change)](std::unique_ptr<Book>& book) {
@@ -82,16 +73,6 @@ void BookWriter::Change(Work change, Reply reply) {
             return change(*book);
         },
         std::move(reply));
-}
-
-void BookWriter::ReadWeek(
-    std::int64_t id,
-    std::function<void(const BookError&, std::shared_ptr<const WeekContent>)> reply) {
-    auto week = std::make_shared<WeekContent>();
-    Change([id, week](Book& book) { return ::ReadWeek(book, id, *week); },
-           [week, reply = std::move(reply)](const BookError& error) {
-               reply(error, error ? nullptr : week);
-           });
 }
 
 void BookWriter::ReadWeeks(std::function<void(const BookError&, std::vector<WeekInfo>)> reply) {

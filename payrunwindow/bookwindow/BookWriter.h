@@ -43,14 +43,11 @@ class BookWriter : public QObject {
               std::function<void(const BookError&, const OpenedBook&)> reply);
     void Create(const std::string& path, const std::string& company,
                 std::function<void(const BookError&, const OpenedBook&)> reply);
-    void Close();
 
     // Runs `change` on the book; `reply` gets what it returned, CannotOpen
     // when no book is open.
     void Change(Work change, Reply reply = {});
     // Reads copies for the window.
-    void ReadWeek(std::int64_t id,
-                  std::function<void(const BookError&, std::shared_ptr<const WeekContent>)> reply);
     void ReadWeeks(std::function<void(const BookError&, std::vector<WeekInfo>)> reply);
 
     // The requests asked and not yet replied to.

@@ -29,10 +29,6 @@ class NewWeekDialog : public QDialog {
     NewWeekDialog(const QDate& payDate, bool hasWeeks, QWidget* parent = nullptr);
 
     NewWeek Week() const;
-    QDateEdit* PayDate() const { return payDate_; }
-    QRadioButton* CopyHours() const { return copy_; }
-    QRadioButton* FromTimeSheet() const { return sheet_; }
-    QLineEdit* TimeSheet() const { return sheetPath_; }
 
   private:
     void ChooseTimeSheet();

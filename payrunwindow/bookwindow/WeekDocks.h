@@ -47,7 +47,6 @@ class WeekStubDock : public QDockWidget {
     // No stub, with the reason.
     void ShowNone(const QString& why);
     bool ShowsStub() const;
-    const StubView* View() const { return view_; }
 
   private:
     QStackedWidget* pages_;

@@ -42,12 +42,11 @@ class WeekTableModel : public QAbstractTableModel {
     // Shows `week`, its rows paid as `paid`; its inputs editable when
     // `editable`. None shows nothing.
     void SetWeek(const std::shared_ptr<const WeekContent>& week, PaidRows paid, bool editable);
-    void SetEditable(bool editable) { editable_ = editable; }
 
     // The week as edited so far; null before one is shown.
     const WeekContent* Week() const { return week_.get(); }
     int EmployeeCount() const;
-    // The first column of the inputs, of the results.
+    // The column of input `input`; InputColumn(WeekInputCount) is Comment's.
     int InputColumn(int input) const;
     // Input `input` (of WeekInputSlots) of `row` as shown.
     std::optional<double> Input(int row, int input) const;
