@@ -1,12 +1,10 @@
 #include "book/LoggedCells.h"
 
-#include "bankfile/BankDetails.h"
 #include "book/CellList.h"
 #include "payrun/BankColumns.h"
 
 std::string LoggedCell(const std::string& column, const std::string& cell) {
-    if (column != AccountNumberColumn || cell.empty()) return cell;
-    return MaskedAccount(cell);
+    return ShownBankCell(column, cell);
 }
 
 std::string LoggedCells(const std::vector<std::string>& columns,

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "bankfile/BankDetails.h"
 #include "book/BookVerify.h"
 #include "book/EmployeeImport.h"
 #include "book/EmployeeList.h"
@@ -60,8 +59,7 @@ std::vector<std::string> EmployeeCells(const StandingEmployee& employee,
     for (const double input : employee.Inputs) cells.push_back(NumberText(input));
     cells.emplace_back(employee.Active ? "1" : "0");
     for (std::size_t i = 0; i < cells.size() && i < names.size(); ++i)
-        if (names[i] == AccountNumberColumn && !cells[i].empty())
-            cells[i] = MaskedAccount(cells[i]);
+        cells[i] = ShownBankCell(names[i], cells[i]);
     return cells;
 }
 

@@ -1,6 +1,5 @@
 #include "rosterstore/RosterTable.h"
 
-#include "bankfile/BankDetails.h"
 #include "engine/ReadNumber.h"
 #include "engine/TextRules.h"
 #include "payrun/BankColumns.h"
@@ -63,9 +62,7 @@ std::string RosterTable::Text(RowIndex row, std::size_t column) const {
                                roster_.Values(row)[static_cast<std::size_t>(shown.Index)]);
     const std::string_view written = WrittenText(row, column);
     // The window shows an account, and copies it, only masked.
-    if (shown.Kind == ShownColumn::Carried && Header(column) == AccountNumberColumn &&
-        !written.empty())
-        return MaskedAccount(written);
+    if (shown.Kind == ShownColumn::Carried) return ShownBankCell(Header(column), written);
     return std::string(written);
 }
 

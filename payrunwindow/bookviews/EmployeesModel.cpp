@@ -1,17 +1,9 @@
 #include "payrunwindow/bookviews/EmployeesModel.h"
 
-#include "bankfile/BankDetails.h"
 #include "book/WeekRoster.h"
 #include "engine/ReadNumber.h"
 #include "engine/ValueTable.h"
-
-namespace {
-// An account masked as the bank file masks it; a cell with none stays empty.
-QString Masked(const QString& number) {
-    if (number.isEmpty()) return number;
-    return QString::fromStdString(MaskedAccount(number.toStdString()));
-}
-}  // namespace
+#include "payrun/BankColumns.h"
 
 EmployeesModel::EmployeesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -47,11 +39,6 @@ int EmployeesModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ActiveColumn() + 1;
 }
 
-bool EmployeesModel::IsAccountColumn(int column) const {
-    return column >= 1 && column <= CarriedCount() &&
-           carried_[static_cast<std::size_t>(column - 1)] == "AccountNumber";
-}
-
 QString EmployeesModel::Text(const StandingEmployee& employee, int column) const {
     if (column == 0) return QString::fromStdString(employee.Key);
     if (column <= CarriedCount()) {
@@ -78,7 +65,9 @@ QVariant EmployeesModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole: {
             const QString text = Text(employee, column);
-            return IsAccountColumn(column) ? Masked(text) : text;
+            if (column < 1 || column > CarriedCount()) return text;
+            return QString::fromStdString(
+                ShownBankCell(carried_[static_cast<std::size_t>(column - 1)], text.toStdString()));
         }
         case Qt::TextAlignmentRole:
             if (column > CarriedCount())

@@ -53,7 +53,6 @@ class EmployeesModel : public QAbstractTableModel {
   private:
     int CarriedCount() const { return static_cast<int>(carried_.size()); }
     int ActiveColumn() const { return 1 + CarriedCount() + StandingInputCount; }
-    bool IsAccountColumn(int column) const;
     QString Text(const StandingEmployee& employee, int column) const;
     bool ChangeOf(const QModelIndex& index, const QVariant& value, int role,
                   EmployeeChange& change) const;

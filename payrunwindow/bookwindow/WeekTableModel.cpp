@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPalette>
 
-#include "bankfile/BankDetails.h"
 #include "book/BookSchema.h"
 #include "book/WeekRoster.h"
 #include "engine/ReadNumber.h"
@@ -148,11 +147,9 @@ QString WeekTableModel::CellText(int row, int column) const {
     const WeekRow& shown = week_->Rows[At(row)];
     if (column == 0) return QString::fromStdString(shown.Key);
     if (column < InputColumn(0)) {
-        const std::string& cell = shown.Cells[At(column - 1)];
         // The week shows an account only masked; its cell is never edited here.
-        if (week_->CarriedColumns[At(column - 1)] == AccountNumberColumn && !cell.empty())
-            return QString::fromStdString(MaskedAccount(cell));
-        return QString::fromStdString(cell);
+        return QString::fromStdString(
+            ShownBankCell(week_->CarriedColumns[At(column - 1)], shown.Cells[At(column - 1)]));
     }
     if (const int input = InputAt(column); input >= 0) return InputText(Input(row, input));
     if (column == InputColumn(WeekInputCount)) return QString::fromStdString(shown.Comment);
