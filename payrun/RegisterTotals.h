@@ -21,6 +21,13 @@ constexpr std::array<int, 21> RegisterSlots{
     OtherPay,          GrossPay,      NetPay,       DoubleTimeHours,   HolidayHoursWorked,
     WithholdingWages};
 
+// The index of `slot` among RegisterSlots; -1 for a slot not summed.
+constexpr int RegisterIndex(int slot) {
+    for (std::size_t i = 0; i < RegisterSlots.size(); ++i)
+        if (RegisterSlots[i] == slot) return static_cast<int>(i);
+    return -1;
+}
+
 struct RegisterTotals {
     std::string Group;  // the group column's cell as it stands; empty for the run
     long Employees = 0;

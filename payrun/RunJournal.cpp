@@ -7,15 +7,8 @@
 namespace {
 constexpr double PercentDivisor = 100.0;
 
-// The index of `slot` among the register's summed slots.
-constexpr std::size_t SummedIndex(int slot) {
-    std::size_t index = 0;
-    while (RegisterSlots[index] != slot) ++index;
-    return index;
-}
-
 std::int64_t Printed(const RegisterTotals& totals, int slot) {
-    return totals.PrintedCents[SummedIndex(slot)];
+    return totals.PrintedCents[static_cast<std::size_t>(RegisterIndex(slot))];
 }
 
 // Adds `value`'s printed cents to `sum`; false when either overflows.

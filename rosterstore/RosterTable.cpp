@@ -6,10 +6,6 @@
 #include "text/Blanks.h"
 
 namespace {
-// The results after the inputs, OtherPay being an input of a roster.
-constexpr int ShownResults[] = {StateTax,    LocalTax,    FicaTax,    IncomeTax,
-                                StraightPay, OvertimePay, HolidayPay, SickVacationPay,
-                                ShiftPay,    GrossPay,    NetPay,     WithholdingWages};
 constexpr int LateInputs[] = {OtherPay, DoubleTimeHours, HolidayHoursWorked};
 }  // namespace
 

@@ -9,7 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ValueTable.h"
 #include "rosterstore/PaidRoster.h"
+
+// The results a pay run's table shows after the inputs, in its order;
+// OtherPay is an input of a roster. The book's week table shows the same.
+inline constexpr int ShownResults[] = {StateTax,    LocalTax,    FicaTax,    IncomeTax,
+                                       StraightPay, OvertimePay, HolidayPay, SickVacationPay,
+                                       ShiftPay,    GrossPay,    NetPay,     WithholdingWages};
 
 struct ShownColumn {
     enum Kind { Carried, Value };

@@ -10,19 +10,10 @@
 #include "payrun/BankColumns.h"
 #include "payrun/PrintedCents.h"
 #include "payrun/Register.h"
+#include "rosterstore/RosterTable.h"
 
 namespace {
-// The results after the inputs, in the pay run's table's order.
-constexpr int ShownResults[] = {StateTax,    LocalTax,    FicaTax,    IncomeTax,
-                                StraightPay, OvertimePay, HolidayPay, SickVacationPay,
-                                ShiftPay,    GrossPay,    NetPay,     WithholdingWages};
 constexpr int ResultCount = static_cast<int>(std::size(ShownResults));
-
-int RegisterIndex(int slot) {
-    for (std::size_t i = 0; i < RegisterSlots.size(); ++i)
-        if (RegisterSlots[i] == slot) return static_cast<int>(i);
-    return -1;
-}
 
 QString InputText(const std::optional<double>& input) {
     return input ? QString::fromStdString(NumberText(*input)) : QString();
