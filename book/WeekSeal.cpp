@@ -20,16 +20,6 @@ std::string RowText(const WeekRow& row) {
     for (const double value : row.Paid) parts.push_back(Bits(value));
     return PackCells(parts);
 }
-
-std::string Hex(const Digest& digest) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char byte : digest) {
-        hex += Digits[byte >> 4];
-        hex += Digits[byte & 15];
-    }
-    return hex;
-}
 }  // namespace
 
 std::string WeekSeal(const WeekContent& week, const std::string& version) {
@@ -40,5 +30,5 @@ std::string WeekSeal(const WeekContent& week, const std::string& version) {
                           info.Corrects ? std::to_string(*info.Corrects) : "-", week.KeyColumn,
                           PackCells(week.CarriedColumns)}));
     for (const WeekRow& row : week.Rows) digest.Add(RowText(row));
-    return Hex(digest.Finish());
+    return DigestHex(digest.Finish());
 }

@@ -44,3 +44,13 @@ bool DigestOfFile(int fd, Digest& digest) {
     digest = content.Finish();
     return true;
 }
+
+std::string DigestHex(const Digest& digest) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : digest) {
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 15];
+    }
+    return hex;
+}

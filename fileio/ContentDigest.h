@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 using Digest = std::array<unsigned char, 32>;
@@ -33,3 +34,6 @@ class ContentDigest {
 // The digest of the file open as `fd` from its start, read with pread so
 // that the descriptor's place stays; false when it cannot be read whole.
 bool DigestOfFile(int fd, Digest& digest);
+
+// `digest` in lower-case hexadecimal, two digits a byte.
+std::string DigestHex(const Digest& digest);
