@@ -61,16 +61,6 @@ BookError Store(Book& book, const CompanySettings& kept) {
 }
 }  // namespace
 
-const char* JournalFormatName(JournalFormat format) {
-    return format == JournalFormat::GnuCash ? "gnucash" : "csv";
-}
-
-std::optional<JournalFormat> JournalFormatNamed(const std::string& name) {
-    if (name == "csv") return JournalFormat::Csv;
-    if (name == "gnucash") return JournalFormat::GnuCash;
-    return std::nullopt;
-}
-
 BookError ReadCompanySettings(const Book& book, CompanySettings& settings) {
     settings = {};
     if (!HasSettingsTable(book.Db())) return {};

@@ -27,7 +27,3 @@ BookError ReadCompanySettings(const Book& book, CompanySettings& settings);
 // change logged with the old and the new. A config or accounts their
 // reader refuses is Refused, saying why, and nothing is kept.
 BookError KeepCompanySettings(Book& book, const CompanySettings& changes);
-
-// The name a format is kept by, "csv" or "gnucash", and back.
-const char* JournalFormatName(JournalFormat format);
-std::optional<JournalFormat> JournalFormatNamed(const std::string& name);

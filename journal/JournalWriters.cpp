@@ -64,3 +64,13 @@ std::string JournalText(const std::vector<JournalSplit>& entry, const JournalAcc
     }
     return text;
 }
+
+const char* JournalFormatName(JournalFormat format) {
+    return format == JournalFormat::GnuCash ? "gnucash" : "csv";
+}
+
+std::optional<JournalFormat> JournalFormatNamed(std::string_view name) {
+    if (name == "csv") return JournalFormat::Csv;
+    if (name == "gnucash") return JournalFormat::GnuCash;
+    return std::nullopt;
+}

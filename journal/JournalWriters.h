@@ -20,6 +20,7 @@
 // Reconcile is n, Rate/Price 1; Number, Notes, Commodity/Currency (the
 // account's own), Void Reason, Action and Reconcile Date stay empty.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@
 #include "journal/JournalLines.h"
 
 enum class JournalFormat { Csv, GnuCash };
+
+// The name a format is given and kept by, "csv" or "gnucash", and back.
+const char* JournalFormatName(JournalFormat format);
+std::optional<JournalFormat> JournalFormatNamed(std::string_view name);
 
 std::string JournalText(const std::vector<JournalSplit>& entry, const JournalAccounts& accounts,
                         std::string_view payDate, JournalFormat format);

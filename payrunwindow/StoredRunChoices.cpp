@@ -102,8 +102,8 @@ BankAndBooks ReadMoney(QSettings& settings) {
             settings.value(AccountsPrefix + JournalLineName(static_cast<JournalLine>(i)))
                 .toString()
                 .toStdString();
-    if (settings.value(JournalFormatKey).toString() == QLatin1String("gnucash"))
-        money.Format = JournalFormat::GnuCash;
+    money.Format = JournalFormatNamed(settings.value(JournalFormatKey).toString().toStdString())
+                       .value_or(JournalFormat::Csv);
     return money;
 }
 
@@ -114,9 +114,7 @@ void WriteMoney(QSettings& settings, const BankAndBooks& money) {
     for (std::size_t i = 0; i < JournalLineCount; ++i)
         settings.setValue(AccountsPrefix + JournalLineName(static_cast<JournalLine>(i)),
                           FromUtf8(money.Accounts[i]));
-    settings.setValue(JournalFormatKey, money.Format == JournalFormat::GnuCash
-                                            ? QStringLiteral("gnucash")
-                                            : QStringLiteral("csv"));
+    settings.setValue(JournalFormatKey, QString::fromLatin1(JournalFormatName(money.Format)));
 }
 
 // The choices but the pay date of the group the settings are in; those it

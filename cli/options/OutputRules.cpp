@@ -23,12 +23,9 @@ Problem SetColumns(ArgumentReading& reading, const std::string& list) {
 }
 
 Problem SetJournalFormat(ArgumentReading& reading, const std::string& name) {
-    static constexpr NamedChoice<JournalFormat> Formats[] = {{"csv", JournalFormat::Csv},
-                                                             {"gnucash", JournalFormat::GnuCash}};
-    JournalFormat format = JournalFormat::Csv;
-    if (!Choose(name, Formats, format))
-        return "unknown --journal-format " + Quoted(name) + " (csv or gnucash)";
-    reading.Request.JournalLayout = format;
+    const std::optional<JournalFormat> format = JournalFormatNamed(name);
+    if (!format) return "unknown --journal-format " + Quoted(name) + " (csv or gnucash)";
+    reading.Request.JournalLayout = *format;
     return std::nullopt;
 }
 
