@@ -7,11 +7,6 @@
 #include "text/FixedText.h"
 
 namespace {
-bool AddPrinted(double value, std::int64_t& sum) {
-    std::int64_t cents = 0;
-    return PrintedCents(value, cents) && !__builtin_add_overflow(sum, cents, &sum);
-}
-
 // Only the two values read, as a closed week of many rows is summed at once.
 BookError SummarizeClosed(const Book& book, WeekSummary& summary) {
     SqlStatement query(book.Db(), "SELECT " + PaidColumn(GrossPay) + ", " + PaidColumn(NetPay) +
@@ -20,8 +15,8 @@ BookError SummarizeClosed(const Book& book, WeekSummary& summary) {
     int result = 0;
     while ((result = query.Step()) == SQLITE_ROW) {
         ++summary.Employees;
-        if (!AddPrinted(query.Real(0), summary.GrossCents) ||
-            !AddPrinted(query.Real(1), summary.NetCents))
+        if (!AddPrintedCents(summary.GrossCents, query.Real(0)) ||
+            !AddPrintedCents(summary.NetCents, query.Real(1)))
             summary.Paid = false;
     }
     if (!summary.Paid) summary.GrossCents = summary.NetCents = 0;
@@ -35,8 +30,8 @@ BookError SummarizeOpen(const Book& book, WeekSummary& summary) {
     std::vector<TValueTable> values;
     summary.Paid = PayWeek(week, values);
     for (std::size_t i = 0; summary.Paid && i < values.size(); ++i)
-        summary.Paid = AddPrinted(values[i][GrossPay], summary.GrossCents) &&
-                       AddPrinted(values[i][NetPay], summary.NetCents);
+        summary.Paid = AddPrintedCents(summary.GrossCents, values[i][GrossPay]) &&
+                       AddPrintedCents(summary.NetCents, values[i][NetPay]);
     if (!summary.Paid) summary.GrossCents = summary.NetCents = 0;
     return {};
 }

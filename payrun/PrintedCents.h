@@ -52,3 +52,10 @@ inline bool PrintedCentsByArithmetic(double value, std::int64_t& cents) {
 inline bool PrintedCents(double value, std::int64_t& cents) {
     return PrintedCentsByArithmetic(value, cents) || PrintedCentsByText(value, cents);
 }
+
+// Adds `value`'s printed cents to `sum`; false when they, or the sum, do
+// not fit in 64 bits.
+inline bool AddPrintedCents(std::int64_t& sum, double value) {
+    std::int64_t cents = 0;
+    return PrintedCents(value, cents) && !__builtin_add_overflow(sum, cents, &sum);
+}

@@ -11,11 +11,6 @@ std::int64_t Printed(const RegisterTotals& totals, int slot) {
     return totals.PrintedCents[static_cast<std::size_t>(RegisterIndex(slot))];
 }
 
-// Adds `value`'s printed cents to `sum`; false when either overflows.
-bool AddPrinted(std::int64_t& sum, double value) {
-    std::int64_t cents = 0;
-    return value == 0 || (PrintedCents(value, cents) && !__builtin_add_overflow(sum, cents, &sum));
-}
 }  // namespace
 
 std::error_code DeductionsTaken::Paid(long line, const std::vector<std::string_view>& /*cells*/,
@@ -30,11 +25,11 @@ std::error_code DeductionsTaken::AddRow(long line, const TValueTable& values) {
     // As the calculation takes it from net pay.
     const double percentShare = values[NonTaxablePercent] / PercentDivisor * values[GrossPay];
     int failed = -1;
-    if (!AddPrinted(nonTaxable_, values[NonTaxableDollars]))
+    if (!AddPrintedCents(nonTaxable_, values[NonTaxableDollars]))
         failed = NonTaxableDollars;
-    else if (!AddPrinted(nonTaxable_, percentShare))
+    else if (!AddPrintedCents(nonTaxable_, percentShare))
         failed = NonTaxablePercent;
-    else if (!AddPrinted(taxable_, values[TaxableDeductions]))
+    else if (!AddPrintedCents(taxable_, values[TaxableDeductions]))
         failed = TaxableDeductions;
     if (failed < 0) return {};
     failedLine_ = line;
