@@ -29,17 +29,6 @@ std::vector<std::string> WeekRowCells(const WeekRow& row) {
     return cells;
 }
 
-namespace {
-
-void AppendLine(std::string& csv, const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i) csv += ',';
-        AppendCsvCell(csv, cells[i]);
-    }
-    csv += '\n';
-}
-}  // namespace
-
 CellRoster WeekRoster(const WeekContent& week) {
     CellRoster roster(WeekRosterHeader(week.KeyColumn, week.CarriedColumns));
     long line = 1;
@@ -49,8 +38,8 @@ CellRoster WeekRoster(const WeekContent& week) {
 
 std::string WeekRosterCsv(const WeekContent& week) {
     std::string csv;
-    AppendLine(csv, WeekRosterHeader(week.KeyColumn, week.CarriedColumns));
-    for (const WeekRow& row : week.Rows) AppendLine(csv, WeekRowCells(row));
+    AppendCsvLine(csv, WeekRosterHeader(week.KeyColumn, week.CarriedColumns));
+    for (const WeekRow& row : week.Rows) AppendCsvLine(csv, WeekRowCells(row));
     return csv;
 }
 

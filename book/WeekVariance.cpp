@@ -117,13 +117,6 @@ std::vector<std::string> VarianceCells(const VarianceLine& line) {
 
 std::string VarianceCsv(const std::vector<VarianceLine>& lines) {
     std::string csv = "Key,Name,Status,Value,Old,New,Delta,Percent\n";
-    for (const VarianceLine& line : lines) {
-        const std::vector<std::string> cells = VarianceCells(line);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i) csv += ',';
-            AppendCsvCell(csv, cells[i]);
-        }
-        csv += '\n';
-    }
+    for (const VarianceLine& line : lines) AppendCsvLine(csv, VarianceCells(line));
     return csv;
 }

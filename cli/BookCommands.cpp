@@ -71,14 +71,6 @@ std::vector<std::string> EmployeeHeader(const Book& book) {
     return names;
 }
 
-void AppendCsvLine(std::string& csv, const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i) csv += ',';
-        AppendCsvCell(csv, cells[i]);
-    }
-    csv += '\n';
-}
-
 // One object per employee: the cells as strings, the inputs as numbers.
 void AppendJsonObject(std::string& json, const std::vector<std::string>& names,
                       const StandingEmployee& employee) {

@@ -55,6 +55,14 @@ void AppendCsvCell(std::string& line, std::string_view text) {
     line += '"';
 }
 
+void AppendCsvLine(std::string& csv, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i) csv += ',';
+        AppendCsvCell(csv, cells[i]);
+    }
+    csv += '\n';
+}
+
 namespace {
 char* WriteQuotedCell(char* out, std::string_view text) {
     *out++ = '"';

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ValueTable.h"
 #include "payfile/LfNumber.h"
@@ -28,6 +29,8 @@ std::string CsvView(const TValueTable& values);
 bool NeedsCsvQuotes(std::string_view text);
 // `text` as one CSV cell, quoted when it needs to be.
 void AppendCsvCell(std::string& line, std::string_view text);
+// `cells` as one CSV record, a comma between cells, ended by a line feed.
+void AppendCsvLine(std::string& csv, const std::vector<std::string>& cells);
 // The most bytes WriteCsvCell writes for `text`: every byte a doubled quote,
 // and the two quotes around.
 constexpr std::size_t CsvCellMaxLength(std::string_view text) { return 2 * text.size() + 2; }
