@@ -12,13 +12,6 @@ std::optional<std::string> OptionalText(const SqlStatement& statement, int colum
     return statement.Text(column);
 }
 
-bool HasSettingsTable(sqlite3* db) {
-    SqlStatement table(db,
-                       "SELECT count(*) FROM sqlite_master WHERE type = 'table'"
-                       " AND name = 'company_settings'");
-    return table.Step() == SQLITE_ROW && table.Int(0) == 1;
-}
-
 // Why the book cannot keep `changes`, in the reader's words.
 std::optional<std::string> Refusal(const CompanySettings& changes) {
     if (changes.BankConfig) {
@@ -63,7 +56,7 @@ BookError Store(Book& book, const CompanySettings& kept) {
 
 BookError ReadCompanySettings(const Book& book, CompanySettings& settings) {
     settings = {};
-    if (!HasSettingsTable(book.Db())) return {};
+    if (!HasTable(book.Db(), "company_settings")) return {};
     SqlStatement read(book.Db(),
                       "SELECT bank_config, accounts, journal_format FROM company_settings");
     const int result = read.Step();

@@ -3,13 +3,6 @@
 #include "book/SqlStatement.h"
 
 namespace {
-bool HasPrenotesTable(sqlite3* db) {
-    SqlStatement table(db,
-                       "SELECT count(*) FROM sqlite_master WHERE type = 'table'"
-                       " AND name = 'prenotes'");
-    return table.Step() == SQLITE_ROW && table.Int(0) == 1;
-}
-
 BookError RecordOne(Book& book, SqlStatement& insert, const PrenotedAccount& account) {
     insert.BindText(1, account.Digest);
     insert.BindText(2, account.Key);
@@ -22,7 +15,7 @@ BookError RecordOne(Book& book, SqlStatement& insert, const PrenotedAccount& acc
 
 BookError ReadPrenotes(const Book& book, AccountsPrenoted& prenoted) {
     prenoted.clear();
-    if (!HasPrenotesTable(book.Db())) return {};
+    if (!HasTable(book.Db(), "prenotes")) return {};
     SqlStatement read(book.Db(),
                       "SELECT e.key, p.account_digest FROM prenotes p"
                       " JOIN employees e ON e.id = p.employee");

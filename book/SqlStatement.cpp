@@ -67,3 +67,9 @@ std::optional<double> SqlStatement::OptionalReal(int column) const {
 int RunSql(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
+
+bool HasTable(sqlite3* db, std::string_view name) {
+    SqlStatement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    table.BindText(1, name);
+    return table.Step() == SQLITE_ROW && table.Int(0) == 1;
+}

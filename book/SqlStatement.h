@@ -51,3 +51,7 @@ class SqlStatement {
 // Runs `sql`, which may hold several statements and returns no rows:
 // SQLITE_OK or the failure.
 int RunSql(sqlite3* db, const char* sql);
+
+// Whether the book on `db` has the table `name`: a book of an older schema,
+// opened only to read, lacks the tables a later one added.
+bool HasTable(sqlite3* db, std::string_view name);
