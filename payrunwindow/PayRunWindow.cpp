@@ -290,8 +290,9 @@ void PayRunWindow::KeepChoices(const QString& path, const RunChoices& choices) {
 }
 
 bool PayRunWindow::PayDateConfirmed() {
-    if (!ChoicesFor(shownPath_).PayDateProposed) return true;
-    const QString day = PayDayText(ChoicesFor(shownPath_));
+    const RunChoices shown = ChoicesFor(shownPath_);
+    if (!shown.PayDateProposed) return true;
+    const QString day = PayDayText(shown);
     // Not waited for: the clerk confirms or changes it, then pays again.
     auto* box = new QMessageBox(
         QMessageBox::Question, ProgramTitle(),

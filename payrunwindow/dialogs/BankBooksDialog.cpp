@@ -148,8 +148,7 @@ void BankBooksDialog::CheckFields() {
     const BankAndBooks shown = Settings();
     const bool bankGiven = std::any_of(shown.Bank.begin(), shown.Bank.begin() + LineEndsIndex,
                                        [](const std::string& text) { return !text.empty(); });
-    const bool accountsGiven = std::any_of(shown.Accounts.begin(), shown.Accounts.end(),
-                                           [](const std::string& text) { return !text.empty(); });
+    const bool accountsGiven = shown.HasAccounts();
     bool clear = true;
     for (std::size_t i = 0; i < BankFieldCount; ++i) {
         if (!bank_[i]) continue;
